@@ -1,0 +1,10 @@
+#include "clock.h"
+
+namespace nubo {
+
+Clock systemClock()
+{
+    return [] { return LocalDateTime::now(); };
+}
+
+} // namespace nubo

@@ -1,0 +1,45 @@
+#include "hostchannels.h"
+
+namespace nubo {
+
+QString ChannelReply::describe() const
+{
+    switch (kind) {
+    case Kind::Success:
+        return QStringLiteral("success");
+    case Kind::Error:
+        return code + QStringLiteral(": ") + message;
+    case Kind::NotImplemented:
+        return QStringLiteral("not implemented");
+    case Kind::Missing:
+        return QStringLiteral("no handler");
+    }
+    return {};
+}
+
+void HostChannels::setHandler(const QString &channel, Handler handler)
+{
+    m_handlers.insert(channel, std::move(handler));
+}
+
+void HostChannels::removeHandler(const QString &channel)
+{
+    m_handlers.remove(channel);
+}
+
+bool HostChannels::hasHandler(const QString &channel) const
+{
+    return m_handlers.contains(channel);
+}
+
+ChannelReply HostChannels::call(const QString &channel, const QString &method, QVariantMap arguments) const
+{
+    const auto it = m_handlers.constFind(channel);
+    if (it == m_handlers.cend() || !*it)
+        return ChannelReply::missing();
+    // Detach so the handler never shares storage with the caller's map.
+    arguments.detach();
+    return (*it)(method, arguments);
+}
+
+} // namespace nubo

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <functional>
+
+namespace nubo {
+
+/// What a host channel call came back with.
+struct ChannelReply {
+    enum class Kind { Success, Error, NotImplemented, Missing };
+
+    Kind kind = Kind::Missing;
+    QVariant value;      // Success
+    QString code;        // Error
+    QString message;     // Error
+
+    static ChannelReply success(QVariant v = {}) { return {Kind::Success, std::move(v), {}, {}}; }
+    static ChannelReply error(QString code, QString message) { return {Kind::Error, {}, std::move(code), std::move(message)}; }
+    static ChannelReply notImplemented() { return {Kind::NotImplemented, {}, {}, {}}; }
+    static ChannelReply missing() { return {Kind::Missing, {}, {}, {}}; }
+
+    [[nodiscard]] bool isSuccess() const { return kind == Kind::Success; }
+    /// A missing handler and a not-implemented method both mean the facility is absent.
+    [[nodiscard]] bool isAbsent() const { return kind == Kind::NotImplemented || kind == Kind::Missing; }
+    /// "code: message" for errors, a fixed word for the other failures; for log lines.
+    [[nodiscard]] QString describe() const;
+};
+
+/// The request/reply channels between the library and the host. The host
+/// registers one handler per channel before the app starts; tests register fakes.
+/// Calls are answered synchronously on the calling (UI) thread.
+class HostChannels {
+public:
+    using Handler = std::function<ChannelReply(const QString &method, const QVariantMap &arguments)>;
+
+    void setHandler(const QString &channel, Handler handler);
+    void removeHandler(const QString &channel);
+    [[nodiscard]] bool hasHandler(const QString &channel) const;
+
+    /// Arguments are passed by value: the handler gets its own copy.
+    ChannelReply call(const QString &channel, const QString &method, QVariantMap arguments = {}) const;
+
+private:
+    QHash<QString, Handler> m_handlers;
+};
+
+namespace channel {
+inline const QString idle = QStringLiteral("nubo/idle");
+inline const QString system = QStringLiteral("nubo/system");
+inline const QString meeting = QStringLiteral("nubo/meeting");
+inline const QString screens = QStringLiteral("nubo/screens");
+inline const QString launchAtStartup = QStringLiteral("launch_at_startup");
+} // namespace channel
+
+} // namespace nubo

@@ -1,0 +1,12 @@
+#include "log.h"
+
+#include <QDebug>
+
+namespace nubo {
+
+void logLine(const QString &line)
+{
+    qDebug().noquote() << line;
+}
+
+} // namespace nubo

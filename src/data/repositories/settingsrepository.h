@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/broadcast.h"
+#include "core/result.h"
+#include "data/models/settings.h"
+#include "data/sources/local/preferencesprovider.h"
+
+namespace nubo {
+
+/// Loads the settings record from the preferences (an in-memory read) and saves
+/// it whole, normalised, announcing every saved record on changes().
+class SettingsRepository {
+public:
+    explicit SettingsRepository(PreferencesProvider &prefs) : m_prefs(prefs) {}
+
+    /// Never fails; missing or unknown values take their defaults. Clamps nothing.
+    [[nodiscard]] Settings load() const;
+    /// Writes all 23 keys in their fixed order, then publishes the normalised record.
+    /// A failing write stops the save: nothing is published.
+    Result<Settings> save(const Settings &settings);
+    [[nodiscard]] Broadcast<Settings> &changes() { return m_changes; }
+
+    /// The record as save() would write it.
+    [[nodiscard]] static Settings normalise(Settings s);
+    /// Three comma-separated integers, unclamped; anything else gives nothing.
+    [[nodiscard]] static std::optional<std::vector<int>> parsePresets(const std::optional<QString> &text);
+    /// Trimmed, then cut to the first 30 user-perceived characters.
+    [[nodiscard]] static QString normaliseUserName(const QString &name);
+
+private:
+    PreferencesProvider &m_prefs;
+    Broadcast<Settings> m_changes;
+};
+
+} // namespace nubo

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "preferencesstore.h"
+
+#include <memory>
+
+namespace nubo {
+
+/// The app's one door to the preferences store, which it owns; every call passes
+/// straight through.
+class PreferencesProvider {
+public:
+    explicit PreferencesProvider(std::unique_ptr<PreferencesStore> store) : m_store(std::move(store)) {}
+
+    [[nodiscard]] std::optional<bool> getBool(const QString &key) const { return m_store->getBool(key); }
+    [[nodiscard]] std::optional<qint64> getInt(const QString &key) const { return m_store->getInt(key); }
+    [[nodiscard]] std::optional<QString> getString(const QString &key) const { return m_store->getString(key); }
+
+    Status setBool(const QString &key, bool value) { return m_store->setBool(key, value); }
+    Status setInt(const QString &key, qint64 value) { return m_store->setInt(key, value); }
+    Status setString(const QString &key, const QString &value) { return m_store->setString(key, value); }
+
+private:
+    std::unique_ptr<PreferencesStore> m_store;
+};
+
+} // namespace nubo

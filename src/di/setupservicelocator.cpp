@@ -1,0 +1,33 @@
+#include "setupservicelocator.h"
+
+#include "servicelocator.h"
+
+#include "data/repositories/settingsrepository.h"
+#include "data/sources/local/jsonpreferencesstore.h"
+#include "data/sources/local/preferencesprovider.h"
+
+namespace nubo {
+
+Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
+{
+    // a. The preferences, all in memory from here on.
+    const QString prefsPath =
+        config.preferencesPath.isEmpty() ? JsonPreferencesStore::defaultPath() : config.preferencesPath;
+    auto opened = JsonPreferencesStore::open(prefsPath);
+    if (!opened)
+        return Error{QStringLiteral("cannot open preferences: %1").arg(opened.error().message)};
+    // Shared so the builder stays copyable; the provider takes it over on first lookup.
+    auto store = std::make_shared<std::unique_ptr<PreferencesStore>>(std::move(opened).value());
+
+    // c. Registrations, in their fixed order. Later services add theirs in place.
+    // 1: the router (comes with the app shell).
+    locator.registerLazySingleton<PreferencesProvider>(                                      // 2
+        [store](ServiceLocator &) { return std::make_unique<PreferencesProvider>(std::move(*store)); });
+    // 3: StatsDatabase (comes with the record store).
+    locator.registerLazySingleton<SettingsRepository>(                                       // 4
+        [](ServiceLocator &l) { return std::make_unique<SettingsRepository>(l.get<PreferencesProvider>()); });
+    // 5-29: the remaining services and screen controllers.
+    return ok();
+}
+
+} // namespace nubo

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/clock.h"
+#include "core/result.h"
+
+#include <QString>
+
+namespace nubo {
+
+class HostChannels;
+class ServiceLocator;
+
+/// Where the running app keeps its files and what it talks to. Empty paths mean
+/// the user's standard locations.
+struct LocatorConfig {
+    QString preferencesPath;
+    QString dataDirectory;
+    Clock clock = systemClock();
+    HostChannels *channels = nullptr;
+};
+
+/// Opens the preferences (and the record store), then makes every registration in
+/// its fixed order. Fails when a store cannot be opened.
+Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config);
+
+} // namespace nubo

@@ -1,0 +1,35 @@
+#include "hostsetup.h"
+
+#include "core/hostchannels.h"
+#include "presentation/app/application.h"
+
+#include <QApplication>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(NuboPlugin)
+
+int main(int argc, char *argv[])
+{
+    nubo::host::prepareProcess();
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("nubo"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Nubo"));
+    QApplication::setDesktopFileName(QStringLiteral("app.nubo.Nubo"));
+    // Nubo lives in the tray; hiding its window must not end it.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    nubo::HostChannels channels;
+    nubo::host::registerChannels(channels);
+
+    nubo::LocatorConfig config;
+    config.channels = &channels;
+    nubo::Application nuboApp(std::move(config));
+    if (const nubo::Status st = nuboApp.start(); !st) {
+        std::fprintf(stderr, "nubo: %s\n", qPrintable(st.error().message));
+        return 1;
+    }
+    return app.exec();
+}

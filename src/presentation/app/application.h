@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/result.h"
+#include "di/servicelocator.h"
+#include "di/setupservicelocator.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QQmlApplicationEngine;
+class QQuickWindow;
+
+namespace nubo {
+
+/// The application library's entry: brings the services up in their fixed order
+/// and shows the one window on its first page.
+class Application : public QObject {
+    Q_OBJECT
+public:
+    explicit Application(LocatorConfig config, QObject *parent = nullptr);
+    ~Application() override;
+
+    /// The start sequence. Fails, showing nothing, when a store cannot be opened.
+    Status start();
+
+    [[nodiscard]] ServiceLocator &locator() { return m_locator; }
+    [[nodiscard]] QQuickWindow *window() const { return m_window; }
+    /// The path of the page the window shows.
+    [[nodiscard]] QString currentPath() const;
+
+private:
+    LocatorConfig m_config;
+    ServiceLocator m_locator;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+};
+
+} // namespace nubo

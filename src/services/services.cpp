@@ -1,0 +1,1 @@
+// Long-lived services are added to this library as they are built.
