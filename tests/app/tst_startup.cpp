@@ -1,1 +1,81 @@
-int main(){}
+// Start-up: the first page follows onboarding, and the root view follows the
+// saved appearance without rebuilding for other saves.
+#include "data/repositories/settingsrepository.h"
+#include "presentation/app/application.h"
+#include "presentation/app/approot.h"
+#include "support/logcapture.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+
+Q_IMPORT_QML_PLUGIN(NuboPlugin)
+
+using namespace nubo;
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void firstPage_data()
+    {
+        QTest::addColumn<QByteArray>("prefs");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("no preferences file") << QByteArray() << "/onboarding";
+        QTest::newRow("empty preferences") << QByteArray("{}") << "/onboarding";
+        QTest::newRow("onboarding done") << QByteArray("{\"onboarding_done\": true}") << "/";
+    }
+    void firstPage()
+    {
+        QFETCH(QByteArray, prefs);
+        QFETCH(QString, path);
+        QTemporaryDir dir;
+        LocatorConfig config;
+        config.preferencesPath = dir.filePath("config/preferences.json");
+        config.dataDirectory = dir.filePath("data");
+        if (!prefs.isEmpty()) {
+            QDir().mkpath(dir.filePath("config"));
+            QFile f(config.preferencesPath);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(prefs);
+        }
+        test::LogCapture log;
+        Application app(config);
+        const Status st = app.start();
+        QVERIFY2(st.ok(), st.ok() ? "" : qPrintable(st.error().message));
+        QCOMPARE(app.currentPath(), path);
+        QVERIFY(app.window());
+        QVERIFY(app.window()->isVisible());
+        QVERIFY(app.window()->flags().testFlag(Qt::FramelessWindowHint));
+        QVERIFY2(log.lines().isEmpty(), qPrintable(log.lines().join('\n')));
+    }
+
+    void rootView_followsOnlyAppearanceChanges()
+    {
+        QTemporaryDir dir;
+        LocatorConfig config;
+        config.preferencesPath = dir.filePath("preferences.json");
+        config.dataDirectory = dir.filePath("data");
+        Application app(config);
+        QVERIFY(app.start().ok());
+        auto &settings = app.locator().get<SettingsRepository>();
+
+        AppRoot root(settings);
+        QCOMPARE(root.appearance(), AppRoot::Mode::System);
+        QSignalSpy spy(&root, &AppRoot::appearanceChanged);
+
+        QVERIFY(settings.save(settings.load().copyWith({.workMinutes = 30})));
+        QCoreApplication::processEvents();
+        QCOMPARE(spy.count(), 0);
+
+        QVERIFY(settings.save(settings.load().copyWith({.appearance = Appearance::dark})));
+        QVERIFY(settings.save(settings.load().copyWith({.soundsEnabled = true})));
+        QCoreApplication::processEvents();
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(root.appearance(), AppRoot::Mode::Dark);
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"

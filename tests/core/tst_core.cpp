@@ -1,1 +1,203 @@
-int main(){}
+// The building blocks every service stands on: broadcasts, state holders, host
+// channels and local date-times.
+#include "core/broadcast.h"
+#include "core/hostchannels.h"
+#include "core/localdatetime.h"
+#include "core/stateholder.h"
+
+#include <QtTest>
+
+using namespace nubo;
+
+namespace {
+
+class Counter : public StateHolder<int> {
+public:
+    Counter() : StateHolder<int>(0) {}
+    void set(int v) { emitState(v); }
+};
+
+} // namespace
+
+class TestCore : public QObject {
+    Q_OBJECT
+private slots:
+    void broadcast_deliversLaterInPublishingOrder()
+    {
+        Broadcast<int> b;
+        QList<int> seenA, seenB;
+        auto subA = b.listen([&](int v) { seenA << v; });
+        auto subB = b.listen([&](int v) { seenB << v; });
+        b.publish(1);
+        b.publish(2);
+        QVERIFY(seenA.isEmpty()); // nothing during the publishing call
+        auto late = b.listen([&](int v) { seenB << 100 + v; });
+        b.publish(3);
+        QCoreApplication::processEvents();
+        QCOMPARE(seenA, (QList<int>{1, 2, 3}));
+        QCOMPARE(seenB, (QList<int>{1, 2, 3, 103})); // the late listener only sees what came after it
+    }
+
+    void broadcast_cancelledListenerGetsNothingAlreadyQueued()
+    {
+        Broadcast<int> b;
+        QList<int> seen;
+        auto sub = b.listen([&](int v) { seen << v; });
+        b.publish(1);
+        sub.cancel();
+        b.publish(2);
+        QCoreApplication::processEvents();
+        QVERIFY(seen.isEmpty());
+        QCOMPARE(b.listenerCount(), std::size_t(0));
+
+        // A subscription that outlives its broadcast cancels harmlessly.
+        Subscription outliving;
+        {
+            Broadcast<int> shortLived;
+            outliving = shortLived.listen([&](int v) { seen << v; });
+            shortLived.publish(5);
+        }
+        QCoreApplication::processEvents();
+        outliving.cancel();
+        QVERIFY(seen.isEmpty());
+    }
+
+    void stateHolder_skipsEqualStatesAndStopsWhenClosed()
+    {
+        Counter c;
+        QSignalSpy spy(&c, &StateHolderBase::stateChanged);
+        c.set(0);
+        QCOMPARE(spy.count(), 0);
+        c.set(1);
+        c.set(1);
+        QCOMPARE(spy.count(), 1);
+        c.close();
+        c.set(2);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(c.state(), 1);
+        QVERIFY(c.isClosed());
+    }
+
+    void channels_answerEveryReplyKind()
+    {
+        HostChannels channels;
+        channels.setHandler(channel::idle, [](const QString &method, const QVariantMap &args) {
+            if (method == u"getIdleSeconds")
+                return ChannelReply::success(12.5);
+            if (method == u"fail")
+                return ChannelReply::error(QStringLiteral("E_IO"), args.value(QStringLiteral("why")).toString());
+            return ChannelReply::notImplemented();
+        });
+
+        const auto ok = channels.call(channel::idle, QStringLiteral("getIdleSeconds"));
+        QVERIFY(ok.isSuccess());
+        QCOMPARE(ok.value.toDouble(), 12.5);
+
+        const auto err = channels.call(channel::idle, QStringLiteral("fail"), {{QStringLiteral("why"), QStringLiteral("gone")}});
+        QCOMPARE(err.kind, ChannelReply::Kind::Error);
+        QCOMPARE(err.describe(), QStringLiteral("E_IO: gone"));
+
+        const auto unknown = channels.call(channel::idle, QStringLiteral("nope"));
+        QCOMPARE(unknown.kind, ChannelReply::Kind::NotImplemented);
+        QVERIFY(unknown.isAbsent());
+
+        const auto missing = channels.call(channel::screens, QStringLiteral("show"));
+        QCOMPARE(missing.kind, ChannelReply::Kind::Missing);
+        QVERIFY(missing.isAbsent());
+    }
+
+    void channels_handlerGetsItsOwnCopyOfTheArguments()
+    {
+        HostChannels channels;
+        channels.setHandler(channel::system, [](const QString &, const QVariantMap &args) {
+            auto mine = args;
+            mine[QStringLiteral("volume")] = 0;
+            return ChannelReply::success(mine.value(QStringLiteral("volume")));
+        });
+        QVariantMap args{{QStringLiteral("volume"), 7}};
+        const auto reply = channels.call(channel::system, QStringLiteral("playChime"), args);
+        QCOMPARE(reply.value.toInt(), 0);
+        QCOMPARE(args.value(QStringLiteral("volume")).toInt(), 7);
+    }
+
+    void dayKey_data()
+    {
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("ordinary") << 2025 << 3 << 5 << "2025-03-05";
+        QTest::newRow("short year padded") << 812 << 1 << 9 << "0812-01-09";
+        QTest::newRow("end of year") << 2024 << 12 << 31 << "2024-12-31";
+    }
+    void dayKey()
+    {
+        QFETCH(int, year);
+        QFETCH(int, month);
+        QFETCH(int, day);
+        QFETCH(QString, key);
+        QCOMPARE(LocalDateTime::fromParts(year, month, day, 23, 59, 59, 999999).dayKey(), key);
+    }
+
+    void isoText_data()
+    {
+        QTest::addColumn<int>("micros");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole seconds") << 0 << "2025-03-05T09:30:00.000";
+        QTest::newRow("milliseconds only") << 250000 << "2025-03-05T09:30:00.250";
+        QTest::newRow("microseconds") << 250013 << "2025-03-05T09:30:00.250013";
+        QTest::newRow("small microseconds") << 7 << "2025-03-05T09:30:00.000007";
+    }
+    void isoText()
+    {
+        QFETCH(int, micros);
+        QFETCH(QString, text);
+        const auto t = LocalDateTime::fromParts(2025, 3, 5, 9, 30, 0, micros);
+        QCOMPARE(t.toIsoString(), text);
+        QCOMPARE(LocalDateTime::parseIso(text), std::optional(t));
+    }
+
+    void isoParse_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<QString>("roundTrip");
+        QTest::newRow("no fraction") << "2025-03-05T09:30:07" << true << "2025-03-05T09:30:07.000";
+        QTest::newRow("space separator") << "2025-03-05 09:30:07.5" << true << "2025-03-05T09:30:07.500";
+        QTest::newRow("date only") << "2025-03-05" << true << "2025-03-05T00:00:00.000";
+        QTest::newRow("old year") << "0812-01-09T08:00:00.000" << true << "0812-01-09T08:00:00.000";
+        QTest::newRow("extra digits cut") << "2025-03-05T09:30:07.1234567" << true << "2025-03-05T09:30:07.123456";
+        QTest::newRow("empty") << "" << false << "";
+        QTest::newRow("garbage") << "yesterday" << false << "";
+        QTest::newRow("month 13") << "2025-13-01T00:00:00" << false << "";
+        QTest::newRow("30 February") << "2025-02-30T00:00:00" << false << "";
+        QTest::newRow("minute 60") << "2025-03-05T09:60:00" << false << "";
+    }
+    void isoParse()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(QString, roundTrip);
+        const auto parsed = LocalDateTime::parseIso(text);
+        QCOMPARE(parsed.has_value(), valid);
+        if (valid)
+            QCOMPARE(parsed->toIsoString(), roundTrip);
+    }
+
+    void isoParse_zoneIsConvertedToLocalTime()
+    {
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+        const auto parsed = LocalDateTime::parseIso(QStringLiteral("2025-03-05T08:30:00Z"));
+        QVERIFY(parsed);
+        QCOMPARE(parsed->toIsoString(), QStringLiteral("2025-03-05T09:30:00.000"));
+        const auto offset = LocalDateTime::parseIso(QStringLiteral("2025-07-05T08:30:00+02:00"));
+        QVERIFY(offset);
+        QCOMPARE(offset->toIsoString(), QStringLiteral("2025-07-05T08:30:00.000"));
+        qunsetenv("TZ");
+        tzset();
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCore)
+#include "tst_core.moc"

@@ -1,1 +1,311 @@
-int main(){}
+// The settings record: defaults, lenient loading, normalised saving, and the JSON
+// preferences file it lives in.
+#include "data/repositories/settingsrepository.h"
+#include "data/sources/local/jsonpreferencesstore.h"
+#include "support/fakepreferencesstore.h"
+#include "support/logcapture.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace nubo;
+using test::FakePreferencesStore;
+
+using Stored = std::map<QString, FakePreferencesStore::Value>;
+Q_DECLARE_METATYPE(Stored)
+Q_DECLARE_METATYPE(nubo::Settings)
+
+namespace {
+
+struct Fixture {
+    FakePreferencesStore *store = new FakePreferencesStore;
+    PreferencesProvider prefs{std::unique_ptr<PreferencesStore>(store)};
+    SettingsRepository repo{prefs};
+};
+
+const QStringList savedKeyOrder{
+    "work_minutes", "break_minutes", "break_mode", "idle_threshold_minutes", "emergency_skips_per_day",
+    "skip_unlock_percent", "daily_break_goal", "notifications_enabled", "disabled_exercise_ids",
+    "pause_when_away", "hold_during_calls", "do_not_disturb", "show_timer_in_menu_bar", "sounds_enabled",
+    "appearance", "launch_at_login", "onboarding_done", "water_enabled", "water_interval_minutes",
+    "water_goal_ml", "water_presets_ml", "mode_suggestion_handled", "user_name"};
+
+QString family() { return QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7"); }
+
+} // namespace
+
+class TestSettings : public QObject {
+    Q_OBJECT
+private slots:
+    void emptyStore_loadsDefaultsInFieldOrder()
+    {
+        Fixture f;
+        const Settings s = f.repo.load();
+        QCOMPARE(s.workMinutes, 50);
+        QCOMPARE(s.breakMinutes, 5);
+        QCOMPARE(s.breakMode, BreakMode::medium);
+        QCOMPARE(s.idleThresholdMinutes, 5);
+        QCOMPARE(s.emergencySkipsPerDay, 2);
+        QCOMPARE(s.skipUnlockPercent, 60);
+        QCOMPARE(s.dailyBreakGoal, 4);
+        QCOMPARE(s.headsUpEnabled, true);
+        QVERIFY(s.disabledExerciseIds.empty());
+        QCOMPARE(s.pauseWhenAway, true);
+        QCOMPARE(s.holdDuringCalls, true);
+        QCOMPARE(s.doNotDisturb, false);
+        QCOMPARE(s.launchAtLogin, false);
+        QCOMPARE(s.showTimerInMenuBar, true);
+        QCOMPARE(s.soundsEnabled, false);
+        QCOMPARE(s.appearance, Appearance::system);
+        QCOMPARE(s.onboardingDone, false);
+        QCOMPARE(s.waterEnabled, false);
+        QCOMPARE(s.waterIntervalMinutes, 30);
+        QCOMPARE(s.waterGoalMl, 2000);
+        QCOMPARE(s.waterPresetsMl, (std::vector<int>{100, 250, 500}));
+        QCOMPARE(s.modeSuggestionHandled, false);
+        QCOMPARE(s.userName, QString());
+        QVERIFY(s == Settings{});
+    }
+
+    void load_data()
+    {
+        QTest::addColumn<Stored>("stored");
+        QTest::addColumn<Settings>("expected");
+        const Settings d;
+        QTest::newRow("mode name of no member") << Stored{{"break_mode", QString("extreme")}} << d;
+        QTest::newRow("empty appearance") << Stored{{"appearance", QString("")}} << d;
+        QTest::newRow("member names")
+            << Stored{{"break_mode", QString("hard")}, {"appearance", QString("dark")}}
+            << d.copyWith({.breakMode = BreakMode::hard, .appearance = Appearance::dark});
+        QTest::newRow("ids with empty pieces")
+            << Stored{{"disabled_exercise_ids", QString("b,,a,")}}
+            << d.copyWith({.disabledExerciseIds = std::set<QString>{"a", "b"}});
+        QTest::newRow("ids are not trimmed")
+            << Stored{{"disabled_exercise_ids", QString(" a,b")}}
+            << d.copyWith({.disabledExerciseIds = std::set<QString>{" a", "b"}});
+        QTest::newRow("two presets") << Stored{{"water_presets_ml", QString("100,250")}} << d;
+        QTest::newRow("preset not a number") << Stored{{"water_presets_ml", QString("100,abc,500")}} << d;
+        QTest::newRow("presets not clamped on load")
+            << Stored{{"water_presets_ml", QString("0,9999,250")}}
+            << d.copyWith({.waterPresetsMl = std::vector<int>{0, 9999, 250}});
+        QTest::newRow("out-of-range number kept")
+            << Stored{{"work_minutes", qint64(0)}, {"water_goal_ml", qint64(99999)}}
+            << d.copyWith({.workMinutes = 0, .waterGoalMl = 99999});
+        QTest::newRow("wrong stored type reads as absent")
+            << Stored{{"work_minutes", QString("25")}, {"onboarding_done", qint64(1)}, {"user_name", true}} << d;
+        QTest::newRow("every other field")
+            << Stored{{"notifications_enabled", false}, {"pause_when_away", false}, {"do_not_disturb", true},
+                      {"launch_at_login", true}, {"show_timer_in_menu_bar", false}, {"sounds_enabled", true},
+                      {"onboarding_done", true}, {"water_enabled", true}, {"mode_suggestion_handled", true},
+                      {"user_name", QString("Ada")}, {"daily_break_goal", qint64(6)}}
+            << d.copyWith({.dailyBreakGoal = 6, .headsUpEnabled = false, .pauseWhenAway = false,
+                           .doNotDisturb = true, .launchAtLogin = true, .showTimerInMenuBar = false,
+                           .soundsEnabled = true, .onboardingDone = true, .waterEnabled = true,
+                           .modeSuggestionHandled = true, .userName = QString("Ada")});
+    }
+    void load()
+    {
+        QFETCH(Stored, stored);
+        QFETCH(Settings, expected);
+        Fixture f;
+        f.store->values = stored;
+        QVERIFY(f.repo.load() == expected);
+    }
+
+    void save_normalises_data()
+    {
+        QTest::addColumn<Settings>("input");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("stored");
+        const Settings d;
+        QTest::newRow("work 0") << d.copyWith({.workMinutes = 0}) << "work_minutes" << QVariant(1);
+        QTest::newRow("work 500") << d.copyWith({.workMinutes = 500}) << "work_minutes" << QVariant(240);
+        QTest::newRow("break 1") << d.copyWith({.breakMinutes = 1}) << "break_minutes" << QVariant(2);
+        QTest::newRow("break 15") << d.copyWith({.breakMinutes = 15}) << "break_minutes" << QVariant(10);
+        QTest::newRow("idle 0") << d.copyWith({.idleThresholdMinutes = 0}) << "idle_threshold_minutes" << QVariant(1);
+        QTest::newRow("idle 300") << d.copyWith({.idleThresholdMinutes = 300}) << "idle_threshold_minutes" << QVariant(240);
+        QTest::newRow("emergency 0") << d.copyWith({.emergencySkipsPerDay = 0}) << "emergency_skips_per_day" << QVariant(1);
+        QTest::newRow("emergency 5") << d.copyWith({.emergencySkipsPerDay = 5}) << "emergency_skips_per_day" << QVariant(2);
+        QTest::newRow("unlock 95") << d.copyWith({.skipUnlockPercent = 95}) << "skip_unlock_percent" << QVariant(90);
+        QTest::newRow("unlock 5") << d.copyWith({.skipUnlockPercent = 5}) << "skip_unlock_percent" << QVariant(10);
+        QTest::newRow("goal 0") << d.copyWith({.dailyBreakGoal = 0}) << "daily_break_goal" << QVariant(1);
+        QTest::newRow("goal 13") << d.copyWith({.dailyBreakGoal = 13}) << "daily_break_goal" << QVariant(12);
+        QTest::newRow("water interval 10") << d.copyWith({.waterIntervalMinutes = 10}) << "water_interval_minutes" << QVariant(15);
+        QTest::newRow("water interval 121") << d.copyWith({.waterIntervalMinutes = 121}) << "water_interval_minutes" << QVariant(120);
+        QTest::newRow("water goal 100") << d.copyWith({.waterGoalMl = 100}) << "water_goal_ml" << QVariant(500);
+        QTest::newRow("water goal 7000") << d.copyWith({.waterGoalMl = 7000}) << "water_goal_ml" << QVariant(6000);
+        QTest::newRow("presets clamped")
+            << d.copyWith({.waterPresetsMl = std::vector<int>{0, 9999, 250}}) << "water_presets_ml" << QVariant("50,2000,250");
+        QTest::newRow("presets of two replaced")
+            << d.copyWith({.waterPresetsMl = std::vector<int>{300, 400}}) << "water_presets_ml" << QVariant("100,250,500");
+        QTest::newRow("ids sorted")
+            << d.copyWith({.disabledExerciseIds = std::set<QString>{"neck", "b", "a"}}) << "disabled_exercise_ids" << QVariant("a,b,neck");
+        QTest::newRow("no ids") << d << "disabled_exercise_ids" << QVariant("");
+        QTest::newRow("mode by name") << d.copyWith({.breakMode = BreakMode::easy}) << "break_mode" << QVariant("easy");
+        QTest::newRow("appearance by name") << d.copyWith({.appearance = Appearance::light}) << "appearance" << QVariant("light");
+        QTest::newRow("name trimmed") << d.copyWith({.userName = QString("  Ada  ")}) << "user_name" << QVariant("Ada");
+        QTest::newRow("name cut to 30")
+            << d.copyWith({.userName = QString(40, u'n')}) << "user_name" << QVariant(QString(30, u'n'));
+        QTest::newRow("emoji counts as one")
+            << d.copyWith({.userName = family() + QString(30, u'x')}) << "user_name"
+            << QVariant(family() + QString(29, u'x'));
+        QTest::newRow("flag counts as one")
+            << d.copyWith({.userName = QString(29, u'x') + QString::fromUtf8("\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7") + "y"})
+            << "user_name" << QVariant(QString(29, u'x') + QString::fromUtf8("\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7"));
+    }
+    void save_normalises()
+    {
+        QFETCH(Settings, input);
+        QFETCH(QString, key);
+        QFETCH(QVariant, stored);
+        Fixture f;
+        const auto saved = f.repo.save(input);
+        QVERIFY(saved);
+        const auto &v = f.store->values.at(key);
+        if (stored.typeId() == QMetaType::Int)
+            QCOMPARE(std::get<qint64>(v), qint64(stored.toInt()));
+        else
+            QCOMPARE(std::get<QString>(v), stored.toString());
+        // What save answers is what load now reads.
+        QVERIFY(f.repo.load() == saved.value());
+    }
+
+    void save_writesAllKeysInOrderThenPublishesOnce()
+    {
+        Fixture f;
+        QList<Settings> published;
+        auto sub = f.repo.changes().listen([&](const Settings &s) { published << s; });
+        const auto saved = f.repo.save(Settings{}.copyWith({.workMinutes = 0}));
+        QVERIFY(saved);
+        QCOMPARE(f.store->writes, savedKeyOrder);
+        QVERIFY(published.isEmpty()); // announced later, on the event loop
+        QCoreApplication::processEvents();
+        QCOMPARE(published.size(), 1);
+        QCOMPARE(published.first().workMinutes, 1);
+    }
+
+    void save_failingWriteStopsAndPublishesNothing()
+    {
+        Fixture f;
+        f.store->failOnKey = QStringLiteral("notifications_enabled");
+        QList<Settings> published;
+        auto sub = f.repo.changes().listen([&](const Settings &s) { published << s; });
+        const auto saved = f.repo.save(Settings{}.copyWith({.workMinutes = 25, .userName = QString("Ada")}));
+        QVERIFY(!saved);
+        QCOMPARE(saved.error().message, QStringLiteral("disk full"));
+        QCOMPARE(f.store->writes.last(), QStringLiteral("notifications_enabled"));
+        QCOMPARE(f.repo.load().workMinutes, 25);          // written before the failure
+        QCOMPARE(f.repo.load().userName, QString());      // never reached
+        QCoreApplication::processEvents();
+        QVERIFY(published.isEmpty());
+    }
+
+    void outOfRangeStoredValue_keptUntilNextSave()
+    {
+        Fixture f;
+        f.store->values = {{"work_minutes", qint64(0)}};
+        const Settings loaded = f.repo.load();
+        QCOMPARE(loaded.workMinutes, 0);
+        QVERIFY(f.repo.save(loaded.copyWith({.soundsEnabled = true})));
+        QCOMPARE(f.repo.load().workMinutes, 1);
+    }
+
+    void jsonFile_keepsTypesAcrossRestart()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("nested/nubo/preferences.json"));
+        const Settings chosen = Settings{}.copyWith({.workMinutes = 25, .breakMode = BreakMode::hard,
+                                                     .disabledExerciseIds = std::set<QString>{"neck-roll"},
+                                                     .doNotDisturb = true, .appearance = Appearance::dark,
+                                                     .userName = QString("Zoë")});
+        {
+            auto store = JsonPreferencesStore::open(path);
+            QVERIFY(store);
+            PreferencesProvider prefs(std::move(store).value());
+            SettingsRepository repo(prefs);
+            QVERIFY(repo.save(chosen));
+        }
+        auto reopened = JsonPreferencesStore::open(path);
+        QVERIFY(reopened);
+        PreferencesProvider prefs(std::move(reopened).value());
+        QVERIFY(SettingsRepository(prefs).load() == chosen);
+
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonObject obj = QJsonDocument::fromJson(file.readAll()).object();
+        QCOMPARE(obj.keys().size(), 23);
+        for (const QString &key : savedKeyOrder)
+            QVERIFY2(obj.contains(key), qPrintable(key));
+        QVERIFY(obj.value("do_not_disturb").isBool());
+        QCOMPARE(obj.value("work_minutes").toVariant().typeId(), QMetaType::LongLong);
+        QCOMPARE(obj.value("user_name").toString(), QStringLiteral("Zoë"));
+        QCOMPARE(obj.value("water_presets_ml").toString(), QStringLiteral("100,250,500"));
+        QVERIFY(!QFile::exists(path + QStringLiteral(".bad")));
+    }
+
+    void jsonFile_wrongTypesReadAsAbsent()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("preferences.json"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\"work_minutes\": \"25\", \"break_minutes\": 7.5, \"sounds_enabled\": 1,"
+                   " \"user_name\": null, \"daily_break_goal\": 6, \"last_exercise_ids\": [\"a\"]}");
+        file.close();
+        auto store = JsonPreferencesStore::open(path);
+        QVERIFY(store);
+        QCOMPARE(store.value()->getInt("work_minutes"), std::nullopt);
+        QCOMPARE(store.value()->getString("work_minutes"), std::optional<QString>("25"));
+        QCOMPARE(store.value()->getInt("break_minutes"), std::nullopt);
+        QCOMPARE(store.value()->getBool("sounds_enabled"), std::nullopt);
+        QCOMPARE(store.value()->getString("user_name"), std::nullopt);
+        QCOMPARE(store.value()->getInt("daily_break_goal"), std::optional<qint64>(6));
+        QCOMPARE(store.value()->getString("last_exercise_ids"), std::nullopt);
+    }
+
+    void jsonFile_damagedIsKeptAsBadAndDefaultsUsed()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("preferences.json"));
+        const QByteArray damaged = "{\"work_minutes\": 25, \"break_m";
+        for (const QByteArray &olderBad : {QByteArray(), QByteArray("old damage")}) {
+            if (!olderBad.isEmpty()) {
+                QFile old(path + ".bad");
+                QVERIFY(old.open(QIODevice::WriteOnly));
+                old.write(olderBad);
+            }
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(damaged);
+            file.close();
+
+            test::LogCapture log;
+            auto store = JsonPreferencesStore::open(path);
+            QVERIFY(store);
+            QCOMPARE(log.lines().size(), 1);
+            QVERIFY(log.lines().first().startsWith(QStringLiteral("JsonPreferencesStore: ")));
+            QVERIFY(log.lines().first().contains(QStringLiteral("preferences.json.bad")));
+            QVERIFY(!QFile::exists(path));
+            QFile bad(path + ".bad");
+            QVERIFY(bad.open(QIODevice::ReadOnly));
+            QCOMPARE(bad.readAll(), damaged);
+
+            PreferencesProvider prefs(std::move(store).value());
+            QVERIFY(SettingsRepository(prefs).load() == Settings{});
+        }
+
+        // Not an object is damage too.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[1, 2]");
+        file.close();
+        test::LogCapture log;
+        QVERIFY(JsonPreferencesStore::open(path));
+        QVERIFY(QFile::exists(path + ".bad"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettings)
+#include "tst_settings.moc"

@@ -46,29 +46,29 @@ struct Settings {
 
 /// The fields to change in copyWith; unset fields keep their value.
 struct SettingsPatch {
-    std::optional<int> workMinutes;
-    std::optional<int> breakMinutes;
-    std::optional<BreakMode> breakMode;
-    std::optional<int> idleThresholdMinutes;
-    std::optional<int> emergencySkipsPerDay;
-    std::optional<int> skipUnlockPercent;
-    std::optional<int> dailyBreakGoal;
-    std::optional<bool> headsUpEnabled;
-    std::optional<std::set<QString>> disabledExerciseIds;
-    std::optional<bool> pauseWhenAway;
-    std::optional<bool> holdDuringCalls;
-    std::optional<bool> doNotDisturb;
-    std::optional<bool> launchAtLogin;
-    std::optional<bool> showTimerInMenuBar;
-    std::optional<bool> soundsEnabled;
-    std::optional<Appearance> appearance;
-    std::optional<bool> onboardingDone;
-    std::optional<bool> waterEnabled;
-    std::optional<int> waterIntervalMinutes;
-    std::optional<int> waterGoalMl;
-    std::optional<std::vector<int>> waterPresetsMl;
-    std::optional<bool> modeSuggestionHandled;
-    std::optional<QString> userName;
+    std::optional<int> workMinutes{};
+    std::optional<int> breakMinutes{};
+    std::optional<BreakMode> breakMode{};
+    std::optional<int> idleThresholdMinutes{};
+    std::optional<int> emergencySkipsPerDay{};
+    std::optional<int> skipUnlockPercent{};
+    std::optional<int> dailyBreakGoal{};
+    std::optional<bool> headsUpEnabled{};
+    std::optional<std::set<QString>> disabledExerciseIds{};
+    std::optional<bool> pauseWhenAway{};
+    std::optional<bool> holdDuringCalls{};
+    std::optional<bool> doNotDisturb{};
+    std::optional<bool> launchAtLogin{};
+    std::optional<bool> showTimerInMenuBar{};
+    std::optional<bool> soundsEnabled{};
+    std::optional<Appearance> appearance{};
+    std::optional<bool> onboardingDone{};
+    std::optional<bool> waterEnabled{};
+    std::optional<int> waterIntervalMinutes{};
+    std::optional<int> waterGoalMl{};
+    std::optional<std::vector<int>> waterPresetsMl{};
+    std::optional<bool> modeSuggestionHandled{};
+    std::optional<QString> userName{};
 };
 
 /// The stored preference keys of the settings record.
