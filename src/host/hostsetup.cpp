@@ -6,6 +6,7 @@
 #include <QSGRendererInterface>
 
 #include <cstdlib>
+#include <string_view>
 
 namespace nubo::host {
 
@@ -21,8 +22,21 @@ void prepareProcess()
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 
-void registerChannels(HostChannels &)
+HostHandlers::HostHandlers(HostChannels &channels) : m_channels(channels)
 {
+    using namespace std::placeholders;
+    channels.setHandler(channel::idle, std::bind(&IdleChannel::handle, &m_idle, _1, _2));
+    channels.setHandler(channel::system, std::bind(&SystemChannel::handle, &m_system, _1, _2));
+    channels.setHandler(channel::screens, std::bind(&ScreensChannel::handle, &m_screens, _1, _2));
+    channels.setHandler(channel::launchAtStartup, std::bind(&LaunchChannel::handle, &m_launch, _1, _2));
+    channels.setHandler(channel::meeting, std::bind(&MeetingChannel::handle, &m_meeting, _1, _2));
+}
+
+HostHandlers::~HostHandlers()
+{
+    for (const QString &name : {channel::idle, channel::system, channel::screens, channel::launchAtStartup,
+                                channel::meeting})
+        m_channels.removeHandler(name);
 }
 
 } // namespace nubo::host

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "channels/idlechannel.h"
+#include "channels/launchchannel.h"
+#include "channels/meetingchannel.h"
+#include "channels/screenschannel.h"
+#include "channels/systemchannel.h"
+
 namespace nubo {
 class HostChannels;
 }
@@ -10,7 +16,22 @@ namespace nubo::host {
 /// platform under Wayland (window positions) and the software scene graph.
 void prepareProcess();
 
-/// Registers the host's channel handlers. None is implemented yet.
-void registerChannels(HostChannels &channels);
+/// The host's answers to the five channels; registers them on construction and
+/// must outlive every call.
+class HostHandlers {
+public:
+    explicit HostHandlers(HostChannels &channels);
+    ~HostHandlers();
+    HostHandlers(const HostHandlers &) = delete;
+    HostHandlers &operator=(const HostHandlers &) = delete;
+
+private:
+    HostChannels &m_channels;
+    IdleChannel m_idle;
+    SystemChannel m_system;
+    ScreensChannel m_screens;
+    LaunchChannel m_launch;
+    MeetingChannel m_meeting;
+};
 
 } // namespace nubo::host

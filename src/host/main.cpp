@@ -22,7 +22,7 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     nubo::HostChannels channels;
-    nubo::host::registerChannels(channels);
+    nubo::host::HostHandlers handlers(channels);
 
     nubo::LocatorConfig config;
     config.channels = &channels;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/result.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace nubo::host {
+
+/// Launch at login through the XDG autostart folder: one desktop entry
+/// ($XDG_CONFIG_HOME/autostart/<app id>.desktop) that starts the executable.
+class AutostartEntry {
+public:
+    /// The entry for the running program in the user's autostart folder.
+    AutostartEntry();
+    AutostartEntry(QString entryPath, QString executablePath);
+
+    /// Present and not switched off by Hidden=true or X-GNOME-Autostart-enabled=false.
+    [[nodiscard]] bool isEnabled() const;
+    /// Writes the entry (atomically) or removes it.
+    Status setEnabled(bool enabled);
+
+    [[nodiscard]] const QString &path() const { return m_path; }
+
+    /// The Exec value that runs exactly this program with no arguments, quoted and
+    /// escaped so that no character in the path can add arguments or expand.
+    [[nodiscard]] static QString execLine(const QString &executable);
+    /// Splits an Exec value the way a desktop launcher does (for checking).
+    [[nodiscard]] static std::optional<QStringList> parseExecLine(const QString &value);
+
+private:
+    QString m_path;
+    QString m_executable;
+};
+
+} // namespace nubo::host

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "autostartentry.h"
+#include "core/hostchannels.h"
+
+namespace nubo::host {
+
+/// "launch_at_startup": reads and changes launch at login.
+class LaunchChannel {
+public:
+    explicit LaunchChannel(AutostartEntry entry = AutostartEntry()) : m_entry(std::move(entry)) {}
+    ChannelReply handle(const QString &method, const QVariantMap &arguments);
+
+private:
+    AutostartEntry m_entry;
+};
+
+} // namespace nubo::host
