@@ -5,6 +5,8 @@
 #include "data/repositories/settingsrepository.h"
 #include "data/sources/local/jsonpreferencesstore.h"
 #include "data/sources/local/preferencesprovider.h"
+#include "core/hostchannels.h"
+#include "services/startupservice.h"
 
 namespace nubo {
 
@@ -19,6 +21,12 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
     // Shared so the builder stays copyable; the provider takes it over on first lookup.
     auto store = std::make_shared<std::unique_ptr<PreferencesStore>>(std::move(opened).value());
 
+    // Without a host (tests), every channel answers as missing.
+    std::shared_ptr<HostChannels> ownChannels;
+    if (!config.channels)
+        ownChannels = std::make_shared<HostChannels>();
+    HostChannels *channels = config.channels ? config.channels : ownChannels.get();
+
     // c. Registrations, in their fixed order. Later services add theirs in place.
     // 1: the router (comes with the app shell).
     locator.registerLazySingleton<PreferencesProvider>(                                      // 2
@@ -26,7 +34,11 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
     // 3: StatsDatabase (comes with the record store).
     locator.registerLazySingleton<SettingsRepository>(                                       // 4
         [](ServiceLocator &l) { return std::make_unique<SettingsRepository>(l.get<PreferencesProvider>()); });
-    // 5-29: the remaining services and screen controllers.
+    // 5-9: the remaining repositories, the engine and the idle service.
+    locator.registerLazySingleton<StartupService>([channels, ownChannels](ServiceLocator &) { // 10
+        return std::make_unique<StartupService>(std::make_unique<PlatformLaunchAtLoginGateway>(*channels));
+    });
+    // 11-29: the remaining services and screen controllers.
     return ok();
 }
 

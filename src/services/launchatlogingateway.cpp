@@ -1,0 +1,31 @@
+#include "launchatlogingateway.h"
+
+#include "core/hostchannels.h"
+
+namespace nubo {
+
+Result<bool> PlatformLaunchAtLoginGateway::isEnabled()
+{
+    const auto reply = m_channels.call(channel::launchAtStartup, QStringLiteral("launchAtStartupIsEnabled"));
+    if (!reply.isSuccess())
+        return Error{reply.describe()};
+    if (reply.value.typeId() != QMetaType::Bool)
+        return Error{QStringLiteral("no answer")};
+    return reply.value.toBool();
+}
+
+Status PlatformLaunchAtLoginGateway::setEnabled(bool on)
+{
+    const auto current = isEnabled();
+    if (!current)
+        return current.error();
+    if (current.value() == on)
+        return ok();
+    const auto reply = m_channels.call(channel::launchAtStartup, QStringLiteral("launchAtStartupSetEnabled"),
+                                       {{QStringLiteral("setEnabledValue"), on}});
+    if (!reply.isSuccess())
+        return Error{reply.describe()};
+    return ok();
+}
+
+} // namespace nubo

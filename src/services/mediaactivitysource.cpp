@@ -1,0 +1,20 @@
+#include "mediaactivitysource.h"
+
+#include "core/hostchannels.h"
+
+namespace nubo {
+
+Result<MediaActivity> PlatformMediaActivitySource::read()
+{
+    const auto reply = m_channels.call(channel::meeting, QStringLiteral("getMediaActivity"));
+    if (!reply.isSuccess())
+        return Error{reply.describe()};
+    const QVariantMap map = reply.value.toMap();
+    const auto flag = [&](const char *key) {
+        const QVariant v = map.value(QString::fromLatin1(key));
+        return v.typeId() == QMetaType::Bool && v.toBool();
+    };
+    return MediaActivity{flag("camera"), flag("microphone")};
+}
+
+} // namespace nubo

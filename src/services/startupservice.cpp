@@ -1,0 +1,26 @@
+#include "startupservice.h"
+
+#include "core/log.h"
+
+namespace nubo {
+
+std::optional<bool> StartupService::isEnabled()
+{
+    const auto result = m_gateway->isEnabled();
+    if (!result) {
+        logLine(QStringLiteral("StartupService: cannot read launch at login: ") + result.error().message);
+        return std::nullopt;
+    }
+    return result.value();
+}
+
+bool StartupService::setEnabled(bool on)
+{
+    if (const Status st = m_gateway->setEnabled(on); !st) {
+        logLine(QStringLiteral("StartupService: cannot change launch at login: ") + st.error().message);
+        return false;
+    }
+    return true;
+}
+
+} // namespace nubo
