@@ -2,6 +2,7 @@
 
 #include "servicelocator.h"
 
+#include "data/repositories/exerciserepository.h"
 #include "data/repositories/settingsrepository.h"
 #include "data/sources/local/jsonpreferencesstore.h"
 #include "data/sources/local/preferencesprovider.h"
@@ -34,7 +35,10 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
     // 3: StatsDatabase (comes with the record store).
     locator.registerLazySingleton<SettingsRepository>(                                       // 4
         [](ServiceLocator &l) { return std::make_unique<SettingsRepository>(l.get<PreferencesProvider>()); });
-    // 5-9: the remaining repositories, the engine and the idle service.
+    // 5, 6: the stats and water repositories.
+    locator.registerLazySingleton<ExerciseRepository>(                                       // 7
+        [](ServiceLocator &l) { return std::make_unique<ExerciseRepository>(l.get<PreferencesProvider>()); });
+    // 8, 9: the timer engine and the idle service.
     locator.registerLazySingleton<StartupService>([channels, ownChannels](ServiceLocator &) { // 10
         return std::make_unique<StartupService>(std::make_unique<PlatformLaunchAtLoginGateway>(*channels));
     });

@@ -1,0 +1,14 @@
+#include "random.h"
+
+#include <memory>
+#include <random>
+
+namespace nubo {
+
+Random unseededRandom()
+{
+    auto engine = std::make_shared<std::mt19937>(std::random_device{}());
+    return [engine](int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(*engine); };
+}
+
+} // namespace nubo

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+namespace nubo {
+
+/// One stretching exercise of the fixed catalogue.
+struct Exercise {
+    QString id;
+    QString title;
+    QString instruction;
+    int seconds = 0;
+    /// The pixel character's animation shown while no clip or frame strip exists.
+    QString animationName;
+
+    /// The looping clip: "assets/exercises/<id>.mp4".
+    [[nodiscard]] QString videoAsset() const { return QStringLiteral("assets/exercises/") + id + QStringLiteral(".mp4"); }
+    bool operator==(const Exercise &) const = default;
+};
+
+/// The nine exercises, in their fixed order.
+[[nodiscard]] const std::vector<Exercise> &exerciseCatalogue();
+
+} // namespace nubo
