@@ -6,6 +6,7 @@ void StateHolderBase::close()
 {
     if (m_closed)
         return;
+    aboutToClose();
     m_closed = true;
     emit closed();
 }

@@ -16,6 +16,10 @@ public:
     void close();
     [[nodiscard]] bool isClosed() const { return m_closed; }
 
+protected:
+    /// Runs once, before the holder counts as closed: cancel subscriptions here.
+    virtual void aboutToClose() {}
+
 signals:
     void stateChanged();
     void closed();

@@ -1,0 +1,251 @@
+// The break screen's controller: segments, progress, and the ways a break ends.
+#include "data/repositories/exerciserepository.h"
+#include "data/repositories/settingsrepository.h"
+#include "data/repositories/statsrepository.h"
+#include "data/sources/local/statsdatabase.h"
+#include "presentation/features/break_session/breaksessioncubit.h"
+#include "services/timerengine.h"
+#include "support/fakepreferencesstore.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace nubo;
+using namespace std::chrono_literals;
+using test::FakePreferencesStore;
+
+Q_DECLARE_METATYPE(std::vector<nubo::Exercise>)
+Q_DECLARE_METATYPE(std::vector<int>)
+
+namespace {
+
+Exercise ex(const QString &id, int seconds)
+{
+    return Exercise{id, id.toUpper(), QString(), seconds, QStringLiteral("cheering")};
+}
+
+std::vector<int> ends(const std::vector<BreakSlot> &slots)
+{
+    std::vector<int> out;
+    for (const auto &s : slots)
+        out.push_back(int(std::chrono::duration_cast<std::chrono::seconds>(s.end).count()));
+    return out;
+}
+
+// A whole app's worth of collaborators over a temporary store, on a fixed day.
+struct World {
+    QTemporaryDir dir;
+    FakePreferencesStore *store = new FakePreferencesStore;
+    PreferencesProvider prefs{std::unique_ptr<PreferencesStore>(store)};
+    SettingsRepository settings{prefs};
+    StatsDatabase db;
+    Clock clock = [] { return LocalDateTime::fromParts(2025, 3, 5, 10, 0); };
+    std::unique_ptr<StatsRepository> stats;
+    std::unique_ptr<ExerciseRepository> exercises;
+    std::unique_ptr<TimerEngine> engine;
+
+    explicit World(const Settings &s = Settings{})
+    {
+        QVERIFY(settings.save(s));
+        QVERIFY(db.open(dir.path()).ok());
+        stats = std::make_unique<StatsRepository>(db, clock);
+        exercises = std::make_unique<ExerciseRepository>(prefs);
+        engine = std::make_unique<TimerEngine>(settings, *stats, clock);
+    }
+    std::unique_ptr<BreakSessionCubit> cubit(Duration pause = 10ms)
+    {
+        return std::make_unique<BreakSessionCubit>(*engine, *exercises, settings, *stats, pause);
+    }
+    void startBreak()
+    {
+        engine->start();
+        engine->takeBreakNow();
+    }
+    void deliver() { QCoreApplication::processEvents(); }
+};
+
+} // namespace
+
+class TestBreakSession : public QObject {
+    Q_OBJECT
+private slots:
+    void slots_data()
+    {
+        QTest::addColumn<std::vector<Exercise>>("exercises");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<std::vector<int>>("slotEnds");
+        QTest::newRow("remainder over 10 s is its own segment")
+            << std::vector{ex("a", 30)} << 125 << std::vector{30, 60, 90, 125};
+        QTest::newRow("cycling through three")
+            << std::vector{ex("a", 30), ex("b", 30), ex("c", 45)} << 300
+            << std::vector{30, 60, 105, 135, 165, 210, 240, 270, 300};
+        QTest::newRow("short remainder absorbed") << std::vector{ex("a", 30)} << 95 << std::vector{30, 60, 95};
+        QTest::newRow("never past the end") << std::vector{ex("a", 45)} << 40 << std::vector{40};
+        QTest::newRow("no exercises") << std::vector<Exercise>{} << 120 << std::vector<int>{};
+        QTest::newRow("zero-length break") << std::vector{ex("a", 30)} << 0 << std::vector<int>{};
+    }
+    void slots()
+    {
+        QFETCH(std::vector<Exercise>, exercises);
+        QFETCH(int, total);
+        QFETCH(std::vector<int>, slotEnds);
+        QCOMPARE(ends(BreakSessionCubit::slotsFor(exercises, std::chrono::seconds(total))), slotEnds);
+    }
+
+    void progress_cyclesDotsAndNamesTheNextOne()
+    {
+        const std::vector two{ex("a", 30), ex("b", 30)};
+        QList<int> dots;
+        QList<bool> hasNext;
+        for (int segment = 0; segment < 6; ++segment) {
+            const auto p = BreakSessionCubit::progressFor(two, std::chrono::seconds(segment * 30 + 5), {}, 180s);
+            QVERIFY(p);
+            dots << p->exerciseIndex;
+            hasNext << p->nextTitle.has_value();
+            QCOMPARE(p->exerciseCount, 2);
+            QCOMPARE(p->segmentRemaining, Duration(25s));
+        }
+        QCOMPARE(dots, (QList<int>{0, 1, 0, 1, 0, 1}));
+        QCOMPARE(hasNext, (QList<bool>{true, true, true, true, true, false}));
+
+        // At a segment's end, the next segment is current.
+        const auto boundary = BreakSessionCubit::progressFor(two, 30s, {}, 180s);
+        QCOMPARE(boundary->exercise.id, QStringLiteral("b"));
+        QCOMPARE(boundary->segmentRemaining, Duration(30s));
+        QCOMPARE(boundary->nextTitle, std::optional<QString>("A"));
+        // At or past the end: the last segment.
+        QCOMPARE(BreakSessionCubit::progressFor(two, 180s, {}, 180s)->segmentRemaining, Duration(0s));
+        QVERIFY(!BreakSessionCubit::progressFor({}, 10s, {}, 180s));
+    }
+
+    void exerciseCount_followsBreakLength_data()
+    {
+        QTest::addColumn<int>("total");
+        QTest::addColumn<int>("count");
+        QTest::newRow("3 minutes") << 180 << 2;
+        QTest::newRow("just over") << 181 << 3;
+        QTest::newRow("2 minutes") << 120 << 2;
+    }
+    void exerciseCount_followsBreakLength()
+    {
+        QFETCH(int, total);
+        QFETCH(int, count);
+        World w;
+        auto cubit = w.cubit();
+        cubit->handleEngineState(TimerOnBreak{0s, std::chrono::seconds(total), BreakType::manual});
+        QCOMPARE(int(cubit->pickedExercises().size()), count);
+        QVERIFY(holds_alternative<BreakSessionActive>(cubit->state()));
+        // Picked once per break, not every second.
+        const auto first = cubit->pickedExercises();
+        cubit->handleEngineState(TimerOnBreak{1s, std::chrono::seconds(total), BreakType::manual});
+        QVERIFY(cubit->pickedExercises() == first);
+    }
+
+    void createdMidBreak_showsTheCurrentSegment()
+    {
+        World w(Settings{}.copyWith({.breakMinutes = 5}));
+        w.startBreak();
+        for (int i = 0; i < 40; ++i)
+            w.engine->tick();
+        auto cubit = w.cubit();
+        const auto *active = std::get_if<BreakSessionActive>(&cubit->state());
+        QVERIFY(active);
+        QCOMPARE(active->elapsed, Duration(40s));
+        QCOMPARE(active->exerciseCount, 3);
+        QCOMPARE(active->exerciseIndex, 1);
+    }
+
+    void snooze_returnsToInitial()
+    {
+        World w(Settings{}.copyWith({.breakMode = BreakMode::easy}));
+        w.startBreak();
+        auto cubit = w.cubit();
+        QVERIFY(holds_alternative<BreakSessionActive>(cubit->state()));
+        cubit->snooze();
+        QVERIFY(holds<TimerSnoozed>(w.engine->state()));
+        w.deliver();
+        QVERIFY(holds_alternative<BreakSessionInitial>(cubit->state()));
+        QVERIFY(cubit->pickedExercises().empty());
+    }
+
+    void lockedSkip_isIgnored()
+    {
+        World w; // medium: skipping unlocks later
+        w.startBreak();
+        auto cubit = w.cubit();
+        cubit->skip();
+        cubit->snooze();
+        cubit->emergencySkip();
+        QVERIFY(holds<TimerOnBreak>(w.engine->state()));
+    }
+
+    void emergencySkip_pausesThenEndsTheBreakOnce()
+    {
+        World w(Settings{}.copyWith({.breakMode = BreakMode::hard, .emergencySkipsPerDay = 2}));
+        // One emergency skip already spent today.
+        QVERIFY(w.stats->recordBreak({w.clock(), w.clock(), BreakOutcome::skipped, BreakType::scheduled, true}));
+        w.startBreak();
+        auto cubit = w.cubit(50ms);
+        const auto *active = std::get_if<BreakSessionActive>(&cubit->state());
+        QVERIFY(active);
+        QCOMPARE(active->permissions.emergencySkipsLeft, 1);
+
+        cubit->emergencySkip();
+        QCOMPARE(cubit->state(), BreakSessionState(BreakSessionEmergencySkipped{0}));
+        cubit->emergencySkip(); // a second tap during the pause does nothing
+        w.engine->tick();
+        w.deliver();
+        QCOMPARE(cubit->state(), BreakSessionState(BreakSessionEmergencySkipped{0})); // stays while on break
+        QVERIFY(holds<TimerOnBreak>(w.engine->state()));
+
+        QTRY_VERIFY(!holds<TimerOnBreak>(w.engine->state()));
+        QCOMPARE(w.stats->getToday()->emergencySkipsUsed, 2);
+        QCOMPARE(w.stats->getToday()->skipsUsed, 2);
+        w.deliver();
+        QVERIFY(holds_alternative<BreakSessionInitial>(cubit->state()));
+    }
+
+    void emergencySkip_closedDuringThePauseCallsNothing()
+    {
+        World w(Settings{}.copyWith({.breakMode = BreakMode::hard}));
+        w.startBreak();
+        auto cubit = w.cubit(20ms);
+        cubit->emergencySkip();
+        cubit->close();
+        QTest::qWait(60);
+        QVERIFY(holds<TimerOnBreak>(w.engine->state()));
+    }
+
+    void completion_countsTheBreakJustFinished()
+    {
+        std::set<QString> disabled;
+        for (const auto &e : exerciseCatalogue())
+            if (e.id != u"neck_tilts" && e.id != u"shoulder_rolls")
+                disabled.insert(e.id);
+        World w(Settings{}.copyWith({.breakMinutes = 2, .disabledExerciseIds = disabled}));
+        w.startBreak();
+        auto cubit = w.cubit();
+        for (int i = 0; i < 120; ++i)
+            w.engine->tick();
+        QVERIFY(holds<TimerBreakComplete>(w.engine->state()));
+        w.deliver();
+        QCOMPARE(cubit->state(), BreakSessionState(BreakSessionCompleted{4, 120s, 1}));
+
+        cubit->continueWork();
+        w.deliver();
+        QVERIFY(holds_alternative<BreakSessionInitial>(cubit->state()));
+    }
+
+    void completion_withoutPickedExercisesReportsNone()
+    {
+        World w(Settings{}.copyWith({.breakMinutes = 2}));
+        w.startBreak();
+        for (int i = 0; i < 120; ++i)
+            w.engine->tick();
+        auto cubit = w.cubit(); // never saw the break running
+        QCOMPARE(cubit->state(), BreakSessionState(BreakSessionCompleted{0, 120s, 1}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBreakSession)
+#include "tst_breaksession.moc"
