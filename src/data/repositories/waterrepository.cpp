@@ -1,0 +1,129 @@
+#include "waterrepository.h"
+
+#include "data/sources/local/statsdatabase.h"
+
+namespace nubo {
+
+namespace {
+
+Result<WaterEntry> entryFromJson(const StatsDatabase::Json &json)
+{
+    const auto time = json.find("time");
+    const auto ml = json.find("ml");
+    if (!json.is_object() || time == json.end() || !time->is_string() || ml == json.end() || !ml->is_number_integer())
+        return Error{QStringLiteral("a water entry needs a \"time\" text and an integer \"ml\"")};
+    const auto parsed = LocalDateTime::parseIso(QString::fromStdString(time->get<std::string>()));
+    if (!parsed)
+        return Error{QStringLiteral("a water entry's \"time\" is not a date-time")};
+    const auto value = ml->get<qint64>();
+    if (value < INT_MIN || value > INT_MAX)
+        return Error{QStringLiteral("a water entry's \"ml\" is out of range")};
+    return WaterEntry{*parsed, int(value)};
+}
+
+} // namespace
+
+WaterRepository::WaterRepository(StatsDatabase &db, Clock clock) : m_db(db), m_clock(std::move(clock)) {}
+
+Result<std::vector<WaterEntry>> WaterRepository::entriesFor(const LocalDateTime &date) const
+{
+    const auto stored = m_db.readWater(date.dayKey());
+    if (!stored)
+        return stored.error();
+    std::vector<WaterEntry> entries;
+    entries.reserve(stored->size());
+    for (const auto &json : stored.value()) {
+        auto entry = entryFromJson(json);
+        if (!entry)
+            return entry.error();
+        entries.push_back(entry.value());
+    }
+    return entries;
+}
+
+Result<int> WaterRepository::totalFor(const LocalDateTime &date) const
+{
+    const auto entries = entriesFor(date);
+    if (!entries)
+        return entries.error();
+    qint64 total = 0;
+    for (const auto &e : entries.value())
+        total += e.ml;
+    return int(std::clamp<qint64>(total, INT_MIN, INT_MAX));
+}
+
+Status WaterRepository::writeEntries(const LocalDateTime &date, const std::vector<WaterEntry> &entries)
+{
+    std::vector<StatsDatabase::Json> list;
+    list.reserve(entries.size());
+    for (const auto &e : entries) {
+        StatsDatabase::Json json = StatsDatabase::Json::object();
+        json["time"] = e.time.toIsoString().toStdString();
+        json["ml"] = e.ml;
+        list.push_back(std::move(json));
+    }
+    return m_db.writeWater(date.dayKey(), list);
+}
+
+Result<std::optional<WaterEntry>> WaterRepository::add(int ml)
+{
+    if (ml < 1)
+        return std::optional<WaterEntry>();
+    const LocalDateTime now = m_clock();
+    auto entries = entriesFor(now);
+    if (!entries)
+        return entries.error();
+    const WaterEntry entry{now, ml};
+    entries.value().push_back(entry);
+    if (const Status st = writeEntries(now, entries.value()); !st)
+        return st.error();
+    m_changes.publish({});
+    return std::optional(entry);
+}
+
+Result<std::optional<WaterEntry>> WaterRepository::undoLast(const LocalDateTime &date)
+{
+    auto entries = entriesFor(date);
+    if (!entries)
+        return entries.error();
+    if (entries->empty())
+        return std::optional<WaterEntry>();
+    const WaterEntry removed = entries->back();
+    entries.value().pop_back();
+    if (const Status st = writeEntries(date, entries.value()); !st)
+        return st.error();
+    m_changes.publish({});
+    return std::optional(removed);
+}
+
+Status WaterRepository::recordSkip()
+{
+    const QString day = m_clock().dayKey();
+    if (const Status st = m_db.writeWaterSkips(day, m_db.readWaterSkips(day) + 1); !st)
+        return st;
+    m_changes.publish({});
+    return ok();
+}
+
+int WaterRepository::skippedOn(const LocalDateTime &date) const
+{
+    return m_db.readWaterSkips(date.dayKey());
+}
+
+Result<int> WaterRepository::currentStreak(int goalMl) const
+{
+    const LocalDateTime today = m_clock();
+    int count = 0;
+    for (int i = 0; i < maxStreakDays; ++i) {
+        const auto total = totalFor(today - std::chrono::days(i));
+        if (!total)
+            return total.error();
+        if (total.value() >= goalMl)
+            ++count;
+        else if (i > 0)
+            break;
+    }
+    return count;
+}
+
+} // namespace nubo

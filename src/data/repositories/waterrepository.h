@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/broadcast.h"
+#include "core/clock.h"
+#include "core/result.h"
+#include "data/models/waterentry.h"
+
+#include <optional>
+#include <vector>
+
+namespace nubo {
+
+class StatsDatabase;
+
+/// A change of the water log; carries nothing.
+struct WaterChange {
+    bool operator==(const WaterChange &) const = default;
+};
+
+/// The water log: drinks per day, skipped reminders per day, totals and the
+/// streak of days that met the goal. Announces every completed change.
+class WaterRepository {
+public:
+    WaterRepository(StatsDatabase &db, Clock clock);
+
+    /// Logs a drink now; amounts below 1 ml log nothing and give nothing.
+    Result<std::optional<WaterEntry>> add(int ml);
+    [[nodiscard]] Result<std::vector<WaterEntry>> entriesFor(const LocalDateTime &date) const;
+    [[nodiscard]] Result<int> totalFor(const LocalDateTime &date) const;
+    /// Takes back the day's last drink; nothing on a day without drinks.
+    Result<std::optional<WaterEntry>> undoLast(const LocalDateTime &date);
+    Status recordSkip();
+    [[nodiscard]] int skippedOn(const LocalDateTime &date) const;
+    /// Days in a row meeting the goal, counting back from today (366 at most);
+    /// today below the goal does not break the streak.
+    [[nodiscard]] Result<int> currentStreak(int goalMl) const;
+
+    [[nodiscard]] Broadcast<WaterChange> &changes() { return m_changes; }
+
+    static constexpr int maxStreakDays = 366;
+
+private:
+    Status writeEntries(const LocalDateTime &date, const std::vector<WaterEntry> &entries);
+
+    StatsDatabase &m_db;
+    Clock m_clock;
+    Broadcast<WaterChange> m_changes;
+};
+
+} // namespace nubo

@@ -1,0 +1,122 @@
+// The water log: drinks, undo, skipped reminders, totals and the goal streak.
+#include "data/repositories/waterrepository.h"
+#include "data/sources/local/statsdatabase.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace nubo;
+using namespace std::chrono_literals;
+
+namespace {
+
+struct World {
+    QTemporaryDir dir;
+    StatsDatabase db;
+    LocalDateTime now = LocalDateTime::fromParts(2025, 3, 5, 14, 30);
+    WaterRepository water{db, [this] { return now; }};
+    int notices = 0;
+    Subscription sub = water.changes().listen([this](const WaterChange &) { ++notices; });
+
+    World() { QVERIFY(db.open(dir.path()).ok()); }
+    void drinkOn(int daysAgo, int ml)
+    {
+        const auto keep = now;
+        now = keep - std::chrono::days(daysAgo);
+        QVERIFY(water.add(ml));
+        now = keep;
+    }
+    int delivered()
+    {
+        QCoreApplication::processEvents();
+        return notices;
+    }
+};
+
+} // namespace
+
+class TestWater : public QObject {
+    Q_OBJECT
+private slots:
+    void add_appendsInOrderAndNotifies()
+    {
+        World w;
+        QVERIFY(!w.water.add(0).value());
+        QVERIFY(!w.water.add(-5).value());
+        QCOMPARE(w.delivered(), 0);
+
+        QCOMPARE(w.water.add(250).value()->ml, 250);
+        w.now = w.now + 1min;
+        QVERIFY(w.water.add(300));
+        const auto entries = w.water.entriesFor(w.now).value();
+        QCOMPARE(entries.size(), size_t(2));
+        QCOMPARE(entries[0].ml, 250);
+        QCOMPARE(entries[1].ml, 300);
+        QCOMPARE(entries[1].time, w.now);
+        QCOMPARE(w.water.totalFor(w.now).value(), 550);
+        QCOMPARE(w.water.totalFor(w.now - std::chrono::days(1)).value(), 0);
+        QCOMPARE(w.delivered(), 2);
+    }
+
+    void undoLast_keepsAnEmptyDayStored()
+    {
+        World w;
+        QVERIFY(!w.water.undoLast(w.now).value());
+        QCOMPARE(w.delivered(), 0);
+        QVERIFY(w.water.add(200));
+        QCOMPARE(w.water.undoLast(w.now).value()->ml, 200);
+        QVERIFY(w.water.entriesFor(w.now).value().empty());
+        QCOMPARE(w.db.readWater(w.now.dayKey()).value().size(), size_t(0));
+        QCOMPARE(w.delivered(), 2);
+    }
+
+    void skips_countPerDay()
+    {
+        World w;
+        QVERIFY(w.water.recordSkip());
+        QVERIFY(w.water.recordSkip());
+        QCOMPARE(w.water.skippedOn(w.now), 2);
+        QCOMPARE(w.water.skippedOn(w.now - std::chrono::days(1)), 0);
+        QCOMPARE(w.delivered(), 2);
+    }
+
+    void streak_data()
+    {
+        QTest::addColumn<QList<int>>("mlByDaysAgo"); // index 0 is today
+        QTest::addColumn<int>("streak");
+        QTest::newRow("today still running") << QList<int>{500, 2100, 2000, 1999} << 2;
+        QTest::newRow("today met, yesterday not") << QList<int>{2000, 0} << 1;
+        QTest::newRow("nothing") << QList<int>{0, 0} << 0;
+    }
+    void streak()
+    {
+        QFETCH(QList<int>, mlByDaysAgo);
+        QFETCH(int, streak);
+        World w;
+        for (int i = 0; i < mlByDaysAgo.size(); ++i)
+            if (mlByDaysAgo[i] > 0)
+                w.drinkOn(i, mlByDaysAgo[i]);
+        QCOMPARE(w.water.currentStreak(2000).value(), streak);
+    }
+
+    void streak_stopsAt366Days()
+    {
+        World w;
+        for (int i = 0; i < 400; ++i)
+            w.drinkOn(i, 2000);
+        QCOMPARE(w.water.currentStreak(2000).value(), 366);
+    }
+
+    void damagedEntry_failsTheDaysRead()
+    {
+        World w;
+        QVERIFY(w.db.writeWater(w.now.dayKey(), {StatsDatabase::Json{{"time", "yesterday"}, {"ml", 100}}}));
+        QVERIFY(!w.water.entriesFor(w.now));
+        QVERIFY(!w.water.add(100));
+        QVERIFY(w.db.writeWater(w.now.dayKey(), {StatsDatabase::Json{{"time", "2025-03-05T10:00:00.000"}, {"ml", 1.5}}}));
+        QVERIFY(!w.water.totalFor(w.now));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWater)
+#include "tst_water.moc"
