@@ -5,6 +5,7 @@
 #include "data/repositories/settingsrepository.h"
 #include "data/sources/local/jsonpreferencesstore.h"
 #include "data/sources/local/preferencesprovider.h"
+#include "services/greeter.h"
 
 namespace nubo {
 
@@ -26,7 +27,10 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
     // 3: StatsDatabase (comes with the record store).
     locator.registerLazySingleton<SettingsRepository>(                                       // 4
         [](ServiceLocator &l) { return std::make_unique<SettingsRepository>(l.get<PreferencesProvider>()); });
-    // 5-29: the remaining services and screen controllers.
+    // 5-11: the remaining repositories and services.
+    locator.registerLazySingleton<Greeter>(                                                  // 12
+        [](ServiceLocator &l) { return std::make_unique<Greeter>(l.get<SettingsRepository>()); });
+    // 13-29: the remaining services and screen controllers.
     return ok();
 }
 

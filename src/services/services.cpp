@@ -1,1 +1,0 @@
-// Long-lived services are added to this library as they are built.
