@@ -36,9 +36,9 @@ enum class Op {
 };
 
 const std::array<const char *, int(Op::count)> opNames{
-    "tick",          "start",         "stop",          "pause",        "resume",         "takeBreakNow",
-    "snooze",        "skipBreak",     "continueWork",  "stepAway",     "endStepAway",    "acceptCatchUp",
-    "declineCatchUp", "setBreakHold", "pauseForIdle",  "resumeFromIdle", "setLengths"};
+    "tick",         "start",       "stop",          "pause",          "resume",       "takeBreakNow",
+    "snooze",       "skipBreak",   "continueWork",  "stepAway",       "endStepAway",  "acceptCatchUp",
+    "declineCatchUp", "setBreakHold", "pauseForIdle", "resumeFromIdle", "setLengths"};
 
 struct Action {
     Op op = Op::tick;
@@ -324,7 +324,9 @@ private slots:
             if (below(1000000) < opRate) {
                 a.op = Op(1 + below(int(Op::count) - 1));
                 a.flag = below(2) == 1;
-                a.duration = std::chrono::seconds(below(901)) + std::chrono::milliseconds(below(4) == 0 ? below(1000) : 0);
+                // Idle times from the host carry milliseconds now and then.
+                a.duration = std::chrono::seconds(below(901))
+                             + std::chrono::milliseconds(below(4) == 0 ? below(1000) : 0);
                 a.workMinutes = std::array{1, 2, 3, 5, 10}[below(5)];
                 a.breakMinutes = std::array{2, 3, 5}[below(3)];
             }
