@@ -7,6 +7,7 @@
 #include "data/sources/local/jsonpreferencesstore.h"
 #include "data/sources/local/preferencesprovider.h"
 #include "core/hostchannels.h"
+#include "services/greeter.h"
 #include "services/startupservice.h"
 
 namespace nubo {
@@ -42,7 +43,10 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
     locator.registerLazySingleton<StartupService>([channels, ownChannels](ServiceLocator &) { // 10
         return std::make_unique<StartupService>(std::make_unique<PlatformLaunchAtLoginGateway>(*channels));
     });
-    // 11-29: the remaining services and screen controllers.
+    // 11: external links.
+    locator.registerLazySingleton<Greeter>(                                                  // 12
+        [](ServiceLocator &l) { return std::make_unique<Greeter>(l.get<SettingsRepository>()); });
+    // 13-29: the remaining services and screen controllers.
     return ok();
 }
 

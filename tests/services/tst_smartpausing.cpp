@@ -2,6 +2,7 @@
 // by a fake host source and a real engine.
 #include "core/hostchannels.h"
 #include "data/repositories/settingsrepository.h"
+#include "data/repositories/statsrecorder.h"
 #include "services/idleservice.h"
 #include "services/meetingservice.h"
 #include "services/soundservice.h"
@@ -50,7 +51,7 @@ struct World {
     PreferencesProvider prefs{std::unique_ptr<PreferencesStore>(store)};
     SettingsRepository settings{prefs};
     NullRecorder recorder;
-    TimerEngine engine{settings, recorder, [] { return LocalDateTime::fromParts(2025, 3, 5, 9, 0); }};
+    TimerEngine engine{settings, recorder, Clock([] { return LocalDateTime::fromParts(2025, 3, 5, 9, 0); })};
 
     explicit World(const Settings &s = Settings{})
     {
@@ -72,7 +73,7 @@ private slots:
     // ---- idle ----
     void idle_pausesAtTheThreshold()
     {
-        World w;
+        World w(Settings{}.copyWith({.breakMinutes = 10}));
         auto *source = new FakeIdle;
         IdleService idle(w.engine, w.settings, std::unique_ptr<IdleTimeSource>(source));
         w.engine.start();
@@ -93,7 +94,20 @@ private slots:
         source->next = Duration(12s);
         idle.check();
         QCOMPARE(log.lines().last(), QStringLiteral("IdleService: input detected, resuming"));
-        QVERIFY(holds<TimerWorking>(w.engine.state()));
+        QCOMPARE(w.engine.state(), TimerState(TimerWorking{2700s}));
+    }
+
+    void idle_absenceAsLongAsABreakWelcomesBack()
+    {
+        World w; // 5-minute threshold and break
+        auto *source = new FakeIdle;
+        IdleService idle(w.engine, w.settings, std::unique_ptr<IdleTimeSource>(source));
+        w.engine.start();
+        source->next = Duration(300s);
+        idle.check();
+        source->next = Duration(12s);
+        idle.check();
+        QCOMPARE(w.engine.state(), TimerState(TimerWelcomeBack{300s}));
     }
 
     void idle_asksTheHostOnlyWhileWorking()

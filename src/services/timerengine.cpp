@@ -1,0 +1,301 @@
+#include "timerengine.h"
+
+#include "core/log.h"
+#include "data/repositories/settingsrepository.h"
+#include "data/repositories/statsrecorder.h"
+
+namespace nubo {
+
+using std::chrono::minutes;
+using std::chrono::seconds;
+
+TimerEngine::TimerEngine(SettingsRepository &settings, StatsRecorder &stats, Clock clock, QObject *parent)
+    : QObject(parent), m_settings(settings), m_stats(stats), m_clock(std::move(clock))
+{
+    m_ticker.setInterval(std::chrono::duration_cast<std::chrono::milliseconds>(tickPeriod));
+    connect(&m_ticker, &QTimer::timeout, this, &TimerEngine::tick);
+}
+
+void TimerEngine::emitState(const TimerState &state)
+{
+    m_state = state;
+    m_states.publish(m_state);
+}
+
+TimerState TimerEngine::workingState(Duration remaining)
+{
+    if (remaining > warningLead)
+        return TimerWorking{remaining};
+    return TimerWarning{remaining};
+}
+
+void TimerEngine::beginWork()
+{
+    emitState(workingState(minutes(m_settings.load().workMinutes)));
+}
+
+void TimerEngine::beginBreak(BreakType type)
+{
+    m_breakLength = minutes(m_settings.load().breakMinutes);
+    m_breakType = type;
+    m_breakStart = m_clock();
+    emitState(TimerOnBreak{Duration::zero(), m_breakLength, type});
+}
+
+void TimerEngine::finishBreak(BreakOutcome outcome, bool emergency)
+{
+    if (m_breakStart) {
+        const BreakSession session{*m_breakStart, m_clock(), outcome, m_breakType, emergency};
+        m_pendingWrite = recordBreak(session);
+    }
+    m_breakStart.reset();
+    if (outcome == BreakOutcome::completed) {
+        m_completeTicks = 0;
+        emitState(TimerBreakComplete{m_breakLength});
+    } else {
+        beginWork();
+    }
+}
+
+void TimerEngine::holdBreak()
+{
+    m_heldSeconds = 0;
+    emitState(TimerWarning{Duration::zero()});
+}
+
+void TimerEngine::startScheduledBreakOrHold()
+{
+    if (m_breakHold)
+        holdBreak();
+    else
+        beginBreak(BreakType::scheduled);
+}
+
+void TimerEngine::tickWork(Duration remaining)
+{
+    ++m_focusSeconds;
+    if (m_focusSeconds % focusMinuteSeconds == 0) {
+        if (const Status st = m_stats.addFocusMinutes(m_clock()); !st)
+            logLine(QStringLiteral("TimerEngine: addFocusMinutes failed: %1").arg(st.error().message));
+    }
+    const Duration next = remaining - tickPeriod;
+    if (next > Duration::zero())
+        emitState(workingState(next));
+    else
+        startScheduledBreakOrHold();
+}
+
+Status TimerEngine::recordBreak(const BreakSession &session)
+{
+    Status st = m_stats.recordBreak(session);
+    if (!st)
+        logLine(QStringLiteral("TimerEngine: recordBreak failed: %1").arg(st.error().message));
+    return st;
+}
+
+void TimerEngine::startTicker()
+{
+    if (!m_ticker.isActive())
+        m_ticker.start();
+}
+
+void TimerEngine::stopTicker()
+{
+    m_ticker.stop();
+}
+
+void TimerEngine::start()
+{
+    if (!holds<TimerIdle>(m_state) && !holds<TimerWelcomeBack>(m_state))
+        return;
+    beginWork();
+    startTicker();
+}
+
+void TimerEngine::stop()
+{
+    stopTicker();
+    // A break stopped part-way leaves no record.
+    m_breakStart.reset();
+    emitState(TimerIdle{});
+}
+
+void TimerEngine::pause()
+{
+    Duration remaining{};
+    if (const auto *w = std::get_if<TimerWorking>(&m_state))
+        remaining = w->remaining;
+    else if (const auto *w = std::get_if<TimerWarning>(&m_state); w && !w->isBreakHeld())
+        remaining = w->remaining;
+    else
+        return;
+    emitState(TimerPaused{remaining});
+}
+
+void TimerEngine::resume()
+{
+    if (const auto *p = std::get_if<TimerPaused>(&m_state))
+        emitState(workingState(p->remaining));
+}
+
+void TimerEngine::takeBreakNow()
+{
+    if (holds<TimerWorking>(m_state) || holds<TimerWarning>(m_state) || holds<TimerPaused>(m_state)
+        || holds<TimerSnoozed>(m_state))
+        beginBreak(BreakType::manual);
+}
+
+void TimerEngine::snooze()
+{
+    if (!holds<TimerWarning>(m_state) && !holds<TimerOnBreak>(m_state))
+        return;
+    m_breakStart.reset();
+    emitState(TimerSnoozed{snoozeLength});
+}
+
+void TimerEngine::skipBreak(bool emergency)
+{
+    if (holds<TimerOnBreak>(m_state))
+        finishBreak(BreakOutcome::skipped, emergency);
+}
+
+void TimerEngine::continueWork()
+{
+    if (holds<TimerBreakComplete>(m_state))
+        beginWork();
+}
+
+void TimerEngine::stepAway(Duration duration)
+{
+    if (holds<TimerIdle>(m_state))
+        return;
+    m_breakStart.reset();
+    emitState(TimerSteppedAway{duration, duration});
+}
+
+void TimerEngine::endStepAway()
+{
+    if (holds<TimerSteppedAway>(m_state))
+        beginWork();
+}
+
+void TimerEngine::acceptCatchUp()
+{
+    if (holds<TimerCatchUp>(m_state))
+        beginBreak(BreakType::scheduled);
+}
+
+void TimerEngine::declineCatchUp()
+{
+    if (!holds<TimerCatchUp>(m_state))
+        return;
+    m_breakStart.reset();
+    emitState(TimerSnoozed{snoozeLength});
+}
+
+void TimerEngine::setBreakHold(bool hold)
+{
+    if (hold == m_breakHold)
+        return;
+    m_breakHold = hold;
+    if (!hold && isBreakHeld(m_state))
+        emitState(TimerCatchUp{catchUpLength, catchUpLength});
+    else if (hold && holds<TimerCatchUp>(m_state))
+        holdBreak();
+}
+
+void TimerEngine::pauseForIdle(Duration idleFor)
+{
+    if (m_breakHold)
+        return;
+    Duration remaining{};
+    if (const auto *w = std::get_if<TimerWorking>(&m_state))
+        remaining = w->remaining;
+    else if (const auto *w = std::get_if<TimerWarning>(&m_state))
+        remaining = w->remaining;
+    else
+        return;
+    // Idle time already ran off the countdown; give it back, up to one whole interval.
+    const Duration restored = std::min<Duration>(remaining + idleFor, minutes(m_settings.load().workMinutes));
+    emitState(TimerIdlePaused{restored, idleFor});
+}
+
+void TimerEngine::resumeFromIdle()
+{
+    const auto *p = std::get_if<TimerIdlePaused>(&m_state);
+    if (!p)
+        return;
+    const TimerIdlePaused paused = *p;
+    if (paused.idleFor < minutes(m_settings.load().breakMinutes)) {
+        emitState(workingState(paused.remaining));
+        return;
+    }
+    const LocalDateTime now = m_clock();
+    // An absence is not a finished break: nobody waits on its write.
+    (void)recordBreak(BreakSession{now - paused.idleFor, now, BreakOutcome::completed, BreakType::away, false});
+    emitState(TimerWelcomeBack{paused.idleFor});
+}
+
+void TimerEngine::tick()
+{
+    if (holds<TimerIdle>(m_state))
+        return;
+
+    if (const auto *w = std::get_if<TimerWarning>(&m_state); w && w->isBreakHeld()) {
+        ++m_heldSeconds;
+        if (!m_breakHold || seconds(m_heldSeconds) >= maxHold)
+            beginBreak(BreakType::scheduled);
+        return;
+    }
+    if (const auto *w = std::get_if<TimerWorking>(&m_state)) {
+        tickWork(w->remaining);
+        return;
+    }
+    if (const auto *w = std::get_if<TimerWarning>(&m_state)) {
+        tickWork(w->remaining);
+        return;
+    }
+    if (const auto *b = std::get_if<TimerOnBreak>(&m_state)) {
+        const Duration elapsed = b->elapsed + tickPeriod;
+        if (elapsed < b->total)
+            emitState(TimerOnBreak{elapsed, b->total, b->type});
+        else
+            finishBreak(BreakOutcome::completed);
+        return;
+    }
+    if (const auto *c = std::get_if<TimerCatchUp>(&m_state)) {
+        const Duration remaining = c->remaining - tickPeriod;
+        if (remaining <= Duration::zero())
+            beginBreak(BreakType::scheduled);
+        else
+            emitState(TimerCatchUp{remaining, c->total});
+        return;
+    }
+    if (const auto *s = std::get_if<TimerSnoozed>(&m_state)) {
+        const Duration remaining = s->remaining - tickPeriod;
+        if (remaining <= Duration::zero())
+            startScheduledBreakOrHold();
+        else
+            emitState(TimerSnoozed{remaining});
+        return;
+    }
+    if (const auto *s = std::get_if<TimerSteppedAway>(&m_state)) {
+        const Duration remaining = s->remaining - tickPeriod;
+        if (remaining <= Duration::zero())
+            beginWork();
+        else
+            emitState(TimerSteppedAway{remaining, s->total});
+        return;
+    }
+    if (holds<TimerPaused>(m_state) || holds<TimerWelcomeBack>(m_state))
+        return;
+    if (holds<TimerBreakComplete>(m_state)) {
+        if (++m_completeTicks >= breakCompleteLingerTicks)
+            beginWork();
+        return;
+    }
+    if (const auto *p = std::get_if<TimerIdlePaused>(&m_state))
+        emitState(TimerIdlePaused{p->remaining, p->idleFor + tickPeriod});
+}
+
+} // namespace nubo

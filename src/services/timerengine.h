@@ -1,0 +1,96 @@
+#pragma once
+
+#include "core/broadcast.h"
+#include "core/clock.h"
+#include "core/result.h"
+#include "core/timerstate.h"
+#include "data/models/breaksession.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <optional>
+
+namespace nubo {
+
+class SettingsRepository;
+class StatsRecorder;
+
+/// Counts work intervals and breaks a second at a time and publishes every new
+/// TimerState. Owns the rules of the work/break cycle and records finished breaks
+/// and focus minutes. Operations called in a state they do not act in do nothing.
+class TimerEngine : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr Duration tickPeriod = std::chrono::seconds(1);
+    /// A work interval with this much or less left is a warning.
+    static constexpr Duration warningLead = std::chrono::seconds(60);
+    static constexpr Duration snoozeLength = std::chrono::seconds(300);
+    static constexpr Duration catchUpLength = std::chrono::seconds(30);
+    /// A held break starts anyway after being held this long.
+    static constexpr Duration maxHold = std::chrono::seconds(7200);
+    static constexpr int breakCompleteLingerTicks = 60;
+    static constexpr int focusMinuteSeconds = 60;
+
+    TimerEngine(SettingsRepository &settings, StatsRecorder &stats, Clock clock = systemClock(),
+                QObject *parent = nullptr);
+
+    [[nodiscard]] const TimerState &state() const { return m_state; }
+    /// Every state the engine emits, in order.
+    [[nodiscard]] Broadcast<TimerState> &states() { return m_states; }
+    /// The outcome of writing the last finished (completed or skipped) break's
+    /// record; writes are synchronous, so it is always already settled.
+    [[nodiscard]] const Status &pendingWrite() const { return m_pendingWrite; }
+    /// Whether the one-second ticker runs: from start to stop.
+    [[nodiscard]] bool isTicking() const { return m_ticker.isActive(); }
+
+    void start();
+    void stop();
+    void pause();
+    void resume();
+    void takeBreakNow();
+    void snooze();
+    void skipBreak(bool emergency = false);
+    void continueWork();
+    void stepAway(Duration duration);
+    void endStepAway();
+    void acceptCatchUp();
+    void declineCatchUp();
+    /// While on, a break that comes due is held back (a call or do-not-disturb).
+    void setBreakHold(bool hold);
+    void pauseForIdle(Duration idleFor = Duration::zero());
+    void resumeFromIdle();
+    /// One second passes.
+    void tick();
+
+private:
+    void emitState(const TimerState &state);
+    [[nodiscard]] static TimerState workingState(Duration remaining);
+    void beginWork();
+    void beginBreak(BreakType type);
+    void finishBreak(BreakOutcome outcome, bool emergency = false);
+    void startScheduledBreakOrHold();
+    void holdBreak();
+    void tickWork(Duration remaining);
+    void startTicker();
+    void stopTicker();
+    Status recordBreak(const BreakSession &session);
+
+    SettingsRepository &m_settings;
+    StatsRecorder &m_stats;
+    Clock m_clock;
+    TimerState m_state = TimerIdle{};
+    Broadcast<TimerState> m_states;
+    QTimer m_ticker{this};
+    qint64 m_focusSeconds = 0;
+    int m_completeTicks = 0;
+    Status m_pendingWrite = ok();
+    bool m_breakHold = false;
+    int m_heldSeconds = 0;
+    std::optional<LocalDateTime> m_breakStart;
+    Duration m_breakLength{};
+    BreakType m_breakType = BreakType::scheduled;
+};
+
+} // namespace nubo

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "data/repositories/settingsrepository.h"
+#include "data/repositories/statsrecorder.h"
+#include "services/timerengine.h"
+#include "support/fakepreferencesstore.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <vector>
+
+namespace nubo {
+inline char *toString(const TimerState &s)
+{
+    return qstrdup(qPrintable(describe(s)));
+}
+inline char *toString(const BreakSession &b)
+{
+    return qstrdup(qPrintable(QStringLiteral("BreakSession(%1 to %2, %3, %4%5)")
+                                  .arg(b.start.toIsoString(), b.end.toIsoString(),
+                                       b.outcome == BreakOutcome::completed ? QStringLiteral("completed")
+                                                                            : QStringLiteral("skipped"),
+                                       breakTypeName(b.type), b.emergency ? QStringLiteral(", emergency") : QString())));
+}
+} // namespace nubo
+
+namespace nubo::test {
+
+using namespace std::chrono_literals;
+
+/// Keeps what the engine writes; can be told to fail.
+class FakeStatsRecorder final : public StatsRecorder {
+public:
+    std::vector<BreakSession> breaks;
+    std::vector<LocalDateTime> focusMinutes;
+    bool failBreaks = false;
+    bool failFocus = false;
+
+    Status recordBreak(const BreakSession &session) override
+    {
+        breaks.push_back(session);
+        return failBreaks ? Status(Error{QStringLiteral("disk full")}) : ok();
+    }
+    Status addFocusMinutes(const LocalDateTime &now) override
+    {
+        focusMinutes.push_back(now);
+        return failFocus ? Status(Error{QStringLiteral("disk full")}) : ok();
+    }
+};
+
+/// An engine on in-memory settings, a fake recorder and a clock that moves one
+/// second per tick. Emitted states are collected in order.
+class EngineRig {
+public:
+    explicit EngineRig(int workMinutes = 50, int breakMinutes = 5)
+    {
+        setLengths(workMinutes, breakMinutes);
+        m_subscription = engine.states().listen([this](const TimerState &s) { m_emitted.push_back(s); });
+    }
+
+    void setLengths(int workMinutes, int breakMinutes)
+    {
+        store->values[prefkey::workMinutes] = qint64(workMinutes);
+        store->values[prefkey::breakMinutes] = qint64(breakMinutes);
+    }
+
+    void tick(int n = 1)
+    {
+        for (int i = 0; i < n; ++i) {
+            now = now + 1s;
+            engine.tick();
+        }
+    }
+
+    /// The states emitted since the last call. Delivers posted events only (the
+    /// broadcast's queued calls), never timer events, so the real ticker cannot
+    /// add ticks.
+    std::vector<TimerState> emitted()
+    {
+        QCoreApplication::sendPostedEvents();
+        return std::exchange(m_emitted, {});
+    }
+
+    FakePreferencesStore *store = new FakePreferencesStore;
+    PreferencesProvider provider{std::unique_ptr<PreferencesStore>(store)};
+    SettingsRepository settings{provider};
+    FakeStatsRecorder stats;
+    LocalDateTime now = LocalDateTime::fromParts(2025, 3, 7, 9, 0, 0);
+    TimerEngine engine{settings, stats, [this] { return now; }};
+
+private:
+    std::vector<TimerState> m_emitted;
+    Subscription m_subscription;
+};
+
+} // namespace nubo::test
