@@ -4,6 +4,7 @@
 #include "core/hostchannels.h"
 #include "core/localdatetime.h"
 #include "core/stateholder.h"
+#include "core/timeformat.h"
 
 #include <QtTest>
 
@@ -182,6 +183,45 @@ private slots:
         QCOMPARE(parsed.has_value(), valid);
         if (valid)
             QCOMPARE(parsed->toIsoString(), roundTrip);
+    }
+
+    void timeFormats_data()
+    {
+        QTest::addColumn<qint64>("micros");
+        QTest::addColumn<QString>("clock");
+        QTest::addColumn<QString>("shortClock");
+        QTest::newRow("work interval") << qint64(3000000000) << "50:00" << "50:00";
+        QTest::newRow("a minute and a bit") << qint64(65000000) << "01:05" << "1:05";
+        QTest::newRow("ten minutes") << qint64(600000000) << "10:00" << "10:00";
+        QTest::newRow("hours stay minutes") << qint64(14400000000) << "240:00" << "240:00";
+        QTest::newRow("fraction cut") << qint64(59999999) << "00:59" << "0:59";
+        QTest::newRow("negative") << qint64(-5000000) << "00:00" << "0:00";
+    }
+    void timeFormats()
+    {
+        QFETCH(qint64, micros);
+        QFETCH(QString, clock);
+        QFETCH(QString, shortClock);
+        QCOMPARE(formatClock(Duration(micros)), clock);
+        QCOMPARE(formatShortClock(Duration(micros)), shortClock);
+    }
+
+    void focusMinutes_data()
+    {
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none") << 0 << "0m";
+        QTest::newRow("under an hour") << 45 << "45m";
+        QTest::newRow("an hour") << 60 << "1h";
+        QTest::newRow("just over") << 61 << "1h 01m";
+        QTest::newRow("hours and minutes") << 125 << "2h 05m";
+        QTest::newRow("negative") << -3 << "0m";
+    }
+    void focusMinutes()
+    {
+        QFETCH(int, minutes);
+        QFETCH(QString, text);
+        QCOMPARE(formatFocusMinutes(minutes), text);
     }
 
     void isoParse_zoneIsConvertedToLocalTime()

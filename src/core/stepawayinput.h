@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace nubo {
+
+/// A whole number of minutes from 1 to 480, white space around it allowed.
+[[nodiscard]] std::optional<int> parseStepAwayMinutes(const QString &text);
+
+} // namespace nubo

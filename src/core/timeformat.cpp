@@ -1,0 +1,41 @@
+#include "timeformat.h"
+
+namespace nubo {
+
+namespace {
+
+qint64 wholeSeconds(Duration d)
+{
+    return d <= Duration::zero() ? 0 : std::chrono::duration_cast<std::chrono::seconds>(d).count();
+}
+
+QString two(qint64 v)
+{
+    return QString::number(v).rightJustified(2, u'0');
+}
+
+} // namespace
+
+QString formatClock(Duration d)
+{
+    const qint64 s = wholeSeconds(d);
+    return two(s / 60) + u':' + two(s % 60);
+}
+
+QString formatShortClock(Duration d)
+{
+    const qint64 s = wholeSeconds(d);
+    return QString::number(s / 60) + u':' + two(s % 60);
+}
+
+QString formatFocusMinutes(int minutes)
+{
+    const int m = std::max(minutes, 0);
+    if (m < 60)
+        return QString::number(m) + u'm';
+    if (m % 60 == 0)
+        return QString::number(m / 60) + u'h';
+    return QString::number(m / 60) + QStringLiteral("h ") + two(m % 60) + u'm';
+}
+
+} // namespace nubo

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "localdatetime.h"
+
+#include <QString>
+
+namespace nubo {
+
+/// "50:00", "01:05", "240:00": minutes (never wrapped into hours) and seconds, both
+/// at least two digits. Negative counts as zero; cut to whole seconds.
+[[nodiscard]] QString formatClock(Duration d);
+/// "1:05", "10:00": minutes without a leading zero.
+[[nodiscard]] QString formatShortClock(Duration d);
+/// "45m", "2h", "2h 05m". Negative counts as zero.
+[[nodiscard]] QString formatFocusMinutes(int minutes);
+
+} // namespace nubo

@@ -1,0 +1,86 @@
+#include "stepawaycubit.h"
+
+#include "core/stepawayinput.h"
+#include "services/timerengine.h"
+
+namespace nubo {
+
+std::optional<int> presetMinutes(StepAwayChoice choice)
+{
+    switch (choice) {
+    case StepAwayChoice::coffee:
+        return 10;
+    case StepAwayChoice::lunch:
+        return 30;
+    case StepAwayChoice::walk:
+        return 60;
+    case StepAwayChoice::custom:
+        break;
+    }
+    return std::nullopt;
+}
+
+QString stepAwayLabel(StepAwayChoice choice)
+{
+    switch (choice) {
+    case StepAwayChoice::coffee:
+        return QStringLiteral("Coffee");
+    case StepAwayChoice::lunch:
+        return QStringLiteral("Lunch");
+    case StepAwayChoice::walk:
+        return QStringLiteral("Walk or errands");
+    case StepAwayChoice::custom:
+        return QStringLiteral("Custom");
+    }
+    return {};
+}
+
+QString minutesLabel(int minutes)
+{
+    return minutes == 60 ? QStringLiteral("1 hour") : QStringLiteral("%1 min").arg(minutes);
+}
+
+std::optional<Duration> StepAwayInput::duration() const
+{
+    const auto minutes = presetMinutes(selected) ? presetMinutes(selected) : customMinutes;
+    if (!minutes)
+        return std::nullopt;
+    return std::chrono::minutes(*minutes);
+}
+
+StepAwayCubit::StepAwayCubit(TimerEngine &engine, QObject *parent)
+    : StateHolder<StepAwayState>(StepAwayInput{}, parent), m_engine(engine)
+{
+}
+
+void StepAwayCubit::select(StepAwayChoice choice)
+{
+    if (const auto *input = std::get_if<StepAwayInput>(&state())) {
+        StepAwayInput next = *input;
+        next.selected = choice;
+        emitState(next);
+    }
+}
+
+void StepAwayCubit::customChanged(const QString &text)
+{
+    if (const auto *input = std::get_if<StepAwayInput>(&state())) {
+        StepAwayInput next = *input;
+        next.customMinutes = parseStepAwayMinutes(text);
+        emitState(next);
+    }
+}
+
+void StepAwayCubit::start()
+{
+    const auto *input = std::get_if<StepAwayInput>(&state());
+    if (!input)
+        return;
+    const auto duration = input->duration();
+    if (!duration)
+        return;
+    m_engine.stepAway(*duration);
+    emitState(StepAwayStarted{});
+}
+
+} // namespace nubo
