@@ -1,0 +1,160 @@
+#include "systemtraymenubaritem.h"
+
+#include <QCursor>
+#include <QFile>
+#include <QIcon>
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+namespace nubo {
+
+namespace {
+const QString appName = QStringLiteral("Nubo");
+} // namespace
+
+SystemTrayMenuBarItem::SystemTrayMenuBarItem(QObject *parent)
+    : QObject(parent), m_menu(std::make_unique<QMenu>()), m_icon(std::make_unique<QSystemTrayIcon>())
+{
+    m_icon->setToolTip(appName);
+    // Set on the icon so that trays which draw the menu themselves get it too.
+    m_icon->setContextMenu(m_menu.get());
+    connect(m_icon.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger)
+            tell([](MenuBarListener *l) { l->onTrayIconMouseDown(); });
+        else if (reason == QSystemTrayIcon::Context)
+            tell([](MenuBarListener *l) { l->onTrayIconRightMouseDown(); });
+    });
+}
+
+SystemTrayMenuBarItem::~SystemTrayMenuBarItem()
+{
+    if (m_icon)
+        m_icon->hide();
+}
+
+template <typename F>
+void SystemTrayMenuBarItem::tell(F &&f)
+{
+    const auto listeners = m_listeners;
+    for (MenuBarListener *l : listeners)
+        f(l);
+}
+
+bool SystemTrayMenuBarItem::isAvailable() const
+{
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+QString SystemTrayMenuBarItem::resourcePath(const QString &assetPath)
+{
+    return QStringLiteral(":/") + assetPath;
+}
+
+Status SystemTrayMenuBarItem::setTitle(const QString &title)
+{
+    if (!m_icon)
+        return Error{QStringLiteral("the tray item was removed")};
+    m_title = title;
+    m_icon->setToolTip(title.isEmpty() ? appName : appName + QStringLiteral(" ") + title);
+    return ok();
+}
+
+Status SystemTrayMenuBarItem::setIcon(const QString &assetPath)
+{
+    if (!m_icon)
+        return Error{QStringLiteral("the tray item was removed")};
+    const QString file = resourcePath(assetPath);
+    if (!QFile::exists(file))
+        return Error{QStringLiteral("no icon at %1").arg(assetPath)};
+    // Full colour, not a mask: Nubo looks the same on light and dark panels.
+    m_icon->setIcon(QIcon(file));
+    if (!m_icon->isVisible())
+        m_icon->show();
+    return ok();
+}
+
+void SystemTrayMenuBarItem::addItems(QMenu *menu, const std::vector<MenuItem> &items)
+{
+    for (const MenuItem &item : items) {
+        if (item.type == MenuItemType::separator) {
+            menu->addSeparator();
+            continue;
+        }
+        if (item.type == MenuItemType::submenu) {
+            QMenu *sub = menu->addMenu(item.label);
+            sub->setEnabled(!item.disabled);
+            addItems(sub, item.submenu);
+            continue;
+        }
+        QAction *action = menu->addAction(item.label);
+        action->setEnabled(!item.disabled);
+        if (item.type == MenuItemType::checkbox) {
+            action->setCheckable(true);
+            action->setChecked(item.checked);
+        }
+        const int id = m_nextId++;
+        m_items.insert(id, item);
+        connect(action, &QAction::triggered, this, [this, id] { clicked(id); });
+    }
+}
+
+Status SystemTrayMenuBarItem::setContextMenu(const std::vector<MenuItem> &items)
+{
+    if (!m_menu)
+        return Error{QStringLiteral("the tray item was removed")};
+    m_menu->clear();
+    m_items.clear();
+    addItems(m_menu.get(), items);
+    return ok();
+}
+
+void SystemTrayMenuBarItem::clicked(int id)
+{
+    const auto it = m_items.constFind(id);
+    if (it == m_items.constEnd())
+        return;
+    const MenuItem item = *it;
+    tell([&item](MenuBarListener *l) { l->onTrayMenuItemClick(item); });
+}
+
+Status SystemTrayMenuBarItem::popUpContextMenu()
+{
+    if (!m_menu)
+        return Error{QStringLiteral("the tray item was removed")};
+    // The X11 tray has already opened it on the press.
+    if (!m_menu->isVisible())
+        m_menu->popup(QCursor::pos());
+    return ok();
+}
+
+Result<std::optional<QRectF>> SystemTrayMenuBarItem::bounds() const
+{
+    if (!m_icon)
+        return Error{QStringLiteral("the tray item was removed")};
+    const QRect r = m_icon->geometry();
+    if (!m_icon->isVisible() || r.isEmpty())
+        return std::optional<QRectF>();
+    return std::optional<QRectF>(QRectF(r));
+}
+
+void SystemTrayMenuBarItem::addListener(MenuBarListener *listener)
+{
+    if (std::find(m_listeners.begin(), m_listeners.end(), listener) == m_listeners.end())
+        m_listeners.push_back(listener);
+}
+
+void SystemTrayMenuBarItem::removeListener(MenuBarListener *listener)
+{
+    std::erase(m_listeners, listener);
+}
+
+Status SystemTrayMenuBarItem::destroy()
+{
+    if (m_icon) {
+        m_icon->hide();
+        m_icon.reset();
+    }
+    return ok();
+}
+
+} // namespace nubo

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "services/menubaritem.h"
+
+#include <QHash>
+#include <QObject>
+
+#include <memory>
+#include <vector>
+
+class QAction;
+class QMenu;
+class QSystemTrayIcon;
+
+namespace nubo {
+
+/// The tray item over QSystemTrayIcon with a QMenu. Linux trays show no text
+/// beside the icon, so the title is the icon's tooltip.
+class SystemTrayMenuBarItem : public QObject, public MenuBarItem {
+    Q_OBJECT
+public:
+    explicit SystemTrayMenuBarItem(QObject *parent = nullptr);
+    ~SystemTrayMenuBarItem() override;
+
+    [[nodiscard]] bool isAvailable() const override;
+    Status setTitle(const QString &title) override;
+    Status setIcon(const QString &assetPath) override;
+    Status setContextMenu(const std::vector<MenuItem> &items) override;
+    Status popUpContextMenu() override;
+    [[nodiscard]] Result<std::optional<QRectF>> bounds() const override;
+    void addListener(MenuBarListener *listener) override;
+    void removeListener(MenuBarListener *listener) override;
+    Status destroy() override;
+
+    [[nodiscard]] QSystemTrayIcon *icon() const { return m_icon.get(); }
+    [[nodiscard]] QMenu *menu() const { return m_menu.get(); }
+    [[nodiscard]] QString title() const { return m_title; }
+
+    /// Where an asset path lives in the application's resources.
+    [[nodiscard]] static QString resourcePath(const QString &assetPath);
+
+private:
+    void addItems(QMenu *menu, const std::vector<MenuItem> &items);
+    void clicked(int id);
+    template <typename F>
+    void tell(F &&f);
+
+    std::unique_ptr<QMenu> m_menu;
+    std::unique_ptr<QSystemTrayIcon> m_icon;
+    std::vector<MenuBarListener *> m_listeners;
+    QHash<int, MenuItem> m_items;
+    int m_nextId = 1;
+    QString m_title;
+};
+
+} // namespace nubo

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "services/windowmanager.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <vector>
+
+#include <QQuickWindow>
+
+namespace nubo {
+
+/// The window manager over the one Qt Quick window. The window is frameless; the
+/// page draws its own window buttons, shown through the window's
+/// "windowButtonsVisible" property. Cards show without taking focus.
+class QuickWindowManager : public QObject, public WindowManager {
+    Q_OBJECT
+public:
+    explicit QuickWindowManager(QObject *parent = nullptr);
+    ~QuickWindowManager() override;
+
+    /// The window comes from the root view, which loads after the services are registered.
+    void setWindow(QQuickWindow *window);
+    [[nodiscard]] QQuickWindow *window() const { return m_window; }
+
+    Status ensureInitialized() override;
+    void addListener(WindowEventListener *listener) override;
+    void removeListener(WindowEventListener *listener) override;
+    Status waitUntilReadyToShow(const ReadyOptions &options, const std::function<Status()> &ready) override;
+    Status setPreventClose(bool prevent) override;
+    Status setTitleBarHidden(bool windowButtonsVisible) override;
+    Status setResizable(bool resizable) override;
+    Status setAlwaysOnTop(bool onTop) override;
+    Status setSkipTaskbar(bool skip) override;
+    Status setSize(QSizeF size) override;
+    Status setPosition(QPointF position) override;
+    Status setBounds(QRectF bounds) override;
+    [[nodiscard]] QRectF bounds() const override;
+    Status alignTopRight() override;
+    Status center() override;
+    Status show() override;
+    Status showInactive() override;
+    Status focus() override;
+    Status hide() override;
+    Status minimize() override;
+    [[nodiscard]] bool isVisible() const override;
+    [[nodiscard]] bool isFocused() const override;
+    [[nodiscard]] bool isFullScreen() const override;
+    Status setFullScreen(bool fullScreen) override;
+
+    [[nodiscard]] bool isResizable() const { return m_resizable; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    Status need() const;
+    void emitEvent(const QString &event);
+    void setFlag(Qt::WindowType flag, bool on);
+    void unminimize();
+    void applySizeLimits(QSize size);
+    [[nodiscard]] QRect availableArea() const;
+
+    QPointer<QQuickWindow> m_window;
+    std::vector<WindowEventListener *> m_listeners;
+    bool m_preventClose = false;
+    bool m_resizable = true;
+    bool m_skipTaskbar = true;
+    bool m_wasActive = false;
+    bool m_wasFullScreen = false;
+    std::vector<QMetaObject::Connection> m_connections;
+};
+
+} // namespace nubo

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/hostchannels.h"
+#include "enginerig.h"
+#include "services/waterprompts.h"
+#include "services/windowservice.h"
+#include "support/fakemenubaritem.h"
+#include "support/fakerouter.h"
+#include "support/fakewindowmanager.h"
+
+#include <QCoreApplication>
+#include <QtTest>
+
+namespace nubo::test {
+
+/// Water reminders whose prompt the test opens and closes.
+class FakeWaterPrompts final : public WaterPrompts {
+public:
+    bool showing = false;
+    [[nodiscard]] bool isPromptShowing() const override { return showing; }
+    [[nodiscard]] Broadcast<bool> &promptChanges() override { return changes; }
+    void set(bool open)
+    {
+        showing = open;
+        changes.publish(open);
+    }
+    Broadcast<bool> changes;
+};
+
+/// A window service on a real engine, with a fake window, router, tray item and
+/// screens channel that all write to one log, and a clock the test moves.
+class WindowRig {
+public:
+    explicit WindowRig(int workMinutes = 2, int breakMinutes = 1) : engineRig(workMinutes, breakMinutes)
+    {
+        engineRig.store->values[prefkey::onboardingDone] = true;
+        channels.setHandler(channel::screens, [this](const QString &method, const QVariantMap &) {
+            log.append(QStringLiteral("screens ") + method);
+            if (method == u"trayYCorrection")
+                return ChannelReply::success(trayCorrection);
+            return screensReply;
+        });
+    }
+
+    /// Runs posted work (broadcasts and the window service's queue) to the end.
+    static void settle()
+    {
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::sendPostedEvents();
+    }
+
+    /// init, then the popover on "/" (as start-up does), with the log cleared.
+    void startOnTimerPage()
+    {
+        QVERIFY(service.init().ok());
+        QVERIFY(service.showPopover(std::nullopt, QStringLiteral("/")).ok());
+        settle();
+        log.clear();
+    }
+
+    QStringList log;
+    EngineRig engineRig;
+    TimerEngine &engine = engineRig.engine;
+    FakeRouter router{&log};
+    FakeWaterPrompts water;
+    FakeWindowManager window{&log};
+    FakeMenuBarItem tray;
+    HostChannels channels;
+    QVariant trayCorrection = 0.0;
+    ChannelReply screensReply = ChannelReply::success();
+    LocalDateTime now = LocalDateTime::fromParts(2025, 3, 7, 9, 0, 0);
+    WindowService service{engine,  router,   engineRig.settings, water, window, tray, channels,
+                          [this] { return now; }};
+};
+
+} // namespace nubo::test

@@ -1,0 +1,167 @@
+#pragma once
+
+#include "services/windowmanager.h"
+
+#include <QRectF>
+#include <QStringList>
+
+#include <algorithm>
+#include <vector>
+
+namespace nubo::test {
+
+/// A window in memory that writes every operation it is asked for to `log`
+/// ("setSize 360x600", "show", ...). Queries are not logged. One operation name
+/// can be made to fail. The display is 1920 × 1080 with a 24-point panel on top.
+class FakeWindowManager final : public WindowManager {
+public:
+    explicit FakeWindowManager(QStringList *sharedLog = nullptr) : log(sharedLog ? sharedLog : &ownLog) {}
+
+    QStringList ownLog;
+    QStringList *log;
+    QString failOn;
+    QRectF available{0, 24, 1920, 1056};
+
+    bool visible = false;
+    bool focused = false;
+    bool fullScreen = false;
+    bool minimized = false;
+    bool resizable = true;
+    bool alwaysOnTop = false;
+    bool skipTaskbar = false;
+    bool preventClose = false;
+    bool windowButtonsVisible = false;
+    QRectF rect{0, 0, 800, 600};
+    std::vector<WindowEventListener *> listeners;
+
+    void emitEvent(const QString &event)
+    {
+        if (event == windowevent::blur)
+            focused = false;
+        const auto copy = listeners;
+        for (auto *l : copy)
+            l->onWindowEvent(event);
+    }
+
+    Status ensureInitialized() override { return op(QStringLiteral("ensureInitialized")); }
+    void addListener(WindowEventListener *l) override { listeners.push_back(l); }
+    void removeListener(WindowEventListener *l) override { std::erase(listeners, l); }
+    Status waitUntilReadyToShow(const ReadyOptions &o, const std::function<Status()> &ready) override
+    {
+        if (Status st = op(QStringLiteral("waitUntilReadyToShow %1 skipTaskbar=%2").arg(size(o.size)).arg(o.skipTaskbar)); !st)
+            return st;
+        rect.setSize(o.size);
+        skipTaskbar = o.skipTaskbar;
+        windowButtonsVisible = o.windowButtonsVisible;
+        return ready();
+    }
+    Status setPreventClose(bool on) override { return set(preventClose, on, QStringLiteral("setPreventClose")); }
+    Status setTitleBarHidden(bool buttons) override
+    {
+        return set(windowButtonsVisible, buttons, QStringLiteral("setTitleBarHidden buttons="), true);
+    }
+    Status setResizable(bool on) override { return set(resizable, on, QStringLiteral("setResizable")); }
+    Status setAlwaysOnTop(bool on) override { return set(alwaysOnTop, on, QStringLiteral("setAlwaysOnTop")); }
+    Status setSkipTaskbar(bool on) override { return set(skipTaskbar, on, QStringLiteral("setSkipTaskbar")); }
+    Status setSize(QSizeF s) override
+    {
+        if (Status st = op(QStringLiteral("setSize ") + size(s)); !st)
+            return st;
+        rect.setSize(s);
+        return ok();
+    }
+    Status setPosition(QPointF p) override
+    {
+        if (Status st = op(QStringLiteral("setPosition %1,%2").arg(p.x()).arg(p.y())); !st)
+            return st;
+        rect.moveTopLeft(p);
+        return ok();
+    }
+    Status setBounds(QRectF r) override
+    {
+        if (Status st = op(QStringLiteral("setBounds %1,%2 %3").arg(r.x()).arg(r.y()).arg(size(r.size()))); !st)
+            return st;
+        rect = r;
+        return ok();
+    }
+    [[nodiscard]] QRectF bounds() const override { return rect; }
+    Status alignTopRight() override
+    {
+        if (Status st = op(QStringLiteral("alignTopRight")); !st)
+            return st;
+        rect.moveTopLeft({available.right() - rect.width(), available.top()});
+        return ok();
+    }
+    Status center() override
+    {
+        if (Status st = op(QStringLiteral("center")); !st)
+            return st;
+        rect.moveCenter(available.center());
+        return ok();
+    }
+    Status show() override
+    {
+        if (Status st = op(QStringLiteral("show")); !st)
+            return st;
+        visible = true;
+        minimized = false;
+        focused = true;
+        return ok();
+    }
+    Status showInactive() override
+    {
+        if (Status st = op(QStringLiteral("showInactive")); !st)
+            return st;
+        visible = true;
+        minimized = false;
+        return ok();
+    }
+    Status focus() override
+    {
+        if (Status st = op(QStringLiteral("focus")); !st)
+            return st;
+        focused = true;
+        return ok();
+    }
+    Status hide() override
+    {
+        if (Status st = op(QStringLiteral("hide")); !st)
+            return st;
+        visible = false;
+        focused = false;
+        return ok();
+    }
+    Status minimize() override
+    {
+        if (Status st = op(QStringLiteral("minimize")); !st)
+            return st;
+        minimized = true;
+        focused = false;
+        return ok();
+    }
+    [[nodiscard]] bool isVisible() const override { return visible && !minimized; }
+    [[nodiscard]] bool isFocused() const override { return focused; }
+    [[nodiscard]] bool isFullScreen() const override { return fullScreen; }
+    Status setFullScreen(bool on) override { return set(fullScreen, on, QStringLiteral("setFullScreen")); }
+
+    static QString size(QSizeF s) { return QStringLiteral("%1x%2").arg(s.width()).arg(s.height()); }
+
+private:
+    Status op(const QString &entry)
+    {
+        log->append(entry);
+        if (!failOn.isEmpty() && entry.startsWith(failOn))
+            return Error{QStringLiteral("%1 refused").arg(failOn)};
+        return ok();
+    }
+    Status set(bool &field, bool on, const QString &name, bool glued = false)
+    {
+        const QString value = on ? QStringLiteral("true") : QStringLiteral("false");
+        if (Status st = op(glued ? name + value : name + u' ' + value); !st)
+            return st;
+        field = on;
+        return ok();
+    }
+};
+
+} // namespace nubo::test
