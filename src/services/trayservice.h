@@ -56,6 +56,9 @@ public:
     /// Stops the animation, cancels the subscriptions and removes the item.
     Status dispose();
 
+    /// One step of the icon animation (what the animation timer does).
+    void advanceFrame();
+
     [[nodiscard]] std::optional<TrayAnimation> currentAnimation() const { return m_currentAnimation; }
     [[nodiscard]] int currentFrame() const { return m_frame; }
     [[nodiscard]] const QTimer &animationTimer() const { return m_animationTimer; }
@@ -66,7 +69,6 @@ private:
     Status refresh();
     void refreshLogged();
     Status updateIcon(const TimerState &state);
-    void advanceFrame();
 
     TimerEngine &m_engine;
     WindowService &m_windows;
