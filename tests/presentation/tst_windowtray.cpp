@@ -1,0 +1,192 @@
+// The real window manager over a Qt Quick window and the real tray item's menu,
+// offscreen: sizes per page, flags per mode, prevented close, full-screen events,
+// and the menu built from the tray service's items.
+#include "presentation/tray/systemtraymenubaritem.h"
+#include "presentation/window/quickwindowmanager.h"
+#include "services/trayservice.h"
+#include "services/windowrig.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QQuickWindow>
+#include <QSystemTrayIcon>
+#include <QtTest>
+
+using namespace nubo;
+using namespace nubo::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+class EventRecorder final : public WindowEventListener {
+public:
+    QStringList events;
+    void onWindowEvent(const QString &event) override { events << event; }
+};
+
+class ClickRecorder final : public MenuBarListener {
+public:
+    QStringList keys;
+    void onTrayIconMouseDown() override { keys << "left"; }
+    void onTrayIconRightMouseDown() override { keys << "right"; }
+    void onTrayMenuItemClick(const MenuItem &item) override { keys << item.key; }
+};
+
+/// The window service over a real window; everything else is the test rig's.
+struct RealWindow {
+    QQuickWindow window;
+    QuickWindowManager manager;
+    WindowRig rig;
+    WindowService service{rig.engine, rig.router, rig.engineRig.settings, rig.water, manager, rig.tray,
+                          rig.channels};
+    RealWindow() { manager.setWindow(&window); }
+};
+
+} // namespace
+
+class TestWindowTray : public QObject {
+    Q_OBJECT
+private slots:
+    void window_takesTheSizeOfEachPage_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("main");
+        QTest::addColumn<bool>("resizable");
+        QTest::newRow("/") << "/" << QSize(360, 600) << true << false;
+        QTest::newRow("/step-away") << "/step-away" << QSize(360, 480) << true << false;
+        QTest::newRow("/settings") << "/settings" << QSize(800, 600) << true << true;
+        QTest::newRow("/stats") << "/stats" << QSize(840, 640) << true << true;
+        QTest::newRow("/welcome-back") << "/welcome-back" << QSize(360, 420) << false << false;
+        QTest::newRow("/catch-up") << "/catch-up" << QSize(360, 420) << false << false;
+        QTest::newRow("/heads-up") << "/heads-up" << QSize(440, 150) << false << false;
+        QTest::newRow("/water") << "/water" << QSize(360, 310) << false << false;
+        QTest::newRow("/onboarding") << "/onboarding" << QSize(720, 560) << false << false;
+    }
+    void window_takesTheSizeOfEachPage()
+    {
+        QFETCH(QString, path);
+        QFETCH(QSize, size);
+        QFETCH(bool, main);
+        QFETCH(bool, resizable);
+        RealWindow w;
+        QVERIFY(w.service.init().ok());
+        QVERIFY(!w.window.isVisible());
+        QVERIFY(w.window.flags().testFlag(Qt::FramelessWindowHint));
+        QCOMPARE(w.window.flags() & Qt::WindowType_Mask, Qt::Tool); // no task-bar entry
+
+        QVERIFY(w.service.showPopover(std::nullopt, path).ok());
+        QVERIFY(w.window.isVisible());
+        QCOMPARE(w.window.size(), size);
+        QCOMPARE(w.window.flags().testFlag(Qt::WindowStaysOnTopHint), !main);
+        QCOMPARE(w.window.property("windowButtonsVisible").toBool(), main);
+        QCOMPARE(w.manager.isResizable(), resizable);
+        QCOMPARE(w.window.minimumSize() == w.window.maximumSize(), !resizable);
+        // Centred on the screen's available area.
+        const QRect area = w.window.screen()->availableGeometry();
+        QCOMPARE(w.window.geometry().center().x(), area.center().x());
+    }
+
+    void window_headsUpGoesTopRight_andSteppedAwayShrinksTimerPage()
+    {
+        RealWindow w;
+        QVERIFY(w.service.init().ok());
+        QVERIFY(w.service.showPopover(std::nullopt, "/").ok());
+        w.rig.engine.start();
+        w.rig.engineRig.tick(60);
+        WindowRig::settle();
+        QCOMPARE(w.window.size(), QSize(440, 150));
+        const QRect area = w.window.screen()->availableGeometry();
+        QCOMPARE(w.window.geometry().topRight(), area.topRight());
+
+        QVERIFY(w.service.dismissHeadsUp().ok());
+        WindowRig::settle();
+        QCOMPARE(w.window.size(), QSize(360, 600));
+        w.rig.engine.stepAway(600s);
+        WindowRig::settle();
+        QCOMPARE(w.window.size(), QSize(360, 440));
+    }
+
+    void window_closeIsPrevented_andFullScreenReportsLeaving()
+    {
+        QQuickWindow window;
+        QuickWindowManager manager;
+        manager.setWindow(&window);
+        EventRecorder events;
+        manager.addListener(&events);
+        QVERIFY(manager.setPreventClose(true).ok());
+        QVERIFY(manager.show().ok());
+
+        window.close();
+        QVERIFY(window.isVisible());
+        QCOMPARE(events.events, QStringList({"close"}));
+
+        QVERIFY(manager.setResizable(true).ok());
+        QVERIFY(manager.setFullScreen(true).ok());
+        QVERIFY(manager.isFullScreen());
+        QVERIFY(manager.setFullScreen(false).ok());
+        QTRY_COMPARE(events.events, QStringList({"close", "leave-full-screen"}));
+        QVERIFY(!manager.isFullScreen());
+
+        QVERIFY(manager.minimize().ok());
+        QVERIFY(!manager.isVisible());
+        QVERIFY(manager.showInactive().ok());
+        QVERIFY(manager.isVisible());
+    }
+
+    void window_withoutWindow_failsPlainly()
+    {
+        QuickWindowManager manager;
+        const Status st = manager.show();
+        QVERIFY(!st.ok());
+        QCOMPARE(st.error().message, "no window");
+    }
+
+    void trayItem_buildsTheMenuFromItems_andReportsClicks()
+    {
+        SystemTrayMenuBarItem item;
+        ClickRecorder clicks;
+        item.addListener(&clicks);
+        QVERIFY(item.setContextMenu(TrayService::buildMenu(TimerWorking{100s}, true)).ok());
+
+        const auto actions = item.menu()->actions();
+        QCOMPARE(actions.size(), 12);
+        QStringList shape;
+        for (QAction *a : actions)
+            shape << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(shape, QStringList({"Stop", "Pause", "Take a break now", "-", "Step away", "-", "Do Not Disturb", "-",
+                                     "Settings", "Stats", "-", "Quit"}));
+        QMenu *sub = actions[4]->menu();
+        QVERIFY(sub);
+        QCOMPARE(sub->actions().size(), 4);
+        QVERIFY(sub->actions()[0]->isEnabled());
+        QVERIFY(actions[6]->isCheckable() && actions[6]->isChecked());
+
+        actions[9]->trigger();
+        sub->actions()[1]->trigger();
+        QCOMPARE(clicks.keys, QStringList({"stats", "away_30"}));
+
+        // Rebuilt for a break: entries disabled, old actions gone.
+        QVERIFY(item.setContextMenu(TrayService::buildMenu(TimerOnBreak{}, false)).ok());
+        const auto onBreak = item.menu()->actions();
+        QCOMPARE(onBreak.size(), 12);
+        QVERIFY(!onBreak[0]->isEnabled());
+        QVERIFY(!onBreak[11]->isEnabled());
+        QVERIFY(!onBreak[6]->isChecked());
+
+        QVERIFY(item.setTitle("24:05").ok());
+        QCOMPARE(item.icon()->toolTip(), "Nubo 24:05");
+        QVERIFY(item.setTitle("").ok());
+        QCOMPARE(item.icon()->toolTip(), "Nubo");
+
+        QVERIFY(!item.setIcon("assets/tray/no_such_icon.png").ok());
+        const auto bounds = item.bounds();
+        QVERIFY(bounds.ok());
+        QVERIFY(!bounds.value()); // offscreen has no tray
+        QVERIFY(item.destroy().ok());
+        QVERIFY(!item.setTitle("x").ok());
+    }
+};
+
+QTEST_MAIN(TestWindowTray)
+#include "tst_windowtray.moc"
