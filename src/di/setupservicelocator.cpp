@@ -7,8 +7,16 @@
 #include "data/sources/local/jsonpreferencesstore.h"
 #include "data/sources/local/preferencesprovider.h"
 #include "core/hostchannels.h"
+#include "presentation/app/pathnavigator.h"
 #include "services/greeter.h"
+#include "services/meetingservice.h"
 #include "services/startupservice.h"
+#include "services/timerengine.h"
+#include "services/trayservice.h"
+#include "services/waterprompts.h"
+#include "services/windowservice.h"
+
+#include <QtGlobal>
 
 namespace nubo {
 
@@ -30,7 +38,8 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
     HostChannels *channels = config.channels ? config.channels : ownChannels.get();
 
     // c. Registrations, in their fixed order. Later services add theirs in place.
-    // 1: the router (comes with the app shell).
+    locator.registerLazySingleton<RouteNavigator>(                                           // 1
+        [](ServiceLocator &) { return std::make_unique<PathNavigator>(); });
     locator.registerLazySingleton<PreferencesProvider>(                                      // 2
         [store](ServiceLocator &) { return std::make_unique<PreferencesProvider>(std::move(*store)); });
     // 3: StatsDatabase (comes with the record store).
@@ -46,7 +55,24 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
     // 11: external links.
     locator.registerLazySingleton<Greeter>(                                                  // 12
         [](ServiceLocator &l) { return std::make_unique<Greeter>(l.get<SettingsRepository>()); });
-    // 13-29: the remaining services and screen controllers.
+    // 13-19: pickers, sound, meeting, water reminders, prompts, heads-up.
+    // Until the water reminders arrive, the window service hears no prompts.
+    auto noWater = std::make_shared<NoWaterPrompts>();
+    WindowManager *windowManager = config.windowManager;
+    MenuBarItem *menuBarItem = config.menuBarItem;
+    locator.registerLazySingleton<WindowService>(                                            // 20
+        [channels, ownChannels, noWater, windowManager, menuBarItem, clock = config.clock](ServiceLocator &l) {
+            if (!windowManager || !menuBarItem)
+                qFatal("WindowService: no window manager or tray item was given");
+            return std::make_unique<WindowService>(l.get<TimerEngine>(), l.get<RouteNavigator>(),
+                                                   l.get<SettingsRepository>(), *noWater, *windowManager,
+                                                   *menuBarItem, *channels, clock);
+        });
+    locator.registerLazySingleton<TrayService>([menuBarItem](ServiceLocator &l) {            // 21
+        return std::make_unique<TrayService>(l.get<TimerEngine>(), l.get<WindowService>(), l.get<MeetingService>(),
+                                             l.get<SettingsRepository>(), *menuBarItem);
+    });
+    // 22-29: the screen controllers.
     return ok();
 }
 

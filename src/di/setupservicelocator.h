@@ -8,7 +8,9 @@
 namespace nubo {
 
 class HostChannels;
+class MenuBarItem;
 class ServiceLocator;
+class WindowManager;
 
 /// Where the running app keeps its files and what it talks to. Empty paths mean
 /// the user's standard locations.
@@ -17,6 +19,9 @@ struct LocatorConfig {
     QString dataDirectory;
     Clock clock = systemClock();
     HostChannels *channels = nullptr;
+    /// The platform's window manager and tray item; the running app passes its own.
+    WindowManager *windowManager = nullptr;
+    MenuBarItem *menuBarItem = nullptr;
 };
 
 /// Opens the preferences (and the record store), then makes every registration in

@@ -1,6 +1,13 @@
 #include "application.h"
 
 #include "data/repositories/settingsrepository.h"
+#include "pathnavigator.h"
+#include "services/meetingservice.h"
+#include "services/timerengine.h"
+#include "services/trayservice.h"
+#include "services/windowservice.h"
+#include "tray/systemtraymenubaritem.h"
+#include "window/quickwindowmanager.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -22,32 +29,62 @@ Application::~Application()
 
 Status Application::start()
 {
+    if (!m_config.windowManager) {
+        m_windowManager = std::make_unique<QuickWindowManager>();
+        m_config.windowManager = m_windowManager.get();
+    }
+    if (!m_config.menuBarItem) {
+        m_trayItem = std::make_unique<SystemTrayMenuBarItem>();
+        m_config.menuBarItem = m_trayItem.get();
+    }
+
     // 2. Stores open and registrations made.
     if (const Status st = setupServiceLocator(m_locator, m_config); !st)
         return st;
     ServiceLocator::setCurrent(&m_locator);
 
-    // 3-5. Window, tray and background services come with their own modules.
-
-    // 6. The root view.
-    const Settings settings = m_locator.get<SettingsRepository>().load();
-    const QString path = settings.onboardingDone ? timerPath : onboardingPath;
+    // The root view is loaded hidden first: the window service prepares its window.
+    m_router = &m_locator.get<RouteNavigator>();
     m_engine = std::make_unique<QQmlApplicationEngine>();
-    m_engine->setInitialProperties({{QStringLiteral("currentPath"), path}});
+    m_engine->setInitialProperties({{QStringLiteral("currentPath"), m_router->currentPath()}});
     m_engine->load(QUrl(QStringLiteral("qrc:/Nubo/qml/Main.qml")));
     const auto roots = m_engine->rootObjects();
     m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
     if (!m_window)
         return Error{QStringLiteral("the main window could not be created")};
+    if (m_windowManager)
+        m_windowManager->setWindow(m_window);
+    if (auto *paths = dynamic_cast<PathNavigator *>(m_router))
+        connect(paths, &PathNavigator::pathChanged, m_window,
+                [window = m_window](const QString &path) { window->setProperty("currentPath", path); });
+
+    const Settings settings = m_locator.get<SettingsRepository>().load();
+    const QString first = settings.onboardingDone ? timerPath : onboardingPath;
+    // The window and tray need the timer engine and the meeting service.
+    if (!m_locator.isRegistered<TimerEngine>() || !m_locator.isRegistered<MeetingService>()) {
+        m_router->go(first);
+        m_window->show();
+        return ok();
+    }
+
+    // 3. The window service prepares the window.
+    if (const Status st = m_locator.get<WindowService>().init(); !st)
+        return Error{QStringLiteral("the window could not be set up: %1").arg(st.error().message)};
+    // 4. The tray item.
+    if (const Status st = m_locator.get<TrayService>().init(); !st)
+        return Error{QStringLiteral("the tray item could not be set up: %1").arg(st.error().message)};
+
+    // 5. Background services come with their own modules.
 
     // 7. The popover on its first page.
-    m_window->show();
+    if (const Status st = m_locator.get<WindowService>().showPopover(std::nullopt, first); !st)
+        return Error{QStringLiteral("the window could not be shown: %1").arg(st.error().message)};
     return ok();
 }
 
 QString Application::currentPath() const
 {
-    return m_window ? m_window->property("currentPath").toString() : QString();
+    return m_router && m_window ? m_router->currentPath() : QString();
 }
 
 } // namespace nubo

@@ -14,6 +14,10 @@ class QQuickWindow;
 
 namespace nubo {
 
+class QuickWindowManager;
+class RouteNavigator;
+class SystemTrayMenuBarItem;
+
 /// The application library's entry: brings the services up in their fixed order
 /// and shows the one window on its first page.
 class Application : public QObject {
@@ -22,7 +26,8 @@ public:
     explicit Application(LocatorConfig config, QObject *parent = nullptr);
     ~Application() override;
 
-    /// The start sequence. Fails, showing nothing, when a store cannot be opened.
+    /// The start sequence. Fails, showing nothing, when a store cannot be opened
+    /// or the window or tray cannot be set up.
     Status start();
 
     [[nodiscard]] ServiceLocator &locator() { return m_locator; }
@@ -32,9 +37,13 @@ public:
 
 private:
     LocatorConfig m_config;
+    // The platform facilities outlive the services that use them.
+    std::unique_ptr<QuickWindowManager> m_windowManager;
+    std::unique_ptr<SystemTrayMenuBarItem> m_trayItem;
     ServiceLocator m_locator;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow *m_window = nullptr;
+    RouteNavigator *m_router = nullptr;
 };
 
 } // namespace nubo
