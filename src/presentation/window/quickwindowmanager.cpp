@@ -103,7 +103,8 @@ Status QuickWindowManager::waitUntilReadyToShow(const ReadyOptions &options, con
 {
     if (Status st = need(); !st)
         return st;
-    m_window->setColor(QColor::fromRgba(options.backgroundArgb));
+    // The background colour is left to the root view, which binds it to the
+    // theme; a Qt window draws nothing before its first frame anyway.
     // Linux windows here are always frameless; the title bar is Nubo's own.
     setFlag(Qt::FramelessWindowHint, true);
     if (Status st = setSkipTaskbar(options.skipTaskbar); !st)
