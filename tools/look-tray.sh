@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Looks at the tray item and the popover on a private X display with a tray host:
+# starts Xvfb and trayer, runs nubo, then takes screenshots of the start, the
+# window hidden and opened again by left presses on the icon, and the menu opened
+# by a right press.
+# Usage: tools/look-tray.sh <path to nubo> <output directory>
+set -euo pipefail
+nubo="$1"
+out="$2"
+mkdir -p "$out"
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+display=""
+for n in $(seq 150 199); do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
+done
+Xvfb "$display" -screen 0 1280x800x24 -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 1 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+export DISPLAY="$display"
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/nubo" && chmod 700 "$XDG_RUNTIME_DIR"
+# Past onboarding, so the popover opens on the timer page.
+echo '{"onboarding_done": true}' >"$XDG_CONFIG_HOME/nubo/preferences.json"
+unset QT_QPA_PLATFORM
+
+xsetroot -solid '#5a6b7d'
+trayer --edge top --align right --widthtype request --height 24 --SetDockType true \
+  --tint 0x303030 --transparent true --alpha 0 >"$work/trayer.log" 2>&1 &
+pids+=($!)
+sleep 1
+dbus-run-session -- "$nubo" >"$out/nubo.log" 2>&1 &
+pids+=($!)
+sleep 3
+shot() { xwd -root -silent | convert xwd:- "$out/$1.png"; }
+shot 1-start
+
+# The icon sits in trayer's window; press on its middle.
+tray=$(xdotool search --class trayer | head -n1)
+eval "$(xdotool getwindowgeometry --shell "$tray")"
+cx=$((X + WIDTH / 2)); cy=$((Y + HEIGHT / 2))
+echo "tray at $X,$Y ${WIDTH}x$HEIGHT" >"$out/tray.txt"
+
+# The popover has focus: a press on the icon hides it, the next one opens it again.
+xdotool mousemove "$cx" "$cy" click 1
+sleep 1
+shot 2-hidden
+xdotool mousemove "$cx" "$cy" click 1
+sleep 1.5
+shot 3-popover
+xdotool mousemove "$cx" "$cy" click 3
+sleep 1.5
+shot 4-menu
+xdotool key Escape
+echo "screenshots in $out"
