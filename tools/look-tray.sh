@@ -41,8 +41,8 @@ sleep 3
 shot() { xwd -root -silent | convert xwd:- "$out/$1.png"; }
 shot 1-start
 
-# The icon sits in trayer's window; press on its middle.
-tray=$(xdotool search --class trayer | head -n1)
+# The icon sits in trayer's panel window; press on its middle.
+tray=$(xdotool search --name '^panel$' | head -n1)
 eval "$(xdotool getwindowgeometry --shell "$tray")"
 cx=$((X + WIDTH / 2)); cy=$((Y + HEIGHT / 2))
 echo "tray at $X,$Y ${WIDTH}x$HEIGHT" >"$out/tray.txt"
@@ -57,5 +57,17 @@ shot 3-popover
 xdotool mousemove "$cx" "$cy" click 3
 sleep 1.5
 shot 4-menu
-xdotool key Escape
+# "Start" is the first entry: the icon starts typing and the tooltip counts down.
+xdotool key Down Return
+sleep 2
+xdotool mousemove "$((cx - 1))" "$cy"
+sleep 2.5
+shot 5-working
+# "Settings" from the menu: the window becomes the settings page.
+xdotool mousemove "$cx" "$cy" click 3
+sleep 1
+for _ in 1 2 3 4 5 6; do xdotool key Down; done
+xdotool key Return
+sleep 1.5
+shot 6-settings
 echo "screenshots in $out"
