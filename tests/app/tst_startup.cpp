@@ -48,7 +48,13 @@ private slots:
         QVERIFY(app.window());
         QVERIFY(app.window()->isVisible());
         QVERIFY(app.window()->flags().testFlag(Qt::FramelessWindowHint));
-        QVERIFY2(log.lines().isEmpty(), qPrintable(log.lines().join('\n')));
+        // Offscreen there is no tray and a test has no host; only those are logged.
+        QStringList unexpected = log.lines();
+        unexpected.removeIf([](const QString &line) {
+            return line.startsWith(QStringLiteral("TrayService: no system tray"))
+                   || (line.startsWith(QStringLiteral("WindowService: ")) && line.endsWith(QStringLiteral("unavailable: no handler")));
+        });
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join('\n')));
     }
 
     void rootView_followsOnlyAppearanceChanges()
