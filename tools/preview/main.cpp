@@ -21,8 +21,6 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QQmlEngine>
-#include <QQmlComponent>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
@@ -127,14 +125,6 @@ int main(int argc, char *argv[])
     if (args.size() >= 3 && args[1] == QLatin1String("window")) {
         const int at = args.indexOf(QStringLiteral("--location"));
         return window(args[2], args.contains(QStringLiteral("--dark")), at > 0 && at + 1 < args.size() ? args[at + 1] : QString());
-    }
-    if (args.size() >= 3 && args[1] == QLatin1String("probe")) {
-        QQmlEngine engine;
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent comp(&engine, QUrl(args[2]));
-        QObject *o = comp.create();
-        std::fprintf(stderr, "%s\n", qPrintable(comp.errorString()));
-        return o ? 0 : 1;
     }
     std::fprintf(stderr, "usage: nubo_preview contact-sheet <out.png>\n"
                          "       nubo_preview window <out.png> [--dark] [--location <path>]\n");

@@ -20,6 +20,7 @@ Item {
 
     Rectangle {
         id: bar
+        objectName: "titleBar"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
@@ -52,6 +53,7 @@ Item {
 
             IconButton {
                 id: backButton
+                objectName: "backButton"
                 visible: frame.backAction !== null
                 glyph: "back"
                 iconSize: 22
@@ -64,6 +66,7 @@ Item {
 
             Text {
                 id: titleText
+                objectName: "windowTitle"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.leftMargin: backButton.visible ? 4 : 0
