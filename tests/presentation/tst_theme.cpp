@@ -6,6 +6,8 @@
 #include "presentation/theme/theme.h"
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QProcess>
 #include <QDBusVariant>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -31,6 +33,7 @@ private slots:
     void portalValues_data();
     void portalValues();
     void noBus_isLight();
+    void sessionBus_readsAndFollowsThePortal();
     void dmSans_resolvesToManrope();
 };
 
@@ -199,6 +202,34 @@ void TstTheme::noBus_isLight()
 {
     SystemColorScheme system(QDBusConnection(QStringLiteral("nubo-no-bus")));
     QVERIFY(!system.prefersDark());
+}
+
+void TstTheme::sessionBus_readsAndFollowsThePortal()
+{
+    auto bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        QSKIP("no session bus (scripts/test provides one)");
+    const QString service = QStringLiteral("org.freedesktop.portal.Desktop");
+    if (bus.interface()->isServiceRegistered(service))
+        QSKIP("a desktop portal already runs on this bus");
+
+    QProcess portal;
+    portal.start(QStringLiteral(FAKE_PORTAL), {QStringLiteral("1")});
+    QVERIFY(portal.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(bus.interface()->isServiceRegistered(service), 5000);
+
+    SystemColorScheme system(bus);
+    QVERIFY(system.prefersDark());
+    Theme theme(&system);
+    theme.setAppearance(Theme::Mode::System);
+    QVERIFY(theme.dark());
+
+    portal.write("2\n");
+    QTRY_VERIFY_WITH_TIMEOUT(!system.prefersDark(), 5000);
+    QVERIFY(!theme.dark());
+
+    portal.closeWriteChannel();
+    QVERIFY(portal.waitForFinished(5000));
 }
 
 void TstTheme::dmSans_resolvesToManrope()
