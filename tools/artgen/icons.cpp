@@ -42,36 +42,34 @@ Canvas trayIcon(const QString &stem, int frame)
 {
     Canvas c(12, 12);
     if (stem == QLatin1String("stretch")) {
+        // Arms raised: out to the corners, then straight up.
         outlinedShape(c, [&](Canvas &l) {
             if (frame == 0) {
-                l.rect(1, 2, 1, 3, ink::body);
-                l.rect(10, 2, 1, 3, ink::body);
+                l.line(2.5, 4.5, 0.5, 1.5, ink::body, 1.6);
+                l.line(9.5, 4.5, 11.5, 1.5, ink::body, 1.6);
             } else {
-                l.rect(0, 6, 2, 1, ink::body);
-                l.rect(10, 6, 2, 1, ink::body);
+                l.rect(1, 0, 2, 5, ink::body);
+                l.rect(9, 0, 2, 5, ink::body);
             }
         });
-        outlinedShape(c, [&](Canvas &l) { miniBody(l, 0); });
-        miniFace(c, 0, frame == 0, false);
-        c.rect(5, 9, 2, 1, ink::eye);
+        outlinedShape(c, [&](Canvas &l) { miniBody(l, -1); });
+        miniFace(c, -1, frame == 1, false);
+        c.rect(5, 10, 2, 1, ink::eye);
         return c;
     }
     outlinedShape(c, [&](Canvas &l) { miniBody(l, 0); });
     if (stem == QLatin1String("typing")) {
-        miniFace(c, 0, false, true);
-        outlinedShape(c, [&](Canvas &l) { l.rect(2, 9, 8, 2, ink::steel); });
-        c.px(frame == 0 ? 3 : 8, 8, ink::amber);
+        miniFace(c, 0, false, false);
+        outlinedShape(c, [&](Canvas &l) { l.rect(2, 10, 8, 2, ink::steel); });
+        c.px(frame == 0 ? 3 : 8, 9, ink::amber);
     } else if (stem == QLatin1String("sleeping")) {
         miniFace(c, 0, true, false);
-        if (frame == 0) {
-            c.rect(9, 0, 3, 1, ink::zee);
-            c.px(10, 1, ink::zee);
-            c.rect(9, 2, 3, 1, ink::zee);
-        } else {
-            c.rect(8, 1, 3, 1, ink::zee);
-            c.px(9, 2, ink::zee);
-            c.rect(8, 3, 3, 1, ink::zee);
-        }
+        const int zx = frame == 0 ? 8 : 7;
+        const int zy = frame == 0 ? 0 : 1;
+        c.rect(zx, zy, 4, 1, ink::zee);
+        c.px(zx + 2, zy + 1, ink::zee);
+        c.px(zx + 1, zy + 2, ink::zee);
+        c.rect(zx, zy + 3, 4, 1, ink::zee);
     } else {
         miniFace(c, 0, false, false);
         c.px(5, 9, ink::eye);

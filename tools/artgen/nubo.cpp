@@ -30,11 +30,10 @@ void eye(Canvas &c, int x, int y, Eyes e, bool left)
     case Eyes::down:
     case Eyes::up:
         c.rect(x, y - 1, 2, 3, ink::eye);
-        c.px(x, y - 1, ink::shine);
         break;
     case Eyes::wide:
         c.rect(x, y - 2, 2, 4, ink::eye);
-        c.px(x, y - 2, ink::shine);
+        c.px(x + (left ? 1 : 0), y - 2, ink::shine);
         break;
     case Eyes::closed:
         c.rect(x, y + 1, 2, 1, ink::eye);
@@ -180,8 +179,12 @@ void drawNubo(Canvas &c, const Pose &p, const Painter &behind, const Painter &fr
 {
     const int cx = p.cx;
     const int cy = p.cy();
-    const QPointF leftShoulder(cx - 5.5, cy + 2.5);
-    const QPointF rightShoulder(cx + 5.5, cy + 2.5);
+    // Raised arms leave from the body's sides so they read as arms, not ears.
+    const auto shoulder = [&](const std::optional<QPointF> &h, double side) {
+        return h && h->y() < -1 ? QPointF(cx + side * 6, cy - 0.5) : QPointF(cx + side * 5.5, cy + 2.5);
+    };
+    const QPointF leftShoulder = shoulder(p.leftHand, -1);
+    const QPointF rightShoulder = shoulder(p.rightHand, 1);
     const auto hand = [&](QPointF rel) { return QPointF(cx + rel.x(), cy + rel.y()); };
 
     outlinedShape(c, [&](Canvas &l) {

@@ -101,8 +101,8 @@ void yawn(Canvas &c, int f, int w)
 
 void wave(Canvas &c, int f, int w)
 {
-    static const double hx[] = {3.5, 5, 6.5, 5, 3.5, 5};
-    static const double hy[] = {-11, -10.5, -9.5, -10.5, -11, -10.5};
+    static const double hx[] = {4, 5.5, 6.5, 5.5, 4, 5.5};
+    static const double hy[] = {-10, -9.5, -8.5, -9.5, -10, -9.5};
     Pose p;
     p.cx = w / 2;
     p.feetY = 30;
@@ -156,11 +156,16 @@ void celebrating(Canvas &c, int f, int w)
         const int x = (i * 7 + 3) % w;
         const int y = (i * 11 + f * 3) % 26;
         const QColor &col = confettiColors[i % 6];
-        c.px(x, y, col);
+        // Confetti falls behind Nubo, never across the face.
+        const auto piece = [&](int px, int py) {
+            if (!c.filled(px, py))
+                c.px(px, py, col);
+        };
+        piece(x, y);
         if (i % 3 == 0)
-            c.px(x + 1, y, col);
+            piece(x + 1, y);
         else if (i % 3 == 1)
-            c.px(x, y + 1, col);
+            piece(x, y + 1);
     }
 }
 
@@ -674,8 +679,6 @@ void streak(Canvas &c, int f, int w)
     // A determined little face.
     c.rect(cx - 3, 21, 2, 2, ink::eye);
     c.rect(cx + 1, 21, 2, 2, ink::eye);
-    c.px(cx - 3, 21, ink::shine);
-    c.px(cx + 1, 21, ink::shine);
     c.px(cx - 2, 24, ink::eye);
     c.rect(cx - 1, 25, 2, 1, ink::eye);
     c.px(cx + 1, 24, ink::eye);
