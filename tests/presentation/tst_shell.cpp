@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QPointer>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -32,6 +33,7 @@ private slots:
     void newLocation_buildsNewPage();
     void appearanceSave_restyles_otherSavesDoNot();
     void windowFrame_titleBackAndBar();
+    void controls_loadWithTheirLook();
 
 private:
     void start(const QByteArray &prefs);
@@ -163,6 +165,44 @@ void TstShell::windowFrame_titleBackAndBar()
     auto *backOnTimer = page()->findChild<QQuickItem *>(QStringLiteral("backButton"));
     QVERIFY(backOnTimer);
     QVERIFY(!backOnTimer->isVisible());
+}
+
+void TstShell::controls_loadWithTheirLook()
+{
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import Nubo
+        Column {
+            FilledButton { objectName: "filled"; text: "Start" }
+            OutlinedButton { objectName: "outlined"; text: "Skip" }
+            TextButton { objectName: "text"; text: "Later" }
+            ToggleSwitch { objectName: "on"; checked: true }
+            ToggleSwitch { objectName: "off" }
+            ValueSlider { objectName: "slider"; value: 0.5 }
+            SegmentedButton { objectName: "segments"; model: ["a", "b", "c"] }
+            OutlinedTextField { objectName: "field"; label: "Name" }
+        })",
+                      QUrl(QStringLiteral("qrc:/test/Controls.qml")));
+    std::unique_ptr<QObject> root(component.create());
+    QVERIFY2(root, qPrintable(component.errorString()));
+    const auto item = [&](const char *name) { return root->findChild<QQuickItem *>(QLatin1String(name)); };
+
+    QVERIFY(item("filled")->height() >= 44);
+    QVERIFY(item("outlined")->height() >= 44);
+    QVERIFY(item("filled")->property("font").value<QFont>().bold());
+    QCOMPARE(item("filled")->property("font").value<QFont>().family(), QStringLiteral("DMSans"));
+    // The switch track: accent when on, outline when off.
+    const auto track = [&](const char *name) {
+        return item(name)->property("indicator").value<QQuickItem *>()->property("color").value<QColor>();
+    };
+    QCOMPARE(track("on"), QColor(0xEE, 0xA8, 0x24));
+    QCOMPARE(track("off"), AppPalette::light().outline);
+    QCOMPARE(item("slider")->property("handle").value<QQuickItem *>()->property("color").value<QColor>(),
+             QColor(0xD4, 0x8A, 0x12));
+    QVERIFY(item("segments")->implicitWidth() > 0);
 }
 
 QTEST_MAIN(TstShell)

@@ -2,6 +2,8 @@
 //
 //   nubo_preview contact-sheet <out.png>
 //       every animation, frame by frame at 96 px, on the light and the dark theme
+//   nubo_preview controls <out.png> [--dark]
+//       every styled control
 //   nubo_preview window <out.png> [--dark] [--location <path>]
 //       the application window as it starts, optionally on another page
 
@@ -11,6 +13,7 @@
 #include "presentation/theme/appfonts.h"
 #include "presentation/theme/apppalette.h"
 #include "presentation/theme/apptheme.h"
+#include "presentation/theme/theme.h"
 #include "core/route/approuter.h"
 
 #include <QApplication>
@@ -21,6 +24,8 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
@@ -113,6 +118,73 @@ int window(const QString &out, bool dark, const QString &location)
     return rc;
 }
 
+// Every styled control once, in both states where they have two.
+const char *const gallery = R"(
+import QtQuick
+import Nubo
+
+Window {
+    width: 420
+    height: 420
+    color: Theme.surface
+    Column {
+        x: 16
+        y: 16
+        spacing: 12
+        Row {
+            spacing: 8
+            FilledButton { text: "Start" }
+            OutlinedButton { text: "Skip" }
+            OutlinedButton { text: "Small"; small: true }
+            TextButton { text: "Later" }
+        }
+        Row {
+            spacing: 16
+            ToggleSwitch { checked: true }
+            ToggleSwitch { checked: false }
+            FilledButton { text: "Disabled"; enabled: false }
+        }
+        ValueSlider { width: 300; from: 0; to: 100; value: 40 }
+        SegmentedButton { model: ["Easy", "Medium", "Hard"]; currentIndex: 1 }
+        OutlinedTextField { width: 300; label: "Your name"; text: "Ada" }
+        OutlinedTextField { width: 300; label: "Your name" }
+        Row {
+            spacing: 8
+            IconButton { glyph: "back" }
+            IconButton { glyph: "close" }
+            Text { text: "Caption, muted"; font: Theme.captionFont; color: Theme.textMuted }
+            Text { text: "Title"; font: Theme.titleFont; color: Theme.text }
+        }
+    }
+}
+)";
+
+int controls(const QString &out, bool dark)
+{
+    nubo::AppFonts::install();
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent component(&engine);
+    component.setData(gallery, QUrl(QStringLiteral("qrc:/preview/Gallery.qml")));
+    std::unique_ptr<QObject> root(component.create());
+    auto *window = qobject_cast<QQuickWindow *>(root.get());
+    if (!window) {
+        std::fprintf(stderr, "nubo_preview: %s\n", qPrintable(component.errorString()));
+        return 1;
+    }
+    // The module is registered once the gallery has imported it.
+    if (auto *theme = engine.singletonInstance<nubo::Theme *>(qmlTypeId("Nubo", 1, 0, "Theme")))
+        theme->setAppearance(dark ? nubo::Theme::Mode::Dark : nubo::Theme::Mode::Light);
+    window->show();
+    int rc = 1;
+    QTimer::singleShot(300, [&] {
+        rc = window->grabWindow().save(out) ? 0 : 1;
+        QCoreApplication::quit();
+    });
+    QCoreApplication::exec();
+    return rc;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -126,7 +198,10 @@ int main(int argc, char *argv[])
         const int at = args.indexOf(QStringLiteral("--location"));
         return window(args[2], args.contains(QStringLiteral("--dark")), at > 0 && at + 1 < args.size() ? args[at + 1] : QString());
     }
+    if (args.size() >= 3 && args[1] == QLatin1String("controls"))
+        return controls(args[2], args.contains(QStringLiteral("--dark")));
     std::fprintf(stderr, "usage: nubo_preview contact-sheet <out.png>\n"
+                         "       nubo_preview controls <out.png> [--dark]\n"
                          "       nubo_preview window <out.png> [--dark] [--location <path>]\n");
     return 2;
 }

@@ -15,7 +15,7 @@ Rectangle {
     WindowFrame {
         anchors.fill: parent
         visible: page.mainPage
-        title: page.routeName === "timer" ? "Nubo" : page.routeName
+        title: page.routeName === "timer" ? "Nubo" : page.routeName.charAt(0).toUpperCase() + page.routeName.slice(1)
         backAction: page.backAction
     }
 

@@ -2,68 +2,86 @@ import QtQuick
 import QtQuick.Templates as T
 import Nubo
 
-// A row of choices, one selected, in text colour with an outline border.
-Row {
+// A pill of choices with dividers, one selected, in the text colour with an
+// outline border; the selected choice is filled with the accent.
+Item {
     id: segmented
 
     property var model: []
     property int currentIndex: 0
     signal activated(int index)
 
-    Repeater {
-        model: segmented.model
+    readonly property int count: model.length
+    implicitWidth: row.implicitWidth
+    implicitHeight: 40
 
-        T.Button {
-            id: segment
+    Row {
+        id: row
+        height: parent.height
 
-            required property int index
-            required property var modelData
-            readonly property bool selected: index === segmented.currentIndex
+        Repeater {
+            model: segmented.model
 
-            implicitWidth: Math.max(64, implicitContentWidth + leftPadding + rightPadding)
-            implicitHeight: 40
-            leftPadding: 14
-            rightPadding: 14
-            text: String(modelData)
-            font: Theme.buttonSmallFont
-            onClicked: {
-                segmented.currentIndex = index
-                segmented.activated(index)
-            }
+            T.Button {
+                id: segment
 
-            contentItem: Text {
-                text: segment.text
-                textFormat: Text.PlainText
-                font: segment.font
-                color: segment.selected ? Theme.onAccent : Theme.text
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-            }
-            background: Rectangle {
-                color: segment.selected ? Theme.accent : segment.hovered ? Theme.surfaceMuted : "transparent"
-                border.width: 1
-                border.color: Theme.outline
-                radius: segment.index === 0 || segment.index === segmented.model.length - 1 ? height / 2 : 0
+                required property int index
+                required property var modelData
+                readonly property bool selected: index === segmented.currentIndex
+                readonly property bool first: index === 0
+                readonly property bool last: index === segmented.count - 1
 
-                // Square off the inner side of the end segments.
-                Rectangle {
-                    visible: segmented.model.length > 1 && (segment.index === 0 || segment.index === segmented.model.length - 1)
-                    width: parent.width / 2
-                    height: parent.height
-                    x: segment.index === 0 ? parent.width / 2 : 0
-                    color: parent.color
-                    border.width: 1
-                    border.color: Theme.outline
+                implicitWidth: Math.max(72, implicitContentWidth + leftPadding + rightPadding)
+                height: row.height
+                leftPadding: 16
+                rightPadding: 16
+                text: String(modelData)
+                font: Theme.buttonSmallFont
+                onClicked: {
+                    segmented.currentIndex = index
+                    segmented.activated(index)
+                }
+
+                contentItem: Text {
+                    text: segment.text
+                    textFormat: Text.PlainText
+                    font: segment.font
+                    color: segment.selected ? Theme.onAccent : Theme.text
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+                background: Item {
+                    readonly property color fill: segment.selected ? Theme.accent
+                        : segment.down || segment.hovered ? Theme.surfaceMuted : "transparent"
+                    // Rounded at the pill's ends, square where segments meet.
                     Rectangle {
-                        // hides the border where the halves meet
+                        anchors.fill: parent
+                        radius: segment.first || segment.last ? height / 2 : 0
+                        color: parent.fill
+                    }
+                    Rectangle {
+                        visible: segment.first !== segment.last && (segment.first || segment.last)
+                        width: parent.width / 2
+                        height: parent.height
+                        x: segment.first ? parent.width / 2 : 0
+                        color: parent.fill
+                    }
+                    Rectangle {
+                        visible: !segment.first
                         width: 1
-                        height: parent.height - 2
-                        y: 1
-                        x: segment.index === 0 ? 0 : parent.width - 1
-                        color: parent.color
+                        height: parent.height
+                        color: Theme.outline
                     }
                 }
             }
         }
+    }
+
+    Rectangle {
+        anchors.fill: row
+        radius: height / 2
+        color: "transparent"
+        border.width: 1
+        border.color: Theme.outline
     }
 }
