@@ -10,7 +10,8 @@ Window {
     // Main mode shows the window's own buttons; the window service decides later.
     property bool windowButtonsVisible: root.mainPath
     property bool windowResizable: root.resizablePath
-    // The page now shown (tests and tools look at it).
+    // The router's current path and the page now shown (tests and tools look at them).
+    readonly property string currentPath: root.path
     property alias page: pageLoader.item
 
     width: 360
