@@ -231,17 +231,18 @@ void thumbsUp(Canvas &c, int f, int w)
     drawNubo(c, p);
     const int cy = p.cy();
     // A fist held up at the side, thumb up.
-    const int x = p.cx + 3;
-    const int y = cy + 1 + rise[f];
+    const int x = p.cx + 4;
+    const int y = cy + rise[f];
     outlinedShape(c, [&](Canvas &l) {
-        l.rect(x, y, 4, 3, ink::body);
+        l.rect(x - 1, y, 5, 4, ink::body);
         if (f >= 1)
-            l.rect(x, y - 3, 2, 3, ink::body);
+            l.rect(x - 1, y - 4, 2, 4, ink::body);
     });
-    c.rect(x + 2, y + 1, 2, 1, ink::lid);
-    c.px(x + 2, y, ink::lid);
+    // Curled fingers.
+    c.rect(x + 1, y + 1, 3, 1, ink::lid);
+    c.rect(x + 1, y + 2, 3, 1, ink::shade);
     if (f == 2 || f == 4)
-        fx::sparkle(c, x + 4, y - 4, ink::amber, true);
+        fx::sparkle(c, x - 3, y - 5, ink::amber, true);
 }
 
 void paused(Canvas &c, int f, int w)
@@ -500,8 +501,9 @@ void coffee(Canvas &c, int f, int w)
     const int cy = p.cy();
     const int x = p.cx + mx[f];
     const int y = cy + my[f];
+    // The hand holds the mug from behind.
+    outlinedShape(c, [&](Canvas &l) { drawArm(l, P(p.cx + 5.5, cy + 3), P(x + 5, y + 3)); });
     outlinedShape(c, [&](Canvas &l) { mug(l, x, y, 0); });
-    outlinedShape(c, [&](Canvas &l) { drawArm(l, P(p.cx + 5.5, cy + 3), P(x + 7, y + 4)); });
     // Steam.
     if (f <= 1 || f >= 6) {
         fx::steam(c, x + 1, y - 2, f, ink::steelDark);
@@ -529,12 +531,12 @@ void water(Canvas &c, int f, int w)
     const int cy = p.cy();
     const int x = p.cx + gx[f];
     const int y = cy + gy[f];
+    outlinedShape(c, [&](Canvas &l) { drawArm(l, P(p.cx + 5.5, cy + 3), P(x + 3, y + 4)); });
     outlinedShape(c, [&](Canvas &l) {
         l.rect(x, y, 4, 6, ink::sky.lighter(112));
         l.rect(x, y + 6 - level[f], 4, level[f], ink::water);
     });
     c.px(x, y + 1, ink::body); // glint
-    outlinedShape(c, [&](Canvas &l) { drawArm(l, P(p.cx + 5.5, cy + 3), P(x + 4.5, y + 4)); });
     if (f == 7)
         fx::drop(c, w - 4, cy - 7, ink::water);
     if (f == 6)

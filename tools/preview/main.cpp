@@ -1,7 +1,8 @@
 // Renders Nubo's looks to PNG files without a desktop, for looking at them:
 //
-//   nubo_preview contact-sheet <out.png>
-//       every animation, frame by frame at 96 px, on the light and the dark theme
+//   nubo_preview contact-sheet <out.png> [--size <px>]
+//       every animation, frame by frame at 96 px (or the size given), on the
+//       light and the dark theme
 //   nubo_preview controls <out.png> [--dark]
 //       every styled control
 //   nubo_preview window <out.png> [--dark] [--location <path>]
@@ -34,11 +35,10 @@ Q_IMPORT_QML_PLUGIN(NuboPlugin)
 
 namespace {
 
-constexpr int cell = 96;
 constexpr int gap = 8;
 constexpr int labelWidth = 120;
 
-int contactSheet(const QString &out)
+int contactSheet(const QString &out, int cell)
 {
     nubo::AppFonts::install();
     int maxFrames = 0;
@@ -192,15 +192,18 @@ int main(int argc, char *argv[])
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QApplication qapp(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() >= 3 && args[1] == QLatin1String("contact-sheet"))
-        return contactSheet(args[2]);
+    if (args.size() >= 3 && args[1] == QLatin1String("contact-sheet")) {
+        const int at = args.indexOf(QStringLiteral("--size"));
+        const int size = at > 0 && at + 1 < args.size() ? args[at + 1].toInt() : 96;
+        return contactSheet(args[2], size > 0 ? size : 96);
+    }
     if (args.size() >= 3 && args[1] == QLatin1String("window")) {
         const int at = args.indexOf(QStringLiteral("--location"));
         return window(args[2], args.contains(QStringLiteral("--dark")), at > 0 && at + 1 < args.size() ? args[at + 1] : QString());
     }
     if (args.size() >= 3 && args[1] == QLatin1String("controls"))
         return controls(args[2], args.contains(QStringLiteral("--dark")));
-    std::fprintf(stderr, "usage: nubo_preview contact-sheet <out.png>\n"
+    std::fprintf(stderr, "usage: nubo_preview contact-sheet <out.png> [--size <px>]\n"
                          "       nubo_preview controls <out.png> [--dark]\n"
                          "       nubo_preview window <out.png> [--dark] [--location <path>]\n");
     return 2;
