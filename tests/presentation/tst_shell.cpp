@@ -6,6 +6,7 @@
 #include "presentation/theme/theme.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -99,6 +100,8 @@ void TstShell::startsOnTimer_whenDone()
     start(R"({"onboarding_done": true})");
     QCOMPARE(m_app->currentPath(), QStringLiteral("/"));
     QCOMPARE(page()->property("routeName").toString(), QStringLiteral("timer"));
+    QCOMPARE(m_app->window()->title(), QStringLiteral("Nubo"));
+    QCOMPARE(QLocale().name(), QStringLiteral("en_US"));
 }
 
 void TstShell::newLocation_buildsNewPage()

@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
@@ -28,8 +29,9 @@ Status Application::start()
 
     // 3-5. Window, tray and background services come with their own modules.
 
-    // 6. The root view, in Nubo's own font.
+    // 6. The root view, in Nubo's own font and its one locale.
     AppFonts::install();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icons/app.nubo.Nubo_256.png")));
     m_router = &m_locator.get<AppRouter>();
     m_engine = std::make_unique<QQmlApplicationEngine>();
