@@ -2,6 +2,7 @@
 // PNGs the app ships: sprite sheets, tray icons and the application icon.
 //
 //   nubo_artgen <assets directory>
+//   nubo_artgen --check <assets directory>   (exit 1 when a file differs from what the code draws)
 
 #include "icons.h"
 #include "sprites.h"
@@ -18,8 +19,18 @@
 
 namespace {
 
+bool checkOnly = false;
+
 bool save(const QImage &image, const QString &path)
 {
+    if (checkOnly) {
+        const QImage existing(path);
+        if (existing.convertToFormat(QImage::Format_ARGB32) != image.convertToFormat(QImage::Format_ARGB32)) {
+            std::fprintf(stderr, "nubo_artgen: %s differs from its drawing; regenerate it\n", qPrintable(path));
+            return false;
+        }
+        return true;
+    }
     QDir().mkpath(QFileInfo(path).absolutePath());
     if (!image.save(path, "PNG")) {
         std::fprintf(stderr, "nubo_artgen: cannot write %s\n", qPrintable(path));
@@ -33,11 +44,12 @@ bool save(const QImage &image, const QString &path)
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: nubo_artgen <assets directory>\n");
+    checkOnly = argc == 3 && QByteArray(argv[1]) == "--check";
+    if (argc != 2 && !checkOnly) {
+        std::fprintf(stderr, "usage: nubo_artgen [--check] <assets directory>\n");
         return 2;
     }
-    const QDir root(QString::fromLocal8Bit(argv[1]));
+    const QDir root(QString::fromLocal8Bit(argv[argc - 1]));
     bool ok = true;
 
     // Sprite sheets: each art pixel is 8 sheet pixels (4 × 2 for the half-height portraits).
@@ -78,7 +90,14 @@ int main(int argc, char *argv[])
     for (const int size : {48, 128, 256})
         ok &= save(nubo::art::appIcon(size), root.filePath(QStringLiteral("icons/app.nubo.Nubo_%1.png").arg(size)));
     QFile svg(root.filePath(QStringLiteral("icons/app.nubo.Nubo.svg")));
-    ok &= svg.open(QIODevice::WriteOnly) && svg.write(nubo::art::appIconSvg()) > 0;
+    if (checkOnly) {
+        const bool same = svg.open(QIODevice::ReadOnly) && svg.readAll() == nubo::art::appIconSvg();
+        if (!same)
+            std::fprintf(stderr, "nubo_artgen: %s differs from its drawing; regenerate it\n", qPrintable(svg.fileName()));
+        ok &= same;
+    } else {
+        ok &= svg.open(QIODevice::WriteOnly) && svg.write(nubo::art::appIconSvg()) > 0;
+    }
 
     return ok ? 0 : 1;
 }
