@@ -25,6 +25,7 @@ private slots:
     void stillSheets_runNoTimer();
     void timer_advancesFrames();
     void unknownName_keepsAnimation();
+    void sheet_decodedOnce_oneTimerEach();
     void paint_showsExactlyTheCurrentFrame_withoutSmoothing();
 
     void sheets_matchTheTable();
@@ -143,7 +144,7 @@ void TstPixelCharacter::changingSizeOnly_keepsFrameAndTimer()
     c.advance();
     c.advance();
     QTimer *timer = c.findChild<QTimer *>();
-    QVERIFY(!timer || timer->isActive());
+    QVERIFY(timer && timer->isActive());
     c.setSide(240);
     QCOMPARE(c.frame(), 2);
     QCOMPARE(c.side(), 240.0);
@@ -151,6 +152,8 @@ void TstPixelCharacter::changingSizeOnly_keepsFrameAndTimer()
     // Setting the same animation again is not a change either.
     c.setAnimation(SpriteAnimation::wave);
     QCOMPARE(c.frame(), 2);
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 125);
 }
 
 void TstPixelCharacter::stillSheets_runNoTimer()
@@ -159,6 +162,7 @@ void TstPixelCharacter::stillSheets_runNoTimer()
     c.setAnimation(SpriteAnimation::portraits);
     QCOMPARE(c.timerInterval(), std::nullopt);
     QCOMPARE(c.frame(), 0);
+    QVERIFY(!c.findChild<QTimer *>()->isActive());
     QTest::qWait(50);
     QCOMPARE(c.frame(), 0);
 }
@@ -177,6 +181,24 @@ void TstPixelCharacter::unknownName_keepsAnimation()
     QCOMPARE(c.animation(), SpriteAnimation::wristTap);
     c.setAnimationName(QStringLiteral("moonwalk"));
     QCOMPARE(c.animation(), SpriteAnimation::wristTap);
+}
+
+void TstPixelCharacter::sheet_decodedOnce_oneTimerEach()
+{
+    PixelCharacter a;
+    PixelCharacter b;
+    a.setAnimation(SpriteAnimation::coffee);
+    b.setAnimation(SpriteAnimation::coffee);
+    QVERIFY(!a.sheet().isNull());
+    QCOMPARE(a.sheet().cacheKey(), b.sheet().cacheKey());
+    // Frames move the drawing, never the sheet.
+    const qint64 key = a.sheet().cacheKey();
+    a.advance();
+    QCOMPARE(a.sheet().cacheKey(), key);
+    QCOMPARE(a.findChildren<QTimer *>().size(), 1);
+    a.setAnimation(SpriteAnimation::portraits);
+    a.setAnimation(SpriteAnimation::typing);
+    QCOMPARE(a.findChildren<QTimer *>().size(), 1);
 }
 
 void TstPixelCharacter::paint_showsExactlyTheCurrentFrame_withoutSmoothing()

@@ -26,7 +26,7 @@ QImage decodedSheet(const QString &path)
 }
 } // namespace
 
-PixelCharacter::PixelCharacter(QQuickItem *parent) : QQuickPaintedItem(parent)
+PixelCharacter::PixelCharacter(QQuickItem *parent) : QQuickPaintedItem(parent), m_timer(this)
 {
     setAntialiasing(false);
     setSmooth(false);

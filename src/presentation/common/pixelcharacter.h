@@ -38,6 +38,8 @@ public:
     /// One timer tick: the next frame, looping.
     void advance();
     [[nodiscard]] SpriteLayout layout() const;
+    /// The decoded sheet, shared with every character showing the same animation.
+    [[nodiscard]] const QImage &sheet() const { return m_sheet; }
 
     void paint(QPainter *painter) override;
 
