@@ -2,6 +2,7 @@
 
 #include "servicelocator.h"
 
+#include "core/route/approuter.h"
 #include "data/repositories/exerciserepository.h"
 #include "data/repositories/settingsrepository.h"
 #include "data/sources/local/jsonpreferencesstore.h"
@@ -30,7 +31,10 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
     HostChannels *channels = config.channels ? config.channels : ownChannels.get();
 
     // c. Registrations, in their fixed order. Later services add theirs in place.
-    // 1: the router (comes with the app shell).
+    locator.registerLazySingleton<AppRouter>([](ServiceLocator &l) {                         // 1
+        // Asked afresh on every navigation, so finishing onboarding takes effect at once.
+        return AppRouter::create([&l] { return l.get<SettingsRepository>().load().onboardingDone; });
+    });
     locator.registerLazySingleton<PreferencesProvider>(                                      // 2
         [store](ServiceLocator &) { return std::make_unique<PreferencesProvider>(std::move(*store)); });
     // 3: StatsDatabase (comes with the record store).

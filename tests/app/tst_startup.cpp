@@ -2,6 +2,7 @@
 // saved appearance without rebuilding for other saves.
 #include "data/repositories/settingsrepository.h"
 #include "presentation/app/application.h"
+#include "core/route/approuter.h"
 #include "presentation/app/approot.h"
 #include "support/logcapture.h"
 
@@ -48,7 +49,10 @@ private slots:
         QVERIFY(app.window());
         QVERIFY(app.window()->isVisible());
         QVERIFY(app.window()->flags().testFlag(Qt::FramelessWindowHint));
-        QVERIFY2(log.lines().isEmpty(), qPrintable(log.lines().join('\n')));
+        // Only a missing desktop facility may be mentioned, once.
+        QStringList others = log.lines();
+        others.removeIf([](const QString &l) { return l.startsWith(QStringLiteral("SystemColorScheme: ")); });
+        QVERIFY2(others.isEmpty(), qPrintable(others.join('\n')));
     }
 
     void rootView_followsOnlyAppearanceChanges()
@@ -61,7 +65,7 @@ private slots:
         QVERIFY(app.start().ok());
         auto &settings = app.locator().get<SettingsRepository>();
 
-        AppRoot root(settings);
+        AppRoot root(settings, app.locator().get<AppRouter>());
         QCOMPARE(root.appearance(), AppRoot::Mode::System);
         QSignalSpy spy(&root, &AppRoot::appearanceChanged);
 

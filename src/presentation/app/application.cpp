@@ -1,16 +1,16 @@
 #include "application.h"
 
+#include "core/route/approuter.h"
 #include "data/repositories/settingsrepository.h"
+#include "theme/appfonts.h"
 
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
 namespace nubo {
-
-namespace {
-const QString onboardingPath = QStringLiteral("/onboarding");
-const QString timerPath = QStringLiteral("/");
-} // namespace
 
 Application::Application(LocatorConfig config, QObject *parent) : QObject(parent), m_config(std::move(config)) {}
 
@@ -29,11 +29,15 @@ Status Application::start()
 
     // 3-5. Window, tray and background services come with their own modules.
 
-    // 6. The root view.
-    const Settings settings = m_locator.get<SettingsRepository>().load();
-    const QString path = settings.onboardingDone ? timerPath : onboardingPath;
+    // 6. The root view, in Nubo's own font and its one locale.
+    AppFonts::install();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icons/app.nubo.Nubo_256.png")));
+    m_router = &m_locator.get<AppRouter>();
     m_engine = std::make_unique<QQmlApplicationEngine>();
-    m_engine->setInitialProperties({{QStringLiteral("currentPath"), path}});
+    // Qt 6.4 does not look in the resource root for modules; the Nubo module's
+    // qmldir lives there, and files outside qml/ are found only through it.
+    m_engine->addImportPath(QStringLiteral("qrc:/"));
     m_engine->load(QUrl(QStringLiteral("qrc:/Nubo/qml/Main.qml")));
     const auto roots = m_engine->rootObjects();
     m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
@@ -41,13 +45,15 @@ Status Application::start()
         return Error{QStringLiteral("the main window could not be created")};
 
     // 7. The popover on its first page.
+    const Settings settings = m_locator.get<SettingsRepository>().load();
+    m_router->go(routes::path(settings.onboardingDone ? RouteName::timer : RouteName::onboarding));
     m_window->show();
     return ok();
 }
 
 QString Application::currentPath() const
 {
-    return m_window ? m_window->property("currentPath").toString() : QString();
+    return m_router && m_window ? m_router->path() : QString();
 }
 
 } // namespace nubo

@@ -14,6 +14,8 @@ class QQuickWindow;
 
 namespace nubo {
 
+class AppRouter;
+
 /// The application library's entry: brings the services up in their fixed order
 /// and shows the one window on its first page.
 class Application : public QObject {
@@ -27,7 +29,7 @@ public:
 
     [[nodiscard]] ServiceLocator &locator() { return m_locator; }
     [[nodiscard]] QQuickWindow *window() const { return m_window; }
-    /// The path of the page the window shows.
+    /// The router's current path: the page the window shows.
     [[nodiscard]] QString currentPath() const;
 
 private:
@@ -35,6 +37,7 @@ private:
     ServiceLocator m_locator;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow *m_window = nullptr;
+    AppRouter *m_router = nullptr;
 };
 
 } // namespace nubo
