@@ -2,13 +2,14 @@
 
 #include "servicelocator.h"
 
+#include "core/route/approuter.h"
 #include "data/repositories/exerciserepository.h"
 #include "data/repositories/settingsrepository.h"
 #include "data/sources/local/jsonpreferencesstore.h"
 #include "data/sources/local/preferencesprovider.h"
 #include "core/hostchannels.h"
-#include "presentation/app/pathnavigator.h"
 #include "services/greeter.h"
+#include "services/approuternavigator.h"
 #include "services/meetingservice.h"
 #include "services/startupservice.h"
 #include "services/timerengine.h"
@@ -38,8 +39,10 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
     HostChannels *channels = config.channels ? config.channels : ownChannels.get();
 
     // c. Registrations, in their fixed order. Later services add theirs in place.
-    locator.registerLazySingleton<RouteNavigator>(                                           // 1
-        [](ServiceLocator &) { return std::make_unique<PathNavigator>(); });
+    locator.registerLazySingleton<AppRouter>([](ServiceLocator &l) {                         // 1
+        // Asked afresh on every navigation, so finishing onboarding takes effect at once.
+        return AppRouter::create([&l] { return l.get<SettingsRepository>().load().onboardingDone; });
+    });
     locator.registerLazySingleton<PreferencesProvider>(                                      // 2
         [store](ServiceLocator &) { return std::make_unique<PreferencesProvider>(std::move(*store)); });
     // 3: StatsDatabase (comes with the record store).
@@ -60,11 +63,15 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
     auto noWater = std::make_shared<NoWaterPrompts>();
     WindowManager *windowManager = config.windowManager;
     MenuBarItem *menuBarItem = config.menuBarItem;
+    // The service sees the router through a navigator that lives as long as the builder.
+    auto navigator = std::make_shared<std::unique_ptr<AppRouterNavigator>>();
     locator.registerLazySingleton<WindowService>(                                            // 20
-        [channels, ownChannels, noWater, windowManager, menuBarItem, clock = config.clock](ServiceLocator &l) {
+        [channels, ownChannels, noWater, navigator, windowManager, menuBarItem,
+         clock = config.clock](ServiceLocator &l) {
             if (!windowManager || !menuBarItem)
                 qFatal("WindowService: no window manager or tray item was given");
-            return std::make_unique<WindowService>(l.get<TimerEngine>(), l.get<RouteNavigator>(),
+            *navigator = std::make_unique<AppRouterNavigator>(l.get<AppRouter>());
+            return std::make_unique<WindowService>(l.get<TimerEngine>(), **navigator,
                                                    l.get<SettingsRepository>(), *noWater, *windowManager,
                                                    *menuBarItem, *channels, clock);
         });

@@ -1,6 +1,7 @@
 #include "trayservice.h"
 
 #include "core/log.h"
+#include "core/route/routename.h"
 #include "core/timeformat.h"
 #include "data/repositories/settingsrepository.h"
 #include "meetingservice.h"
@@ -28,9 +29,6 @@ MenuItem separator()
     return {QString(), MenuItemType::separator, QString(), true, false, {}};
 }
 
-const QString stepAwayPath = QStringLiteral("/step-away");
-const QString settingsPath = QStringLiteral("/settings");
-const QString statsPath = QStringLiteral("/stats");
 
 } // namespace
 
@@ -224,11 +222,11 @@ void TrayService::onTrayMenuItemClick(const MenuItem &item)
     } else if (key == u"away_60") {
         m_engine.stepAway(3600s);
     } else if (key == u"away_custom") {
-        (void)openPage(stepAwayPath);
+        (void)openPage(routes::path(RouteName::stepAway));
     } else if (key == u"settings") {
-        (void)openPage(settingsPath);
+        (void)openPage(routes::path(RouteName::settings));
     } else if (key == u"stats") {
-        (void)openPage(statsPath);
+        (void)openPage(routes::path(RouteName::stats));
     } else if (key == u"quit") {
         quit();
     }

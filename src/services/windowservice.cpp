@@ -2,6 +2,7 @@
 
 #include "core/hostchannels.h"
 #include "core/log.h"
+#include "core/route/routename.h"
 #include "data/repositories/settingsrepository.h"
 #include "menubaritem.h"
 #include "routenavigator.h"
@@ -21,27 +22,20 @@ namespace nubo {
 namespace {
 
 namespace path {
-const QString timer = QStringLiteral("/");
-const QString onboarding = QStringLiteral("/onboarding");
-const QString headsUp = QStringLiteral("/heads-up");
-const QString welcomeBack = QStringLiteral("/welcome-back");
-const QString catchUp = QStringLiteral("/catch-up");
-const QString water = QStringLiteral("/water");
-const QString breakSession = QStringLiteral("/break");
-const QString settings = QStringLiteral("/settings");
-const QString stats = QStringLiteral("/stats");
-const QString stepAway = QStringLiteral("/step-away");
+const QString timer = routes::path(RouteName::timer);
+const QString onboarding = routes::path(RouteName::onboarding);
+const QString headsUp = routes::path(RouteName::headsUp);
+const QString welcomeBack = routes::path(RouteName::welcomeBack);
+const QString catchUp = routes::path(RouteName::catchUp);
+const QString water = routes::path(RouteName::water);
+const QString breakSession = routes::path(RouteName::breakSession);
+const QString settings = routes::path(RouteName::settings);
+const QString stats = routes::path(RouteName::stats);
+const QString stepAway = routes::path(RouteName::stepAway);
 } // namespace path
 
-bool isMainPath(const QString &p)
-{
-    return p == path::timer || p == path::stepAway || p == path::settings || p == path::stats;
-}
-
-bool isResizablePath(const QString &p)
-{
-    return p == path::settings || p == path::stats;
-}
+using routes::isMainPath;
+using routes::isResizablePath;
 
 const QString clampToScreen = QStringLiteral("clampToScreen");
 

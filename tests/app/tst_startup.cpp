@@ -2,6 +2,7 @@
 // saved appearance without rebuilding for other saves.
 #include "data/repositories/settingsrepository.h"
 #include "presentation/app/application.h"
+#include "core/route/approuter.h"
 #include "presentation/app/approot.h"
 #include "support/logcapture.h"
 
@@ -48,13 +49,15 @@ private slots:
         QVERIFY(app.window());
         QVERIFY(app.window()->isVisible());
         QVERIFY(app.window()->flags().testFlag(Qt::FramelessWindowHint));
-        // Offscreen there is no tray and a test has no host; only those are logged.
-        QStringList unexpected = log.lines();
-        unexpected.removeIf([](const QString &line) {
-            return line.startsWith(QStringLiteral("TrayService: no system tray"))
-                   || (line.startsWith(QStringLiteral("WindowService: ")) && line.endsWith(QStringLiteral("unavailable: no handler")));
+        // Only a missing desktop facility may be mentioned: offscreen there is no
+        // colour-scheme portal and no tray, and a test has no host.
+        QStringList others = log.lines();
+        others.removeIf([](const QString &l) {
+            return l.startsWith(QStringLiteral("SystemColorScheme: "))
+                   || l.startsWith(QStringLiteral("TrayService: no system tray"))
+                   || (l.startsWith(QStringLiteral("WindowService: ")) && l.endsWith(QStringLiteral("unavailable: no handler")));
         });
-        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join('\n')));
+        QVERIFY2(others.isEmpty(), qPrintable(others.join(QLatin1Char('\n'))));
     }
 
     void rootView_followsOnlyAppearanceChanges()
@@ -67,7 +70,7 @@ private slots:
         QVERIFY(app.start().ok());
         auto &settings = app.locator().get<SettingsRepository>();
 
-        AppRoot root(settings);
+        AppRoot root(settings, app.locator().get<AppRouter>());
         QCOMPARE(root.appearance(), AppRoot::Mode::System);
         QSignalSpy spy(&root, &AppRoot::appearanceChanged);
 

@@ -3,7 +3,7 @@
 #include "core/stepawayinput.h"
 #include "presentation/features/step_away/stepawaycubit.h"
 #include "presentation/features/timer/timerstateview.h"
-#include "services/delightpicker.h"
+#include "presentation/features/timer/delightpicker.h"
 
 #include <QtTest>
 

@@ -1,23 +1,22 @@
 #include "application.h"
 
+#include "core/route/approuter.h"
 #include "data/repositories/settingsrepository.h"
-#include "pathnavigator.h"
 #include "services/meetingservice.h"
 #include "services/timerengine.h"
 #include "services/trayservice.h"
 #include "services/windowservice.h"
+#include "theme/appfonts.h"
 #include "tray/systemtraymenubaritem.h"
 #include "window/quickwindowmanager.h"
 
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
 namespace nubo {
-
-namespace {
-const QString onboardingPath = QStringLiteral("/onboarding");
-const QString timerPath = QStringLiteral("/");
-} // namespace
 
 Application::Application(LocatorConfig config, QObject *parent) : QObject(parent), m_config(std::move(config)) {}
 
@@ -43,10 +42,16 @@ Status Application::start()
         return st;
     ServiceLocator::setCurrent(&m_locator);
 
-    // The root view is loaded hidden first: the window service prepares its window.
-    m_router = &m_locator.get<RouteNavigator>();
+    // 6, loaded hidden ahead of 3: the window service prepares the root view's
+    // window. In Nubo's own font and its one locale.
+    AppFonts::install();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icons/app.nubo.Nubo_256.png")));
+    m_router = &m_locator.get<AppRouter>();
     m_engine = std::make_unique<QQmlApplicationEngine>();
-    m_engine->setInitialProperties({{QStringLiteral("currentPath"), m_router->currentPath()}});
+    // Qt 6.4 does not look in the resource root for modules; the Nubo module's
+    // qmldir lives there, and files outside qml/ are found only through it.
+    m_engine->addImportPath(QStringLiteral("qrc:/"));
     m_engine->load(QUrl(QStringLiteral("qrc:/Nubo/qml/Main.qml")));
     const auto roots = m_engine->rootObjects();
     m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
@@ -54,13 +59,10 @@ Status Application::start()
         return Error{QStringLiteral("the main window could not be created")};
     if (m_windowManager)
         m_windowManager->setWindow(m_window);
-    if (auto *paths = dynamic_cast<PathNavigator *>(m_router))
-        connect(paths, &PathNavigator::pathChanged, m_window,
-                [window = m_window](const QString &path) { window->setProperty("currentPath", path); });
 
     const Settings settings = m_locator.get<SettingsRepository>().load();
-    const QString first = settings.onboardingDone ? timerPath : onboardingPath;
-    // The window and tray need the timer engine and the meeting service.
+    const QString first = routes::path(settings.onboardingDone ? RouteName::timer : RouteName::onboarding);
+    // The window and tray services need the timer engine and the meeting service.
     if (!m_locator.isRegistered<TimerEngine>() || !m_locator.isRegistered<MeetingService>()) {
         m_router->go(first);
         m_window->show();
@@ -84,7 +86,7 @@ Status Application::start()
 
 QString Application::currentPath() const
 {
-    return m_router && m_window ? m_router->currentPath() : QString();
+    return m_router && m_window ? m_router->path() : QString();
 }
 
 } // namespace nubo

@@ -14,8 +14,8 @@ class QQuickWindow;
 
 namespace nubo {
 
+class AppRouter;
 class QuickWindowManager;
-class RouteNavigator;
 class SystemTrayMenuBarItem;
 
 /// The application library's entry: brings the services up in their fixed order
@@ -32,7 +32,7 @@ public:
 
     [[nodiscard]] ServiceLocator &locator() { return m_locator; }
     [[nodiscard]] QQuickWindow *window() const { return m_window; }
-    /// The path of the page the window shows.
+    /// The router's current path: the page the window shows.
     [[nodiscard]] QString currentPath() const;
 
 private:
@@ -43,7 +43,7 @@ private:
     ServiceLocator m_locator;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow *m_window = nullptr;
-    RouteNavigator *m_router = nullptr;
+    AppRouter *m_router = nullptr;
 };
 
 } // namespace nubo

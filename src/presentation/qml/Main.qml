@@ -1,26 +1,71 @@
 import QtQuick
 import Nubo
 
-// The one application window. Frameless: Nubo draws its own title bar.
+// The one application window. Frameless: Nubo draws its own title bar. It shows
+// the page of the router's current location and builds a new page whenever the
+// location changes (so "?step=2" and "?step=3" are different pages).
 Window {
     id: window
 
-    property string currentPath: "/"
+    // Main mode shows the window's own buttons; the window service decides later.
+    property bool windowButtonsVisible: root.mainPath
+    property bool windowResizable: root.resizablePath
+    // The router's current path and the page now shown (tests and tools look at them).
+    readonly property string currentPath: root.path
+    property alias page: pageLoader.item
 
     width: 360
-    height: 520
+    height: 600
     visible: false
     title: "Nubo"
     flags: Qt.Window | Qt.FramelessWindowHint
-    color: root.appearance === AppRoot.Dark ? "#1E1B18" : "#FBF7F0"
+    color: Theme.surface
 
     AppRoot {
         id: root
     }
 
-    PlaceholderPage {
-        anchors.fill: parent
-        path: window.currentPath
-        dark: root.appearance === AppRoot.Dark
+    Binding {
+        target: Theme
+        property: "appearance"
+        value: root.appearance
     }
+
+    Component {
+        id: placeholder
+        PlaceholderPage {
+            routeName: root.routeName
+            location: root.location
+            mainPage: root.mainPath
+            backAction: root.path === "/" ? null : function() { root.go("/") }
+        }
+    }
+
+    // Screens built so far, by route name; the rest show the placeholder.
+    readonly property var pages: ({})
+
+    function pageFor(routeName) {
+        return pages[routeName] || placeholder
+    }
+
+    Loader {
+        id: pageLoader
+        anchors.fill: parent
+        focus: true
+    }
+
+    // A new location always builds a new page, even for the same screen.
+    function showCurrentPage() {
+        pageLoader.sourceComponent = null
+        pageLoader.sourceComponent = window.pageFor(root.routeName)
+    }
+
+    Connections {
+        target: root
+        function onLocationChanged() {
+            window.showCurrentPage()
+        }
+    }
+
+    Component.onCompleted: showCurrentPage()
 }

@@ -1,29 +1,40 @@
 import QtQuick
+import Nubo
 
 // Stands in for a screen that is not built yet.
-Item {
+Rectangle {
     id: page
 
-    property string path
-    property bool dark: false
+    property string routeName
+    property string location
+    property bool mainPage: false
+    property var backAction: null
+
+    color: Theme.surface
+
+    WindowFrame {
+        anchors.fill: parent
+        visible: page.mainPage
+        title: page.routeName === "timer" ? "Nubo" : page.routeName.charAt(0).toUpperCase() + page.routeName.slice(1)
+        backAction: page.backAction
+    }
 
     Column {
         anchors.centerIn: parent
-        spacing: 8
+        anchors.verticalCenterOffset: page.mainPage ? 22 : 0
+        spacing: 10
 
-        Text {
+        PixelCharacter {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Nubo"
-            font.pixelSize: 28
-            font.bold: true
-            color: page.dark ? "#F3EDE4" : "#2B2520"
+            animationName: "idle"
+            size: 120
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: page.path
+            text: page.location
             textFormat: Text.PlainText
-            font.pixelSize: 14
-            color: page.dark ? "#A79E92" : "#7A7066"
+            font: Theme.captionFont
+            color: Theme.textMuted
         }
     }
 }

@@ -148,6 +148,7 @@ Status QuickWindowManager::setResizable(bool resizable)
         return st;
     m_resizable = resizable;
     applySizeLimits(m_window->size());
+    m_window->setProperty("windowResizable", resizable);
     return ok();
 }
 

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "spriteanimation.h"
+#include "spritelayout.h"
+
+#include <QImage>
+#include <QQuickPaintedItem>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+
+namespace nubo {
+
+/// Plays one of Nubo's animations in a size × size square with crisp pixels:
+/// one timer per character at 1000 / fps ms, back to frame 0 whenever the
+/// animation changes (not when only the size does).
+class PixelCharacter : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(nubo::sprites::SpriteAnimation animation READ animation WRITE setAnimation NOTIFY animationChanged)
+    /// The same input by member name ("wristTap"), which is how QML chooses (QML
+    /// cannot reach lower-case enum keys); unknown names are ignored.
+    Q_PROPERTY(QString animationName READ animationName WRITE setAnimationName NOTIFY animationChanged)
+    Q_PROPERTY(qreal size READ side WRITE setSide NOTIFY sizeChanged)
+    Q_PROPERTY(int frame READ frame NOTIFY frameChanged)
+public:
+    explicit PixelCharacter(QQuickItem *parent = nullptr);
+
+    [[nodiscard]] SpriteAnimation animation() const { return m_animation; }
+    void setAnimation(SpriteAnimation animation);
+    [[nodiscard]] QString animationName() const;
+    void setAnimationName(const QString &name);
+    [[nodiscard]] qreal side() const { return m_side; }
+    void setSide(qreal side);
+    [[nodiscard]] int frame() const { return m_frame; }
+
+    /// The frame timer's period; none when the sheet does not animate.
+    [[nodiscard]] std::optional<int> timerInterval() const;
+    /// One timer tick: the next frame, looping.
+    void advance();
+    [[nodiscard]] SpriteLayout layout() const;
+    /// The decoded sheet, shared with every character showing the same animation.
+    [[nodiscard]] const QImage &sheet() const { return m_sheet; }
+
+    void paint(QPainter *painter) override;
+
+signals:
+    void animationChanged();
+    void sizeChanged();
+    void frameChanged();
+
+private:
+    void restart();
+
+    SpriteAnimation m_animation = SpriteAnimation::idle;
+    qreal m_side = 96;
+    int m_frame = 0;
+    QImage m_sheet;
+    QTimer m_timer;
+};
+
+} // namespace nubo

@@ -1,0 +1,33 @@
+import QtQuick
+import QtQuick.Templates as T
+import Nubo
+
+// Filled pill button: accent fill, bold on-accent text, at least 44 high.
+T.Button {
+    id: control
+
+    property bool small: false
+
+    implicitWidth: Math.max(implicitBackgroundWidth, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(44, implicitContentHeight + topPadding + bottomPadding)
+    leftPadding: 20
+    rightPadding: 20
+    font: control.small ? Theme.buttonSmallFont : Theme.buttonFont
+    opacity: enabled ? 1 : 0.45
+
+    contentItem: Text {
+        text: control.text
+        textFormat: Text.PlainText
+        font: control.font
+        color: Theme.onAccent
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+    background: Rectangle {
+        radius: height / 2
+        color: control.down ? Qt.darker(Theme.accent, 1.12) : control.hovered ? Qt.lighter(Theme.accent, 1.06) : Theme.accent
+        border.width: control.visualFocus ? 2 : 0
+        border.color: Theme.text
+    }
+}

@@ -1,0 +1,87 @@
+import QtQuick
+import QtQuick.Templates as T
+import Nubo
+
+// A pill of choices with dividers, one selected, in the text colour with an
+// outline border; the selected choice is filled with the accent.
+Item {
+    id: segmented
+
+    property var model: []
+    property int currentIndex: 0
+    signal activated(int index)
+
+    readonly property int count: model.length
+    implicitWidth: row.implicitWidth
+    implicitHeight: 40
+
+    Row {
+        id: row
+        height: parent.height
+
+        Repeater {
+            model: segmented.model
+
+            T.Button {
+                id: segment
+
+                required property int index
+                required property var modelData
+                readonly property bool selected: index === segmented.currentIndex
+                readonly property bool first: index === 0
+                readonly property bool last: index === segmented.count - 1
+
+                implicitWidth: Math.max(72, implicitContentWidth + leftPadding + rightPadding)
+                height: row.height
+                leftPadding: 16
+                rightPadding: 16
+                text: String(modelData)
+                font: Theme.buttonSmallFont
+                onClicked: {
+                    segmented.currentIndex = index
+                    segmented.activated(index)
+                }
+
+                contentItem: Text {
+                    text: segment.text
+                    textFormat: Text.PlainText
+                    font: segment.font
+                    color: segment.selected ? Theme.onAccent : Theme.text
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+                background: Item {
+                    readonly property color fill: segment.selected ? Theme.accent
+                        : segment.down || segment.hovered ? Theme.surfaceMuted : "transparent"
+                    // Rounded at the pill's ends, square where segments meet.
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: segment.first || segment.last ? height / 2 : 0
+                        color: parent.fill
+                    }
+                    Rectangle {
+                        visible: segment.first !== segment.last && (segment.first || segment.last)
+                        width: parent.width / 2
+                        height: parent.height
+                        x: segment.first ? parent.width / 2 : 0
+                        color: parent.fill
+                    }
+                    Rectangle {
+                        visible: !segment.first
+                        width: 1
+                        height: parent.height
+                        color: Theme.outline
+                    }
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        anchors.fill: row
+        radius: height / 2
+        color: "transparent"
+        border.width: 1
+        border.color: Theme.outline
+    }
+}

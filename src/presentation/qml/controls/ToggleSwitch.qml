@@ -1,0 +1,35 @@
+import QtQuick
+import QtQuick.Templates as T
+import Nubo
+
+// Switch: white thumb; track accent when on, outline when off; no track border.
+T.Switch {
+    id: control
+
+    implicitWidth: implicitIndicatorWidth + leftPadding + rightPadding
+    implicitHeight: Math.max(32, implicitIndicatorHeight + topPadding + bottomPadding)
+    padding: 4
+    opacity: enabled ? 1 : 0.45
+
+    indicator: Rectangle {
+        implicitWidth: 52
+        implicitHeight: 32
+        x: control.leftPadding
+        y: (control.height - height) / 2
+        radius: height / 2
+        color: control.checked ? Theme.accent : Theme.outline
+        Behavior on color { ColorAnimation { duration: 120 } }
+
+        Rectangle {
+            readonly property real inset: 4
+            width: parent.height - 2 * inset
+            height: width
+            radius: width / 2
+            y: inset
+            x: control.checked ? parent.width - width - inset : inset
+            color: "white"
+            Behavior on x { NumberAnimation { duration: 120 } }
+        }
+    }
+    contentItem: Item {}
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "apppalette.h"
+#include "textstyle.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include <optional>
+
+namespace nubo {
+
+/// The colours shared by both themes.
+namespace FixedColors {
+inline const QColor accent{0xEE, 0xA8, 0x24};
+inline const QColor onAccent{0x1A, 0x14, 0x10};
+inline const QColor navy{0x25, 0x2B, 0x4B};
+inline const QColor sand{0xCD, 0xBB, 0x9C};
+inline const QColor coral{0xEC, 0x73, 0x73};
+inline const QColor secondary{0x25, 0x2B, 0x4B};
+inline const QColor onSecondary{0xFF, 0xF7, 0xE6};
+inline const QColor error{0xDC, 0x50, 0x50};
+inline const QColor onError{0xFF, 0xFF, 0xFF};
+inline const QColor sliderThumb{0xD4, 0x8A, 0x12};
+} // namespace FixedColors
+
+/// The role colours the controls draw with.
+struct ColorScheme {
+    QColor primary;
+    QColor onPrimary;
+    QColor secondary;
+    QColor onSecondary;
+    QColor error;
+    QColor onError;
+    QColor surface;
+    QColor onSurface;
+    QColor secondaryContainer;
+    QColor onSecondaryContainer;
+    QColor outline;
+
+    bool operator==(const ColorScheme &) const = default;
+};
+
+/// One of the two themes: brightness, colour scheme, type scale and, as its
+/// extension, the palette.
+class AppTheme {
+public:
+    enum class Brightness { light, dark };
+
+    [[nodiscard]] static AppTheme light();
+    [[nodiscard]] static AppTheme dark();
+    /// A theme without a palette extension (views under it read the light palette).
+    [[nodiscard]] static AppTheme withoutExtension(Brightness brightness);
+
+    [[nodiscard]] Brightness brightness() const { return m_brightness; }
+    [[nodiscard]] const std::optional<AppPalette> &extension() const { return m_extension; }
+    [[nodiscard]] const ColorScheme &colorScheme() const { return m_scheme; }
+    [[nodiscard]] QColor windowBackground() const { return m_scheme.surface; }
+    [[nodiscard]] QColor divider() const { return m_scheme.outline; }
+
+    /// The family every text uses.
+    [[nodiscard]] static QString fontFamily() { return QStringLiteral("DMSans"); }
+    /// A font of the family at `pixelSize` and `weight`.
+    [[nodiscard]] static QFont font(int pixelSize, QFont::Weight weight);
+
+    // The type scale, in the palette's text colour.
+    [[nodiscard]] TextStyle caption() const { return style(12, QFont::Normal); }
+    [[nodiscard]] TextStyle body() const { return style(14, QFont::Normal); }
+    [[nodiscard]] TextStyle bodyBold() const { return style(14, QFont::Bold); }
+    [[nodiscard]] TextStyle title() const { return style(18, QFont::DemiBold); }
+    [[nodiscard]] TextStyle breakText() const { return style(20, QFont::Normal); }
+    [[nodiscard]] TextStyle display() const { return style(28, QFont::Bold); }
+    [[nodiscard]] TextStyle displayLarge() const { return style(72, QFont::Bold); }
+
+private:
+    static AppTheme build(Brightness brightness, const std::optional<AppPalette> &palette);
+    [[nodiscard]] TextStyle style(int pixelSize, QFont::Weight weight) const;
+
+    Brightness m_brightness = Brightness::light;
+    std::optional<AppPalette> m_extension;
+    ColorScheme m_scheme;
+};
+
+} // namespace nubo

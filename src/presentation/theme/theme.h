@@ -1,0 +1,130 @@
+#pragma once
+
+#include "apppalette.h"
+#include "apptheme.h"
+
+#include <QColor>
+#include <QFont>
+#include <QObject>
+#include <QVariantAnimation>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace nubo {
+
+class SystemColorScheme;
+
+/// The current theme for QML: picks light or dark from the appearance (and, for
+/// "system", the desktop's preference) and moves the palette between them over
+/// 200 ms through AppPalette::lerp.
+class Theme : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(Mode appearance READ appearance WRITE setAppearance NOTIFY appearanceChanged)
+    Q_PROPERTY(bool dark READ dark NOTIFY darkChanged)
+    Q_PROPERTY(nubo::AppPalette palette READ palette NOTIFY paletteChanged)
+    Q_PROPERTY(QColor background READ background NOTIFY paletteChanged)
+    Q_PROPERTY(QColor surface READ surface NOTIFY paletteChanged)
+    Q_PROPERTY(QColor surfaceMuted READ surfaceMuted NOTIFY paletteChanged)
+    Q_PROPERTY(QColor outline READ outline NOTIFY paletteChanged)
+    Q_PROPERTY(QColor text READ text NOTIFY paletteChanged)
+    Q_PROPERTY(QColor textMuted READ textMuted NOTIFY paletteChanged)
+    Q_PROPERTY(QColor accent READ accent CONSTANT)
+    Q_PROPERTY(QColor onAccent READ onAccent CONSTANT)
+    Q_PROPERTY(QColor navy READ navy CONSTANT)
+    Q_PROPERTY(QColor sand READ sand CONSTANT)
+    Q_PROPERTY(QColor coral READ coral CONSTANT)
+    Q_PROPERTY(QColor secondary READ secondary CONSTANT)
+    Q_PROPERTY(QColor onSecondary READ onSecondary CONSTANT)
+    Q_PROPERTY(QColor error READ error CONSTANT)
+    Q_PROPERTY(QColor onError READ onError CONSTANT)
+    Q_PROPERTY(QColor sliderThumb READ sliderThumb CONSTANT)
+    Q_PROPERTY(QFont captionFont READ captionFont CONSTANT)
+    Q_PROPERTY(QFont bodyFont READ bodyFont CONSTANT)
+    Q_PROPERTY(QFont bodyBoldFont READ bodyBoldFont CONSTANT)
+    Q_PROPERTY(QFont titleFont READ titleFont CONSTANT)
+    Q_PROPERTY(QFont breakFont READ breakFont CONSTANT)
+    Q_PROPERTY(QFont displayFont READ displayFont CONSTANT)
+    Q_PROPERTY(QFont displayLargeFont READ displayLargeFont CONSTANT)
+    Q_PROPERTY(QFont buttonFont READ buttonFont CONSTANT)
+    Q_PROPERTY(QFont buttonSmallFont READ buttonSmallFont CONSTANT)
+    Q_PROPERTY(int transitionMs READ transitionMs CONSTANT)
+public:
+    enum class Mode { Light, Dark, System };
+    Q_ENUM(Mode)
+
+    static constexpr int transitionDurationMs = 200;
+
+    /// `system` may be null: "system" then means light.
+    explicit Theme(SystemColorScheme *system, QObject *parent = nullptr);
+    /// The per-engine instance; follows the session bus's desktop portal.
+    static Theme *create(QQmlEngine *engine, QJSEngine *);
+
+    [[nodiscard]] Mode appearance() const { return m_appearance; }
+    /// The first appearance set applies at once (the window opens in it); later
+    /// changes animate.
+    void setAppearance(Mode mode);
+    [[nodiscard]] bool dark() const { return m_dark; }
+    /// The theme the appearance selects now (the palette may still be moving to it).
+    [[nodiscard]] AppTheme currentTheme() const { return m_dark ? AppTheme::dark() : AppTheme::light(); }
+
+    [[nodiscard]] AppPalette palette() const { return m_palette; }
+    [[nodiscard]] QColor background() const { return m_palette.background; }
+    [[nodiscard]] QColor surface() const { return m_palette.surface; }
+    [[nodiscard]] QColor surfaceMuted() const { return m_palette.surfaceMuted; }
+    [[nodiscard]] QColor outline() const { return m_palette.outline; }
+    [[nodiscard]] QColor text() const { return m_palette.text; }
+    [[nodiscard]] QColor textMuted() const { return m_palette.textMuted; }
+
+    [[nodiscard]] static QColor accent() { return FixedColors::accent; }
+    [[nodiscard]] static QColor onAccent() { return FixedColors::onAccent; }
+    [[nodiscard]] static QColor navy() { return FixedColors::navy; }
+    [[nodiscard]] static QColor sand() { return FixedColors::sand; }
+    [[nodiscard]] static QColor coral() { return FixedColors::coral; }
+    [[nodiscard]] static QColor secondary() { return FixedColors::secondary; }
+    [[nodiscard]] static QColor onSecondary() { return FixedColors::onSecondary; }
+    [[nodiscard]] static QColor error() { return FixedColors::error; }
+    [[nodiscard]] static QColor onError() { return FixedColors::onError; }
+    [[nodiscard]] static QColor sliderThumb() { return FixedColors::sliderThumb; }
+
+    [[nodiscard]] static QFont captionFont() { return AppTheme::font(12, QFont::Normal); }
+    [[nodiscard]] static QFont bodyFont() { return AppTheme::font(14, QFont::Normal); }
+    [[nodiscard]] static QFont bodyBoldFont() { return AppTheme::font(14, QFont::Bold); }
+    [[nodiscard]] static QFont titleFont() { return AppTheme::font(18, QFont::DemiBold); }
+    [[nodiscard]] static QFont breakFont() { return AppTheme::font(20, QFont::Normal); }
+    [[nodiscard]] static QFont displayFont() { return AppTheme::font(28, QFont::Bold); }
+    [[nodiscard]] static QFont displayLargeFont() { return AppTheme::font(72, QFont::Bold); }
+    [[nodiscard]] static QFont buttonFont() { return AppTheme::font(14, QFont::Bold); }
+    [[nodiscard]] static QFont buttonSmallFont() { return AppTheme::font(13, QFont::Bold); }
+    [[nodiscard]] static int transitionMs() { return transitionDurationMs; }
+
+    /// The palette's textMuted in place of a colour (MutedTextStyle.muted for QML).
+    Q_INVOKABLE [[nodiscard]] QColor muted() const { return m_palette.textMuted; }
+
+    /// The animation that moves the palette; tests step it by hand.
+    [[nodiscard]] QVariantAnimation &transition() { return m_transition; }
+
+signals:
+    void appearanceChanged();
+    void darkChanged();
+    void paletteChanged();
+
+private:
+    enum class Transition { jump, animate };
+    void update(Transition transition);
+    void setPalette(const AppPalette &palette);
+
+    SystemColorScheme *m_system;
+    Mode m_appearance = Mode::System;
+    bool m_appearanceSet = false;
+    bool m_dark = false;
+    AppPalette m_palette;
+    AppPalette m_from;
+    AppPalette m_to;
+    QVariantAnimation m_transition;
+};
+
+} // namespace nubo

@@ -1,0 +1,212 @@
+#include "presentation/app/application.h"
+#include "presentation/app/approot.h"
+#include "core/route/approuter.h"
+#include "data/repositories/settingsrepository.h"
+#include "presentation/theme/apppalette.h"
+#include "presentation/theme/theme.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(NuboPlugin)
+
+using namespace nubo;
+
+class TstShell : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void startsOnOnboarding_untilItIsDone();
+    void startsOnTimer_whenDone();
+    void newLocation_buildsNewPage();
+    void appearanceSave_restyles_otherSavesDoNot();
+    void windowFrame_titleBackAndBar();
+    void controls_loadWithTheirLook();
+
+private:
+    void start(const QByteArray &prefs);
+    QQuickItem *page() const { return m_app->window()->property("page").value<QQuickItem *>(); }
+    Theme *theme() const
+    {
+        auto *engine = qmlEngine(m_app->window());
+        return engine->singletonInstance<Theme *>(qmlTypeId("Nubo", 1, 0, "Theme"));
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<Application> m_app;
+};
+
+void TstShell::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+}
+
+void TstShell::cleanup()
+{
+    m_app.reset();
+    m_dir.reset();
+}
+
+void TstShell::start(const QByteArray &prefs)
+{
+    const QString path = m_dir->filePath(QStringLiteral("preferences.json"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(prefs);
+    f.close();
+    LocatorConfig config;
+    config.preferencesPath = path;
+    config.dataDirectory = m_dir->path();
+    m_app = std::make_unique<Application>(std::move(config));
+    QVERIFY(m_app->start().ok());
+    QVERIFY(m_app->window());
+}
+
+void TstShell::startsOnOnboarding_untilItIsDone()
+{
+    start("{}");
+    QCOMPARE(m_app->currentPath(), QStringLiteral("/onboarding"));
+    QCOMPARE(page()->property("location").toString(), QStringLiteral("/onboarding"));
+
+    auto &router = m_app->locator().get<AppRouter>();
+    router.go(QStringLiteral("/stats"));
+    QCOMPARE(m_app->currentPath(), QStringLiteral("/onboarding"));
+
+    // Finishing onboarding takes effect on the next navigation.
+    auto &settings = m_app->locator().get<SettingsRepository>();
+    Settings s = settings.load();
+    s.onboardingDone = true;
+    QVERIFY(settings.save(s).ok());
+    router.go(QStringLiteral("/stats"));
+    QCOMPARE(m_app->currentPath(), QStringLiteral("/stats"));
+    QCOMPARE(page()->property("location").toString(), QStringLiteral("/stats"));
+}
+
+void TstShell::startsOnTimer_whenDone()
+{
+    start(R"({"onboarding_done": true})");
+    QCOMPARE(m_app->currentPath(), QStringLiteral("/"));
+    QCOMPARE(page()->property("routeName").toString(), QStringLiteral("timer"));
+    QCOMPARE(m_app->window()->title(), QStringLiteral("Nubo"));
+    QCOMPARE(QLocale().name(), QStringLiteral("en_US"));
+}
+
+void TstShell::newLocation_buildsNewPage()
+{
+    start("{}");
+    auto &router = m_app->locator().get<AppRouter>();
+    router.go(QStringLiteral("/onboarding?step=2"));
+    QPointer<QQuickItem> stepTwo = page();
+    QVERIFY(stepTwo);
+    QCOMPARE(stepTwo->property("location").toString(), QStringLiteral("/onboarding?step=2"));
+
+    router.go(QStringLiteral("/onboarding?step=3"));
+    QQuickItem *stepThree = page();
+    QVERIFY(stepThree != stepTwo.data());
+    QCOMPARE(stepThree->property("location").toString(), QStringLiteral("/onboarding?step=3"));
+}
+
+void TstShell::appearanceSave_restyles_otherSavesDoNot()
+{
+    start(R"({"onboarding_done": true, "appearance": "light"})");
+    auto *root = m_app->window()->findChild<AppRoot *>();
+    QVERIFY(root);
+    Theme *t = theme();
+    QVERIFY(t);
+    QVERIFY(!t->dark());
+    QCOMPARE(t->palette(), AppPalette::light());
+    QSignalSpy appearanceSpy(root, &AppRoot::appearanceChanged);
+
+    auto &settings = m_app->locator().get<SettingsRepository>();
+    Settings s = settings.load();
+    s.workMinutes = 25;
+    QVERIFY(settings.save(s).ok());
+    QTest::qWait(20);
+    QCOMPARE(appearanceSpy.count(), 0);
+
+    s.appearance = Appearance::dark;
+    QVERIFY(settings.save(s).ok());
+    QTRY_COMPARE(appearanceSpy.count(), 1);
+    QVERIFY(t->dark());
+    QCOMPARE(t->transition().state(), QAbstractAnimation::Running);
+    QCOMPARE(m_app->window()->color(), t->surface());
+    QTRY_COMPARE_WITH_TIMEOUT(t->palette(), AppPalette::dark(), 2000);
+    QTRY_COMPARE(m_app->window()->color(), AppPalette::dark().surface);
+}
+
+void TstShell::windowFrame_titleBackAndBar()
+{
+    start(R"({"onboarding_done": true})");
+    auto &router = m_app->locator().get<AppRouter>();
+    router.go(QStringLiteral("/settings"));
+
+    auto *bar = page()->findChild<QQuickItem *>(QStringLiteral("titleBar"));
+    auto *back = page()->findChild<QQuickItem *>(QStringLiteral("backButton"));
+    auto *title = page()->findChild<QQuickItem *>(QStringLiteral("windowTitle"));
+    QVERIFY(bar && back && title);
+    QCOMPARE(bar->height(), 44.0);
+    QVERIFY(back->isVisible());
+    QCOMPARE(back->property("toolTipText").toString(), QStringLiteral("Back"));
+    QVERIFY(title->property("font").value<QFont>().bold());
+    QCOMPARE(title->property("font").value<QFont>().pixelSize(), 14);
+
+    QVERIFY(QMetaObject::invokeMethod(back, "clicked"));
+    QCOMPARE(m_app->currentPath(), QStringLiteral("/"));
+    auto *backOnTimer = page()->findChild<QQuickItem *>(QStringLiteral("backButton"));
+    QVERIFY(backOnTimer);
+    QVERIFY(!backOnTimer->isVisible());
+}
+
+void TstShell::controls_loadWithTheirLook()
+{
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import Nubo
+        Column {
+            FilledButton { objectName: "filled"; text: "Start" }
+            OutlinedButton { objectName: "outlined"; text: "Skip" }
+            TextButton { objectName: "text"; text: "Later" }
+            ToggleSwitch { objectName: "on"; checked: true }
+            ToggleSwitch { objectName: "off" }
+            ValueSlider { objectName: "slider"; value: 0.5 }
+            SegmentedButton { objectName: "segments"; model: ["a", "b", "c"] }
+            OutlinedTextField { objectName: "field"; label: "Name" }
+        })",
+                      QUrl(QStringLiteral("qrc:/test/Controls.qml")));
+    std::unique_ptr<QObject> root(component.create());
+    QVERIFY2(root, qPrintable(component.errorString()));
+    const auto item = [&](const char *name) { return root->findChild<QQuickItem *>(QLatin1String(name)); };
+
+    QVERIFY(item("filled")->height() >= 44);
+    QVERIFY(item("outlined")->height() >= 44);
+    QVERIFY(item("filled")->property("font").value<QFont>().bold());
+    QCOMPARE(item("filled")->property("font").value<QFont>().family(), QStringLiteral("DMSans"));
+    // The switch track: accent when on, outline when off.
+    const auto track = [&](const char *name) {
+        return item(name)->property("indicator").value<QQuickItem *>()->property("color").value<QColor>();
+    };
+    QCOMPARE(track("on"), QColor(0xEE, 0xA8, 0x24));
+    QCOMPARE(track("off"), AppPalette::light().outline);
+    QCOMPARE(item("slider")->property("handle").value<QQuickItem *>()->property("color").value<QColor>(),
+             QColor(0xD4, 0x8A, 0x12));
+    QVERIFY(item("segments")->implicitWidth() > 0);
+}
+
+QTEST_MAIN(TstShell)
+#include "tst_shell.moc"

@@ -1,0 +1,103 @@
+// Draws Nubo's artwork from the pixel descriptions in this folder and writes the
+// PNGs the app ships: sprite sheets, tray icons and the application icon.
+//
+//   nubo_artgen <assets directory>
+//   nubo_artgen --check <assets directory>   (exit 1 when a file differs from what the code draws)
+
+#include "icons.h"
+#include "sprites.h"
+
+#include "presentation/common/spriteanimation.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <cstdio>
+
+namespace {
+
+bool checkOnly = false;
+
+bool save(const QImage &image, const QString &path)
+{
+    if (checkOnly) {
+        const QImage existing(path);
+        if (existing.convertToFormat(QImage::Format_ARGB32) != image.convertToFormat(QImage::Format_ARGB32)) {
+            std::fprintf(stderr, "nubo_artgen: %s differs from its drawing; regenerate it\n", qPrintable(path));
+            return false;
+        }
+        return true;
+    }
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!image.save(path, "PNG")) {
+        std::fprintf(stderr, "nubo_artgen: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    checkOnly = argc == 3 && QByteArray(argv[1]) == "--check";
+    if (argc != 2 && !checkOnly) {
+        std::fprintf(stderr, "usage: nubo_artgen [--check] <assets directory>\n");
+        return 2;
+    }
+    const QDir root(QString::fromLocal8Bit(argv[argc - 1]));
+    bool ok = true;
+
+    // Sprite sheets: each art pixel is 8 sheet pixels (4 × 2 for the half-height portraits).
+    for (int i = 0; i < nubo::SpriteAnimations::count; ++i) {
+        const auto animation = nubo::SpriteAnimations::at(i);
+        const auto &sheet = nubo::SpriteAnimations::sheet(animation);
+        const QString name = nubo::SpriteAnimations::name(animation);
+        const QSize frame = sheet.frameSize;
+        const int scale = 8;
+        const int artW = frame.width() / scale;
+        const int artH = frame.height() / scale;
+        QImage out(frame.width() * sheet.frameCount, frame.height(), QImage::Format_ARGB32);
+        out.fill(Qt::transparent);
+        QPainter p(&out);
+        for (int f = 0; f < sheet.frameCount; ++f) {
+            const nubo::art::Canvas c = nubo::art::spriteFrame(name, f, artW, artH);
+            p.drawImage(f * frame.width(), 0, c.render(scale, frame.width(), frame.height()));
+        }
+        p.end();
+        ok &= save(out, root.filePath(sheet.assetPath.mid(QStringLiteral("assets/").size())));
+    }
+
+    // Tray icons: 24 px (12 art pixels × 2) and the @2x version at 48 px.
+    const struct {
+        const char *stem;
+        int frames;
+    } tray[] = {{"base", 1}, {"typing", 2}, {"stretch", 2}, {"sleeping", 2}};
+    for (const auto &t : tray) {
+        for (int f = 0; f < t.frames; ++f) {
+            const nubo::art::Canvas c = nubo::art::trayIcon(QLatin1String(t.stem), f);
+            const QString base = root.filePath(QStringLiteral("tray/%1_%2").arg(QLatin1String(t.stem)).arg(f + 1));
+            ok &= save(c.render(2, 24, 24), base + QStringLiteral(".png"));
+            ok &= save(c.render(4, 48, 48), base + QStringLiteral("@2x.png"));
+        }
+    }
+
+    // The application icon.
+    for (const int size : {48, 128, 256})
+        ok &= save(nubo::art::appIcon(size), root.filePath(QStringLiteral("icons/app.nubo.Nubo_%1.png").arg(size)));
+    QFile svg(root.filePath(QStringLiteral("icons/app.nubo.Nubo.svg")));
+    if (checkOnly) {
+        const bool same = svg.open(QIODevice::ReadOnly) && svg.readAll() == nubo::art::appIconSvg();
+        if (!same)
+            std::fprintf(stderr, "nubo_artgen: %s differs from its drawing; regenerate it\n", qPrintable(svg.fileName()));
+        ok &= same;
+    } else {
+        ok &= svg.open(QIODevice::WriteOnly) && svg.write(nubo::art::appIconSvg()) > 0;
+    }
+
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,210 @@
+// Renders Nubo's looks to PNG files without a desktop, for looking at them:
+//
+//   nubo_preview contact-sheet <out.png> [--size <px>]
+//       every animation, frame by frame at 96 px (or the size given), on the
+//       light and the dark theme
+//   nubo_preview controls <out.png> [--dark]
+//       every styled control
+//   nubo_preview window <out.png> [--dark] [--location <path>]
+//       the application window as it starts, optionally on another page
+
+#include "presentation/app/application.h"
+#include "presentation/common/pixelcharacter.h"
+#include "presentation/common/spriteanimation.h"
+#include "presentation/theme/appfonts.h"
+#include "presentation/theme/apppalette.h"
+#include "presentation/theme/apptheme.h"
+#include "presentation/theme/theme.h"
+#include "core/route/approuter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(NuboPlugin)
+
+namespace {
+
+constexpr int gap = 8;
+constexpr int labelWidth = 120;
+
+int contactSheet(const QString &out, int cell)
+{
+    nubo::AppFonts::install();
+    int maxFrames = 0;
+    for (int i = 0; i < nubo::SpriteAnimations::count; ++i)
+        maxFrames = std::max(maxFrames, nubo::SpriteAnimations::sheet(nubo::SpriteAnimations::at(i)).frameCount);
+
+    const int half = labelWidth + maxFrames * (cell + gap) + gap;
+    const int rowH = cell + gap;
+    QImage image(half * 2, gap + nubo::SpriteAnimations::count * rowH, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    const nubo::AppPalette themes[] = {nubo::AppPalette::light(), nubo::AppPalette::dark()};
+    for (int t = 0; t < 2; ++t) {
+        const nubo::AppPalette &pal = themes[t];
+        const int x0 = t * half;
+        p.fillRect(x0, 0, half, image.height(), pal.surface);
+        for (int i = 0; i < nubo::SpriteAnimations::count; ++i) {
+            const auto animation = nubo::SpriteAnimations::at(i);
+            const auto &sheet = nubo::SpriteAnimations::sheet(animation);
+            const int y = gap + i * rowH;
+            p.setPen(pal.textMuted);
+            p.setFont(nubo::AppTheme::font(13, QFont::DemiBold));
+            p.drawText(QRect(x0 + gap, y, labelWidth - gap, cell), Qt::AlignVCenter | Qt::TextWordWrap,
+                       nubo::SpriteAnimations::name(animation));
+
+            nubo::PixelCharacter character;
+            character.setAnimation(animation);
+            character.setSide(cell);
+            for (int f = 0; f < sheet.frameCount; ++f) {
+                const int x = x0 + labelWidth + f * (cell + gap);
+                p.fillRect(x, y, cell, cell, pal.surfaceMuted);
+                p.save();
+                p.translate(x, y);
+                character.paint(&p);
+                p.restore();
+                character.advance();
+            }
+        }
+    }
+    p.end();
+    if (!image.save(out)) {
+        std::fprintf(stderr, "nubo_preview: cannot write %s\n", qPrintable(out));
+        return 1;
+    }
+    return 0;
+}
+
+int window(const QString &out, bool dark, const QString &location)
+{
+    QTemporaryDir dir;
+    const QString prefs = dir.filePath(QStringLiteral("preferences.json"));
+    QFile f(prefs);
+    if (!f.open(QIODevice::WriteOnly))
+        return 1;
+    f.write(QStringLiteral(R"({"onboarding_done": true, "appearance": "%1"})")
+                .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"))
+                .toUtf8());
+    f.close();
+
+    nubo::LocatorConfig config;
+    config.preferencesPath = prefs;
+    config.dataDirectory = dir.path();
+    nubo::Application app(std::move(config));
+    if (const nubo::Status st = app.start(); !st) {
+        std::fprintf(stderr, "nubo_preview: %s\n", qPrintable(st.error().message));
+        return 1;
+    }
+    if (!location.isEmpty())
+        app.locator().get<nubo::AppRouter>().go(location);
+
+    int rc = 1;
+    QTimer::singleShot(600, [&] {
+        const QImage shot = app.window()->grabWindow();
+        rc = shot.save(out) ? 0 : 1;
+        QCoreApplication::quit();
+    });
+    QCoreApplication::exec();
+    return rc;
+}
+
+// Every styled control once, in both states where they have two.
+const char *const gallery = R"(
+import QtQuick
+import Nubo
+
+Window {
+    width: 420
+    height: 420
+    color: Theme.surface
+    Column {
+        x: 16
+        y: 16
+        spacing: 12
+        Row {
+            spacing: 8
+            FilledButton { text: "Start" }
+            OutlinedButton { text: "Skip" }
+            OutlinedButton { text: "Small"; small: true }
+            TextButton { text: "Later" }
+        }
+        Row {
+            spacing: 16
+            ToggleSwitch { checked: true }
+            ToggleSwitch { checked: false }
+            FilledButton { text: "Disabled"; enabled: false }
+        }
+        ValueSlider { width: 300; from: 0; to: 100; value: 40 }
+        SegmentedButton { model: ["Easy", "Medium", "Hard"]; currentIndex: 1 }
+        OutlinedTextField { width: 300; label: "Your name"; text: "Ada" }
+        OutlinedTextField { width: 300; label: "Your name" }
+        Row {
+            spacing: 8
+            IconButton { glyph: "back" }
+            IconButton { glyph: "close" }
+            Text { text: "Caption, muted"; font: Theme.captionFont; color: Theme.textMuted }
+            Text { text: "Title"; font: Theme.titleFont; color: Theme.text }
+        }
+    }
+}
+)";
+
+int controls(const QString &out, bool dark)
+{
+    nubo::AppFonts::install();
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent component(&engine);
+    component.setData(gallery, QUrl(QStringLiteral("qrc:/preview/Gallery.qml")));
+    std::unique_ptr<QObject> root(component.create());
+    auto *window = qobject_cast<QQuickWindow *>(root.get());
+    if (!window) {
+        std::fprintf(stderr, "nubo_preview: %s\n", qPrintable(component.errorString()));
+        return 1;
+    }
+    // The module is registered once the gallery has imported it.
+    if (auto *theme = engine.singletonInstance<nubo::Theme *>(qmlTypeId("Nubo", 1, 0, "Theme")))
+        theme->setAppearance(dark ? nubo::Theme::Mode::Dark : nubo::Theme::Mode::Light);
+    window->show();
+    int rc = 1;
+    QTimer::singleShot(300, [&] {
+        rc = window->grabWindow().save(out) ? 0 : 1;
+        QCoreApplication::quit();
+    });
+    QCoreApplication::exec();
+    return rc;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QApplication qapp(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() >= 3 && args[1] == QLatin1String("contact-sheet")) {
+        const int at = args.indexOf(QStringLiteral("--size"));
+        const int size = at > 0 && at + 1 < args.size() ? args[at + 1].toInt() : 96;
+        return contactSheet(args[2], size > 0 ? size : 96);
+    }
+    if (args.size() >= 3 && args[1] == QLatin1String("window")) {
+        const int at = args.indexOf(QStringLiteral("--location"));
+        return window(args[2], args.contains(QStringLiteral("--dark")), at > 0 && at + 1 < args.size() ? args[at + 1] : QString());
+    }
+    if (args.size() >= 3 && args[1] == QLatin1String("controls"))
+        return controls(args[2], args.contains(QStringLiteral("--dark")));
+    std::fprintf(stderr, "usage: nubo_preview contact-sheet <out.png> [--size <px>]\n"
+                         "       nubo_preview controls <out.png> [--dark]\n"
+                         "       nubo_preview window <out.png> [--dark] [--location <path>]\n");
+    return 2;
+}
