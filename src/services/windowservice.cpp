@@ -546,6 +546,8 @@ Status WindowService::init()
     }));
     NUBO_TRY(m_window.setPreventClose(true));
     m_lastState = m_engine.state();
+    // The router may already stand on onboarding (its first redirect) before we listen.
+    m_wasOnOnboarding = currentPath() == path::onboarding;
     m_routeSubscription = m_router.listenLocation([this] { onRouteChanged(); });
     m_stateSubscription = m_engine.states().listen([this](const TimerState &s) { onTimerState(s); });
     m_waterSubscription = m_water.promptChanges().listen([this](bool open) { onWaterPrompt(open); });

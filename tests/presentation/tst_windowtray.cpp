@@ -3,6 +3,7 @@
 // and the menu built from the tray service's items.
 #include "presentation/tray/systemtraymenubaritem.h"
 #include "presentation/window/quickwindowmanager.h"
+#include "services/approuternavigator.h"
 #include "services/trayservice.h"
 #include "services/windowrig.h"
 
@@ -105,6 +106,31 @@ private slots:
         w.rig.engine.stepAway(600s);
         WindowRig::settle();
         QCOMPARE(w.window.size(), QSize(360, 440));
+    }
+
+    void appRouter_finishingOnboardingHidesTheWindow()
+    {
+        WindowRig rig;
+        auto &settings = rig.engineRig.settings;
+        rig.engineRig.store->values[prefkey::onboardingDone] = false;
+        auto router = AppRouter::create([&settings] { return settings.load().onboardingDone; });
+        AppRouterNavigator navigator(*router);
+        WindowService service{rig.engine, navigator, settings, rig.water, rig.window, rig.tray, rig.channels};
+        QVERIFY(service.init().ok());
+        QVERIFY(service.showPopover(std::nullopt, "/").ok());
+        WindowRig::settle();
+        QCOMPARE(router->path(), "/onboarding");
+        QVERIFY(rig.window.isVisible());
+
+        // The router keeps everything on onboarding until it is done.
+        router->go("/stats");
+        QCOMPARE(navigator.currentPath(), "/onboarding");
+        QVERIFY(settings.save(settings.load().copyWith({.onboardingDone = true})).ok());
+        rig.log.clear();
+        router->go("/");
+        WindowRig::settle();
+        QVERIFY(!rig.window.isVisible());
+        QVERIFY(rig.log.contains("hide"));
     }
 
     void window_closeIsPrevented_andFullScreenReportsLeaving()
