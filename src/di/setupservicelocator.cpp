@@ -3,8 +3,10 @@
 #include "servicelocator.h"
 
 #include "data/repositories/settingsrepository.h"
+#include "data/repositories/statsrepository.h"
 #include "data/sources/local/jsonpreferencesstore.h"
 #include "data/sources/local/preferencesprovider.h"
+#include "data/sources/local/statsdatabase.h"
 
 namespace nubo {
 
@@ -19,14 +21,24 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
     // Shared so the builder stays copyable; the provider takes it over on first lookup.
     auto store = std::make_shared<std::unique_ptr<PreferencesStore>>(std::move(opened).value());
 
+    // b. The record store, open before any service can use it.
+    auto stats = std::make_shared<std::unique_ptr<StatsDatabase>>(std::make_unique<StatsDatabase>());
+    if (const Status st = (*stats)->open(config.dataDirectory); !st)
+        return Error{QStringLiteral("cannot open the record store: %1").arg(st.error().message)};
+
     // c. Registrations, in their fixed order. Later services add theirs in place.
     // 1: the router (comes with the app shell).
     locator.registerLazySingleton<PreferencesProvider>(                                      // 2
         [store](ServiceLocator &) { return std::make_unique<PreferencesProvider>(std::move(*store)); });
-    // 3: StatsDatabase (comes with the record store).
+    locator.registerLazySingleton<StatsDatabase>(                                            // 3
+        [stats](ServiceLocator &) { return std::move(*stats); });
     locator.registerLazySingleton<SettingsRepository>(                                       // 4
         [](ServiceLocator &l) { return std::make_unique<SettingsRepository>(l.get<PreferencesProvider>()); });
-    // 5-29: the remaining services and screen controllers.
+    locator.registerLazySingleton<StatsRepository>(                                          // 5
+        [clock = config.clock](ServiceLocator &l) {
+            return std::make_unique<StatsRepository>(l.get<StatsDatabase>(), clock);
+        });
+    // 6-29: the remaining services and screen controllers.
     return ok();
 }
 

@@ -1,4 +1,5 @@
 #include "hostsetup.h"
+#include "quitonsignal.h"
 
 #include "core/hostchannels.h"
 #include "presentation/app/application.h"
@@ -31,5 +32,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "nubo: %s\n", qPrintable(st.error().message));
         return 1;
     }
+    // A logout or kill asks politely first: quit through the event loop so the
+    // record store is flushed.
+    nubo::host::QuitOnSignal quitOnSignal;
     return app.exec();
 }

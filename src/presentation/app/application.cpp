@@ -1,6 +1,10 @@
 #include "application.h"
 
+#include "core/log.h"
 #include "data/repositories/settingsrepository.h"
+#include "data/sources/local/statsdatabase.h"
+
+#include <QCoreApplication>
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -26,6 +30,14 @@ Status Application::start()
     if (const Status st = setupServiceLocator(m_locator, m_config); !st)
         return st;
     ServiceLocator::setCurrent(&m_locator);
+
+    // Buffered record writes are at risk when the session ends: hand them to the disk.
+    if (auto *app = QCoreApplication::instance()) {
+        connect(app, &QCoreApplication::aboutToQuit, this, [this] {
+            if (const Status st = m_locator.get<StatsDatabase>().flush(); !st)
+                logLine(QStringLiteral("Application: flushing the record store failed: %1").arg(st.error().message));
+        });
+    }
 
     // 3-5. Window, tray and background services come with their own modules.
 
