@@ -25,6 +25,10 @@ int main(int argc, char *argv[])
     nubo::HostChannels channels;
     nubo::host::registerChannels(channels);
 
+    // A logout or kill asks politely first: quit through the event loop so the
+    // record store is flushed.
+    nubo::host::QuitOnSignal quitOnSignal;
+
     nubo::LocatorConfig config;
     config.channels = &channels;
     nubo::Application nuboApp(std::move(config));
@@ -32,8 +36,5 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "nubo: %s\n", qPrintable(st.error().message));
         return 1;
     }
-    // A logout or kill asks politely first: quit through the event loop so the
-    // record store is flushed.
-    nubo::host::QuitOnSignal quitOnSignal;
     return app.exec();
 }

@@ -67,6 +67,14 @@ inline void writeFile(const QString &path, const QByteArray &bytes)
         f.write(bytes);
 }
 
+/// The record the crash writer stores under a key. Some are large so that a kill
+/// can land inside one write.
+inline QByteArray crashRecord(quint32 key)
+{
+    const int size = key % 7 == 3 ? 48000 : 60 + int(key % 200);
+    return QByteArray::number(key) + ':' + QByteArray(size, char('a' + key % 26));
+}
+
 /// Real file operations that fail on request and record the calls of interest.
 class FailingFileOps : public FileOps {
 public:
