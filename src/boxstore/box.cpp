@@ -232,6 +232,7 @@ Status Box::readFrames()
             return sysError(QStringLiteral("truncate"), m_path);
     }
     m_index = std::move(scan.index);
+    m_loaded = std::move(bytes);
     m_writeOffset = scan.end;
     return ok();
 }
@@ -239,14 +240,17 @@ Status Box::readFrames()
 std::optional<QByteArray> Box::get(const BoxKey &key) const
 {
     const BoxEntry *e = m_index.find(key);
-    return e ? std::optional<QByteArray>(e->value) : std::nullopt;
+    if (!e)
+        return std::nullopt;
+    // A deep copy: a caller may keep it longer than the box.
+    return QByteArray(e->value.constData(), e->value.size());
 }
 
 std::vector<QByteArray> Box::values() const
 {
     std::vector<QByteArray> out;
     out.reserve(m_index.size());
-    m_index.forEach([&](const BoxKey &, const BoxEntry &e) { out.push_back(e.value); });
+    m_index.forEach([&](const BoxKey &, const BoxEntry &e) { out.emplace_back(e.value.constData(), e.value.size()); });
     return out;
 }
 
@@ -261,7 +265,9 @@ Status Box::put(const BoxKey &key, const QByteArray &utf8Text)
 
     const QByteArray frame = boxframes::encode(key, &utf8Text);
     // Readers see the write at once; a failure puts the index back.
-    BoxIndex::Undo undo = m_index.apply(key, BoxEntry{utf8Text, m_writeOffset, quint32(frame.size())});
+    // Own the text: the caller's array may merely point at memory it reuses.
+    BoxIndex::Undo undo = m_index.apply(
+        key, BoxEntry{QByteArray(utf8Text.constData(), utf8Text.size()), m_writeOffset, quint32(frame.size())});
     if (const Status st = writeAll(*m_ops, m_fd, frame.constData(), size_t(frame.size()), m_writeOffset, m_path);
         !st) {
         // Drop whatever part reached the file; the next frame goes where this one began.
@@ -332,14 +338,8 @@ Status Box::compact()
         (void)reopenBoxFile();
         return err;
     }
-    // Make the rename itself durable.
-    const QString dir = m_path.left(m_path.lastIndexOf(u'/'));
-    if (const int dfd = m_ops->open(native(dir.isEmpty() ? QStringLiteral("/") : dir).constData(),
-                                    O_RDONLY | O_DIRECTORY);
-        dfd >= 0) {
-        (void)m_ops->fdatasync(dfd);
-        m_ops->close(dfd);
-    }
+    // No sync of the folder: if the rename is lost, the next open finds the old box
+    // file whole beside the copy and keeps the old one.
 
     quint64 offset = 0;
     for (BoxEntry *e : frames) {

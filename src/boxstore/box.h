@@ -79,6 +79,8 @@ private:
     int m_fd = -1;
     int m_lockFd = -1;
     BoxIndex m_index;
+    // The file as read at open; values read then refer into it.
+    QByteArray m_loaded;
     quint64 m_writeOffset = 0;
     bool m_compacting = false;
 };

@@ -77,7 +77,7 @@ Scan scan(const char *data, size_t size)
                 return result;
             }
             p += 4;
-            entry = BoxEntry{QByteArray(p, bodyEnd - p), offset, length};
+            entry = BoxEntry{QByteArray::fromRawData(p, bodyEnd - p), offset, length};
         }
         result.index.apply(*key, std::move(entry));
         offset += length;

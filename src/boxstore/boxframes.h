@@ -24,6 +24,7 @@ struct Scan {
 };
 
 /// Reads frames from the start while they are whole and their checksums match.
+/// The values found refer into data, which must outlive them.
 [[nodiscard]] Scan scan(const char *data, size_t size);
 
 /// One frame for the key, holding the text or, without one, deleting the key.

@@ -8,6 +8,11 @@ template <typename Map, typename K>
 std::optional<BoxEntry> applyTo(Map &map, const K &key, std::optional<BoxEntry> entry)
 {
     std::optional<BoxEntry> previous;
+    // Appends mostly come in key order: a key past the last one is new.
+    if (entry && (map.empty() || map.key_comp()(std::prev(map.end())->first, key))) {
+        map.emplace_hint(map.end(), key, std::move(*entry));
+        return previous;
+    }
     auto it = map.find(key);
     if (it != map.end()) {
         previous = std::move(it->second);
@@ -16,8 +21,7 @@ std::optional<BoxEntry> applyTo(Map &map, const K &key, std::optional<BoxEntry> 
         else
             map.erase(it);
     } else if (entry) {
-        // Appends mostly come in key order; the hint makes them cheap.
-        map.emplace_hint(map.end(), key, std::move(*entry));
+        map.emplace(key, std::move(*entry));
     }
     return previous;
 }

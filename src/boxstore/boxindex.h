@@ -10,6 +10,8 @@
 namespace nubo {
 
 /// The latest frame of one key: its UTF-8 text and where the frame lies in the file.
+/// Values read at open refer into the box's copy of the file (no copy per value);
+/// hand out deep copies only.
 struct BoxEntry {
     QByteArray value;
     quint64 offset = 0;
