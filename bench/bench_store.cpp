@@ -373,7 +373,7 @@ int main(int argc, char **argv)
     std::printf("SQLite %s, folder %s\n\n", sqlite3_libversion(), qPrintable(dir));
     std::printf("| operation | record store | SQLite | SQLite ÷ store |\n|---|---:|---:|---:|\n");
     for (const Row &r : rows)
-        std::printf("| %s | %.3f %s | %.3f %s | %.1f× |\n", r.what.c_str(), r.box, r.unit.c_str(), r.sqlite,
+        std::printf("| %s | %.3f %s | %.3f %s | %.2f× |\n", r.what.c_str(), r.box, r.unit.c_str(), r.sqlite,
                     r.unit.c_str(), r.sqlite / r.box);
     return 0;
 }
