@@ -192,7 +192,7 @@ int main(int argc, char **argv)
             sqlite3_finalize(q);
             sqlite3_close(d);
         });
-        rows.push_back({"open 100,000 records (box: all in memory; SQLite: the same rows read into memory)",
+        rows.push_back({"open 100,000 records (store: all in memory; SQLite: the same rows read into memory)",
                         box.median / 1000, loaded.median / 1000, "ms"});
         rows.push_back({"open 100,000 records (SQLite: connection ready, nothing read)", box.median / 1000,
                         lazy.median / 1000, "ms"});

@@ -256,6 +256,35 @@ private slots:
         ::close(fd);
     }
 
+    void lockFileReplacedWhileWaiting_isLockedAfresh()
+    {
+        // The previous owner deletes its lock file as we get the lock on it; a new
+        // process could then lock a fresh file at the same path. The box must hold
+        // the lock on the file that is there, not on the deleted one.
+        struct ReplacingOps : FileOps {
+            QString path;
+            bool replaced = false;
+            int flock(int fd, int operation) override
+            {
+                if (!replaced) {
+                    replaced = true;
+                    ::unlink(QFile::encodeName(path).constData());
+                    writeFile(path, "{}");
+                }
+                return FileOps::flock(fd, operation);
+            }
+        };
+        auto ops = std::make_shared<ReplacingOps>();
+        ops->path = m_dir.filePath("b.lock");
+        auto box = openBox(QStringLiteral("b"), ops);
+        QVERIFY(box);
+        QVERIFY(ops->replaced);
+        const int fd = ::open(QFile::encodeName(ops->path).constData(), O_RDONLY);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), -1);
+        ::close(fd);
+    }
+
     void rewritingOneKey62Times_compactsToOneFrame()
     {
         auto box = openBox();

@@ -85,16 +85,20 @@ Result<int> StatsRepository::currentStreak() const
 
 Result<std::vector<BreakSession>> StatsRepository::getSessions(const LocalDateTime &date) const
 {
+    return sessionsOn({key(date)});
+}
+
+Result<std::vector<BreakSession>> StatsRepository::sessionsOn(const QStringList &days) const
+{
     const auto all = m_db.readSessions();
     if (!all)
         return all.error();
-    const QString day = key(date);
     std::vector<BreakSession> out;
     for (const auto &json : *all) {
         auto session = BreakSession::fromJson(json);
         if (!session)
             return session.error();
-        if (key(session->start) == day)
+        if (days.contains(key(session->start)))
             out.push_back(*session);
     }
     return out;
@@ -103,14 +107,12 @@ Result<std::vector<BreakSession>> StatsRepository::getSessions(const LocalDateTi
 Result<int> StatsRepository::skippedInARow() const
 {
     const LocalDateTime now = m_clock();
-    auto sessions = getSessions(previousDay(now));
+    // One pass over the log for both days; the order of writing does not matter
+    // once sorted by start.
+    auto sessions = sessionsOn({key(previousDay(now)), key(now)});
     if (!sessions)
         return sessions.error();
-    const auto today = getSessions(now);
-    if (!today)
-        return today.error();
     std::vector<BreakSession> all = std::move(sessions).value();
-    all.insert(all.end(), today->begin(), today->end());
     std::stable_sort(all.begin(), all.end(), [](const auto &a, const auto &b) { return a.start < b.start; });
 
     int count = 0;

@@ -6,6 +6,8 @@
 #include "data/models/dailystats.h"
 #include "data/repositories/statsrecorder.h"
 
+#include <QStringList>
+
 #include <vector>
 
 namespace nubo {
@@ -37,6 +39,7 @@ public:
 
 private:
     [[nodiscard]] Result<int> streakFor(const LocalDateTime &date) const;
+    [[nodiscard]] Result<std::vector<BreakSession>> sessionsOn(const QStringList &days) const;
     [[nodiscard]] static QString key(const LocalDateTime &date) { return date.dayKey(); }
     [[nodiscard]] static LocalDateTime previousDay(const LocalDateTime &date);
 
