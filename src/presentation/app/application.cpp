@@ -1,8 +1,15 @@
 #include "application.h"
 
+#include "core/log.h"
 #include "core/route/approuter.h"
 #include "data/repositories/settingsrepository.h"
+#include "data/sources/local/statsdatabase.h"
+#include "services/idleservice.h"
+#include "services/meetingservice.h"
+#include "services/soundservice.h"
 #include "theme/appfonts.h"
+
+#include <QCoreApplication>
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -27,7 +34,20 @@ Status Application::start()
         return st;
     ServiceLocator::setCurrent(&m_locator);
 
-    // 3-5. Window, tray and background services come with their own modules.
+    // Buffered record writes are at risk when the session ends: hand them to the disk.
+    if (auto *app = QCoreApplication::instance()) {
+        connect(app, &QCoreApplication::aboutToQuit, this, [this] {
+            if (const Status st = m_locator.get<StatsDatabase>().flush(); !st)
+                logLine(QStringLiteral("Application: flushing the record store failed: %1").arg(st.error().message));
+        });
+    }
+
+    // 3, 4. Window and tray services come with their own module.
+
+    // 5. Background services, each returning at once.
+    m_locator.get<IdleService>().start();
+    m_locator.get<SoundService>().start();
+    m_locator.get<MeetingService>().start();
 
     // 6. The root view, in Nubo's own font and its one locale.
     AppFonts::install();
