@@ -5,12 +5,21 @@
 #include "core/route/approuter.h"
 #include "data/repositories/exerciserepository.h"
 #include "data/repositories/settingsrepository.h"
+#include "data/repositories/statsrepository.h"
 #include "data/sources/local/jsonpreferencesstore.h"
 #include "data/sources/local/preferencesprovider.h"
 #include "core/hostchannels.h"
+#include "data/sources/local/statsdatabase.h"
+#include "data/repositories/waterrepository.h"
+#include "presentation/features/break_session/breaksessioncubit.h"
+#include "presentation/features/step_away/stepawaycubit.h"
+#include "presentation/features/timer/delightpicker.h"
+#include "presentation/features/timer/timercubit.h"
 #include "services/greeter.h"
 #include "services/approuternavigator.h"
+#include "services/idleservice.h"
 #include "services/meetingservice.h"
+#include "services/soundservice.h"
 #include "services/startupservice.h"
 #include "services/timerengine.h"
 #include "services/trayservice.h"
@@ -32,6 +41,11 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
     // Shared so the builder stays copyable; the provider takes it over on first lookup.
     auto store = std::make_shared<std::unique_ptr<PreferencesStore>>(std::move(opened).value());
 
+    // b. The record store, open before any service can use it.
+    auto stats = std::make_shared<std::unique_ptr<StatsDatabase>>(std::make_unique<StatsDatabase>());
+    if (const Status st = (*stats)->open(config.dataDirectory); !st)
+        return Error{QStringLiteral("cannot open the record store: %1").arg(st.error().message)};
+
     // Without a host (tests), every channel answers as missing.
     std::shared_ptr<HostChannels> ownChannels;
     if (!config.channels)
@@ -45,20 +59,46 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
     });
     locator.registerLazySingleton<PreferencesProvider>(                                      // 2
         [store](ServiceLocator &) { return std::make_unique<PreferencesProvider>(std::move(*store)); });
-    // 3: StatsDatabase (comes with the record store).
+    locator.registerLazySingleton<StatsDatabase>(                                            // 3
+        [stats](ServiceLocator &) { return std::move(*stats); });
     locator.registerLazySingleton<SettingsRepository>(                                       // 4
         [](ServiceLocator &l) { return std::make_unique<SettingsRepository>(l.get<PreferencesProvider>()); });
-    // 5, 6: the stats and water repositories.
+    locator.registerLazySingleton<StatsRepository>(                                          // 5
+        [clock = config.clock](ServiceLocator &l) {
+            return std::make_unique<StatsRepository>(l.get<StatsDatabase>(), clock);
+        });
+    locator.registerLazySingleton<WaterRepository>(                                          // 6
+        [clock = config.clock](ServiceLocator &l) {
+            return std::make_unique<WaterRepository>(l.get<StatsDatabase>(), clock);
+        });
     locator.registerLazySingleton<ExerciseRepository>(                                       // 7
         [](ServiceLocator &l) { return std::make_unique<ExerciseRepository>(l.get<PreferencesProvider>()); });
-    // 8, 9: the timer engine and the idle service.
+    locator.registerLazySingleton<TimerEngine>(                                              // 8
+        [clock = config.clock](ServiceLocator &l) {
+            return std::make_unique<TimerEngine>(l.get<SettingsRepository>(), l.get<StatsRepository>(), clock);
+        });
+    locator.registerLazySingleton<IdleService>([channels, ownChannels](ServiceLocator &l) { // 9
+        return std::make_unique<IdleService>(l.get<TimerEngine>(), l.get<SettingsRepository>(),
+                                             std::make_unique<PlatformIdleTimeSource>(*channels));
+    });
     locator.registerLazySingleton<StartupService>([channels, ownChannels](ServiceLocator &) { // 10
         return std::make_unique<StartupService>(std::make_unique<PlatformLaunchAtLoginGateway>(*channels));
     });
     // 11: external links.
     locator.registerLazySingleton<Greeter>(                                                  // 12
         [](ServiceLocator &l) { return std::make_unique<Greeter>(l.get<SettingsRepository>()); });
-    // 13-19: pickers, sound, meeting, water reminders, prompts, heads-up.
+    // 13: the warning chain picker.
+    locator.registerLazySingleton<DelightPicker>(                                            // 14
+        [](ServiceLocator &) { return std::make_unique<DelightPicker>(); });
+    locator.registerLazySingleton<SoundService>([channels, ownChannels](ServiceLocator &l) { // 15
+        return std::make_unique<SoundService>(l.get<TimerEngine>(), l.get<SettingsRepository>(),
+                                              [channels] { return SoundService::platformChime(*channels); });
+    });
+    locator.registerLazySingleton<MeetingService>([channels, ownChannels](ServiceLocator &l) { // 16
+        return std::make_unique<MeetingService>(l.get<TimerEngine>(), l.get<SettingsRepository>(),
+                                                std::make_unique<PlatformMediaActivitySource>(*channels));
+    });
+    // 17-19: water reminders, the prompt tracker, heads-up.
     // Until the water reminders arrive, the window service hears no prompts.
     auto noWater = std::make_shared<NoWaterPrompts>();
     WindowManager *windowManager = config.windowManager;
@@ -79,7 +119,15 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
         return std::make_unique<TrayService>(l.get<TimerEngine>(), l.get<WindowService>(), l.get<MeetingService>(),
                                              l.get<SettingsRepository>(), *menuBarItem);
     });
-    // 22-29: the screen controllers.
+    locator.registerFactory<TimerCubit>(                                                     // 22
+        [](ServiceLocator &l) { return std::make_unique<TimerCubit>(l.get<TimerEngine>()); });
+    // 23-27: the summary, settings, onboarding, statistics and water card controllers.
+    locator.registerFactory<StepAwayCubit>(                                                  // 28
+        [](ServiceLocator &l) { return std::make_unique<StepAwayCubit>(l.get<TimerEngine>()); });
+    locator.registerFactory<BreakSessionCubit>([](ServiceLocator &l) {                       // 29
+        return std::make_unique<BreakSessionCubit>(l.get<TimerEngine>(), l.get<ExerciseRepository>(),
+                                                   l.get<SettingsRepository>(), l.get<StatsRepository>());
+    });
     return ok();
 }
 

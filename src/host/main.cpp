@@ -1,4 +1,5 @@
 #include "hostsetup.h"
+#include "quitonsignal.h"
 
 #include "core/hostchannels.h"
 #include "presentation/app/application.h"
@@ -23,6 +24,10 @@ int main(int argc, char *argv[])
 
     nubo::HostChannels channels;
     nubo::host::HostHandlers handlers(channels);
+
+    // A logout or kill asks politely first: quit through the event loop so the
+    // record store is flushed.
+    nubo::host::QuitOnSignal quitOnSignal;
 
     nubo::LocatorConfig config;
     config.channels = &channels;

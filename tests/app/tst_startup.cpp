@@ -55,6 +55,9 @@ private slots:
         others.removeIf([](const QString &l) {
             return l.startsWith(QStringLiteral("SystemColorScheme: "))
                    || l.startsWith(QStringLiteral("TrayService: no system tray"))
+                   // The offscreen platform cannot raise windows and has no X11 tray signal.
+                   || l.startsWith(QStringLiteral("This plugin does not support"))
+                   || l.contains(QStringLiteral("systemTrayWindowChanged"))
                    || (l.startsWith(QStringLiteral("WindowService: ")) && l.endsWith(QStringLiteral("unavailable: no handler")));
         });
         QVERIFY2(others.isEmpty(), qPrintable(others.join(QLatin1Char('\n'))));

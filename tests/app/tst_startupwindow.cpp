@@ -54,8 +54,6 @@ private slots:
         Application app(config);
         const Status st = app.start();
         QVERIFY2(st.ok(), st.ok() ? "" : qPrintable(st.error().message));
-        if (!app.locator().isRegistered<TimerEngine>())
-            QSKIP("the timer engine is not registered yet");
         const QStringList init{"ensureInitialized", "waitUntilReadyToShow 360x600 skipTaskbar=1",
                                "setResizable false", "setAlwaysOnTop true", "hide", "setPreventClose true"};
         QCOMPARE(*window.log, init + popover);

@@ -21,7 +21,7 @@ kill -TERM "$pid"
 for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$pid" 2>/dev/null && fail "nubo did not quit on SIGTERM"
 wait "$pid"; code=$?
-[ "$code" -eq 0 ] || [ "$code" -eq 143 ] || fail "exit status $code"
+[ "$code" -eq 0 ] || fail "exit status $code after SIGTERM"
 # Starting alone writes no settings.
 [ ! -e "$work/config/nubo/preferences.json" ] || fail "start-up wrote preferences"
 echo "window $win opened; 1 passed, 0 failed"

@@ -24,10 +24,10 @@ Exercise ex(const QString &id, int seconds)
     return Exercise{id, id.toUpper(), QString(), seconds, QStringLiteral("cheering")};
 }
 
-std::vector<int> ends(const std::vector<BreakSlot> &slots)
+std::vector<int> ends(const std::vector<BreakSlot> &segments)
 {
     std::vector<int> out;
-    for (const auto &s : slots)
+    for (const auto &s : segments)
         out.push_back(int(std::chrono::duration_cast<std::chrono::seconds>(s.end).count()));
     return out;
 }
@@ -69,7 +69,7 @@ struct World {
 class TestBreakSession : public QObject {
     Q_OBJECT
 private slots:
-    void slots_data()
+    void segments_data()
     {
         QTest::addColumn<std::vector<Exercise>>("exercises");
         QTest::addColumn<int>("total");
@@ -84,7 +84,7 @@ private slots:
         QTest::newRow("no exercises") << std::vector<Exercise>{} << 120 << std::vector<int>{};
         QTest::newRow("zero-length break") << std::vector{ex("a", 30)} << 0 << std::vector<int>{};
     }
-    void slots()
+    void segments()
     {
         QFETCH(std::vector<Exercise>, exercises);
         QFETCH(int, total);

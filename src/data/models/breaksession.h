@@ -1,12 +1,18 @@
 #pragma once
 
 #include "core/localdatetime.h"
+#include "core/result.h"
 #include "core/timerstate.h"
+
+#include <nlohmann/json.hpp>
 
 namespace nubo {
 
 /// How a break ended. Order matters: an outcome is skipped when its position is above 0.
 enum class BreakOutcome { completed, skipped };
+
+[[nodiscard]] QString breakOutcomeName(BreakOutcome o);
+[[nodiscard]] std::optional<BreakOutcome> breakOutcomeFromName(const QString &name);
 
 /// One finished break, written once to the break log and never changed.
 struct BreakSession {
@@ -16,6 +22,11 @@ struct BreakSession {
     BreakType type = BreakType::scheduled;
     bool emergency = false;
     bool operator==(const BreakSession &) const = default;
+
+    /// The stored object, keys in their fixed order, times as local ISO text.
+    [[nodiscard]] nlohmann::ordered_json toJson() const;
+    /// start, end, outcome and type are required; a missing or null emergency reads as false.
+    static Result<BreakSession> fromJson(const nlohmann::ordered_json &json);
 };
 
 } // namespace nubo

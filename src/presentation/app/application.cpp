@@ -1,15 +1,19 @@
 #include "application.h"
 
+#include "core/log.h"
 #include "core/route/approuter.h"
 #include "data/repositories/settingsrepository.h"
+#include "data/sources/local/statsdatabase.h"
+#include "services/idleservice.h"
 #include "services/meetingservice.h"
-#include "services/timerengine.h"
+#include "services/soundservice.h"
 #include "services/trayservice.h"
 #include "services/windowservice.h"
 #include "theme/appfonts.h"
 #include "tray/systemtraymenubaritem.h"
 #include "window/quickwindowmanager.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLocale>
@@ -28,6 +32,7 @@ Application::~Application()
 
 Status Application::start()
 {
+    // The platform's window manager and tray item, unless a test brings its own.
     if (!m_config.windowManager) {
         m_windowManager = std::make_unique<QuickWindowManager>();
         m_config.windowManager = m_windowManager.get();
@@ -42,8 +47,16 @@ Status Application::start()
         return st;
     ServiceLocator::setCurrent(&m_locator);
 
-    // 6, loaded hidden ahead of 3: the window service prepares the root view's
-    // window. In Nubo's own font and its one locale.
+    // Buffered record writes are at risk when the session ends: hand them to the disk.
+    if (auto *app = QCoreApplication::instance()) {
+        connect(app, &QCoreApplication::aboutToQuit, this, [this] {
+            if (const Status st = m_locator.get<StatsDatabase>().flush(); !st)
+                logLine(QStringLiteral("Application: flushing the record store failed: %1").arg(st.error().message));
+        });
+    }
+
+    // The root view (6) is loaded hidden before 3: its window is the one the
+    // window service prepares. In Nubo's own font and its one locale.
     AppFonts::install();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icons/app.nubo.Nubo_256.png")));
@@ -60,15 +73,6 @@ Status Application::start()
     if (m_windowManager)
         m_windowManager->setWindow(m_window);
 
-    const Settings settings = m_locator.get<SettingsRepository>().load();
-    const QString first = routes::path(settings.onboardingDone ? RouteName::timer : RouteName::onboarding);
-    // The window and tray services need the timer engine and the meeting service.
-    if (!m_locator.isRegistered<TimerEngine>() || !m_locator.isRegistered<MeetingService>()) {
-        m_router->go(first);
-        m_window->show();
-        return ok();
-    }
-
     // 3. The window service prepares the window.
     if (const Status st = m_locator.get<WindowService>().init(); !st)
         return Error{QStringLiteral("the window could not be set up: %1").arg(st.error().message)};
@@ -76,9 +80,14 @@ Status Application::start()
     if (const Status st = m_locator.get<TrayService>().init(); !st)
         return Error{QStringLiteral("the tray item could not be set up: %1").arg(st.error().message)};
 
-    // 5. Background services come with their own modules.
+    // 5. Background services, each returning at once.
+    m_locator.get<IdleService>().start();
+    m_locator.get<SoundService>().start();
+    m_locator.get<MeetingService>().start();
 
     // 7. The popover on its first page.
+    const Settings settings = m_locator.get<SettingsRepository>().load();
+    const QString first = routes::path(settings.onboardingDone ? RouteName::timer : RouteName::onboarding);
     if (const Status st = m_locator.get<WindowService>().showPopover(std::nullopt, first); !st)
         return Error{QStringLiteral("the window could not be shown: %1").arg(st.error().message)};
     return ok();

@@ -104,16 +104,18 @@ Status JsonPreferencesStore::set(const QString &key, Value value)
 Status JsonPreferencesStore::write() const
 {
     json doc = json::object();
-    for (const auto &[key, value] : m_values) {
+    for (const auto &entry : m_values) {
+        // Named, not a structured binding: clang 14 cannot capture those in lambdas.
+        const std::string key = entry.first.toStdString();
         std::visit(
             [&](const auto &v) {
                 using V = std::decay_t<decltype(v)>;
                 if constexpr (std::is_same_v<V, QString>)
-                    doc[key.toStdString()] = v.toStdString();
+                    doc[key] = v.toStdString();
                 else
-                    doc[key.toStdString()] = v;
+                    doc[key] = v;
             },
-            value);
+            entry.second);
     }
     const std::string text = doc.dump(2) + "\n";
 

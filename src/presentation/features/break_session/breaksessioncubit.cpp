@@ -130,42 +130,42 @@ void BreakSessionCubit::continueWork()
 
 std::vector<BreakSlot> BreakSessionCubit::slotsFor(const std::vector<Exercise> &exercises, Duration total)
 {
-    std::vector<BreakSlot> slots;
+    std::vector<BreakSlot> segments;
     if (exercises.empty())
-        return slots;
+        return segments;
     Duration start{};
     for (size_t i = 0; start < total; ++i) {
         const Exercise &exercise = exercises[i % exercises.size()];
         Duration end = start + seconds(std::max(exercise.seconds, 1));
         if (end > total || total - end < shortRemainder)
             end = total;
-        slots.push_back({start, end, exercise});
+        segments.push_back({start, end, exercise});
         start = end;
     }
-    return slots;
+    return segments;
 }
 
 std::optional<BreakSessionActive> BreakSessionCubit::progressFor(const std::vector<Exercise> &exercises,
                                                                  Duration elapsed,
                                                                  const BreakPermissions &permissions, Duration total)
 {
-    const auto slots = slotsFor(exercises, total);
-    if (slots.empty())
+    const auto segments = slotsFor(exercises, total);
+    if (segments.empty())
         return std::nullopt;
-    size_t k = slots.size() - 1;
-    for (size_t i = 0; i < slots.size(); ++i) {
-        if (slots[i].end > elapsed) {
+    size_t k = segments.size() - 1;
+    for (size_t i = 0; i < segments.size(); ++i) {
+        if (segments[i].end > elapsed) {
             k = i;
             break;
         }
     }
     BreakSessionActive active;
-    active.exercise = slots[k].exercise;
+    active.exercise = segments[k].exercise;
     active.exerciseIndex = int(k % exercises.size());
     active.exerciseCount = int(exercises.size());
-    if (k + 1 < slots.size())
-        active.nextTitle = slots[k + 1].exercise.title;
-    active.segmentRemaining = slots[k].end - elapsed;
+    if (k + 1 < segments.size())
+        active.nextTitle = segments[k + 1].exercise.title;
+    active.segmentRemaining = segments[k].end - elapsed;
     active.elapsed = elapsed;
     active.total = total;
     active.permissions = permissions;

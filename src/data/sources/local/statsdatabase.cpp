@@ -1,0 +1,153 @@
+#include "statsdatabase.h"
+
+#include <QStandardPaths>
+
+namespace nubo {
+
+namespace {
+
+Error readError(const Box &box, const QString &what)
+{
+    return Error{QStringLiteral("cannot read a record of %1: %2").arg(box.path(), what)};
+}
+
+} // namespace
+
+StatsDatabase::StatsDatabase(std::shared_ptr<FileOps> ops) : m_ops(std::move(ops)) {}
+
+QString StatsDatabase::defaultDirectory()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/nubo");
+}
+
+Status StatsDatabase::open(const QString &directory)
+{
+    Q_ASSERT(!m_daily && !m_sessions && !m_water);
+    m_directory = directory.isEmpty() ? defaultDirectory() : directory;
+    QString dir = m_directory;
+    if (dir.endsWith(u'/'))
+        dir.chop(1);
+    for (auto [name, box] : {std::pair{"daily_stats", &m_daily}, std::pair{"break_sessions", &m_sessions},
+                             std::pair{"water_entries", &m_water}}) {
+        auto opened = Box::open(m_directory, QLatin1String(name), m_ops);
+        if (!opened)
+            return Error{QStringLiteral("cannot open %1/%2: %3")
+                             .arg(dir, Box::boxFileName(QLatin1String(name)), opened.error().message)};
+        *box = std::move(opened).value();
+    }
+    return ok();
+}
+
+QByteArray StatsDatabase::encode(const Json &json)
+{
+    return QByteArray::fromStdString(json.dump());
+}
+
+Result<std::optional<StatsDatabase::Json>> StatsDatabase::decode(const std::optional<QByteArray> &text,
+                                                                  const Box &box)
+{
+    if (!text)
+        return std::optional<Json>();
+    Json json = Json::parse(text->constBegin(), text->constEnd(), nullptr, false);
+    if (json.is_discarded())
+        return readError(box, QStringLiteral("not valid JSON"));
+    if (!json.is_object())
+        return readError(box, QStringLiteral("not a JSON object"));
+    return std::optional<Json>(std::move(json));
+}
+
+Result<std::optional<StatsDatabase::Json>> StatsDatabase::readDaily(const QString &dayKey) const
+{
+    return decode(m_daily->get(dayKey), *m_daily);
+}
+
+Status StatsDatabase::writeDaily(const QString &dayKey, const Json &record)
+{
+    return m_daily->put(dayKey, encode(record));
+}
+
+Status StatsDatabase::addSession(const Json &record)
+{
+    const auto key = m_sessions->add(encode(record));
+    if (!key)
+        return key.error();
+    return ok();
+}
+
+Result<std::vector<StatsDatabase::Json>> StatsDatabase::readSessions() const
+{
+    std::vector<Json> out;
+    const std::vector<QByteArray> texts = m_sessions->values();
+    out.reserve(texts.size());
+    for (const QByteArray &text : texts) {
+        auto json = decode(text, *m_sessions);
+        if (!json)
+            return json.error();
+        out.push_back(std::move(**json));
+    }
+    return out;
+}
+
+Status StatsDatabase::writeWater(const QString &dayKey, const std::vector<Json> &entries)
+{
+    Json list = Json::array();
+    for (const Json &e : entries)
+        list.push_back(e);
+    return m_water->put(dayKey, encode(list));
+}
+
+Result<std::vector<StatsDatabase::Json>> StatsDatabase::readWater(const QString &dayKey) const
+{
+    const auto text = m_water->get(dayKey);
+    if (!text)
+        return std::vector<Json>();
+    Json json = Json::parse(text->constBegin(), text->constEnd(), nullptr, false);
+    if (json.is_discarded())
+        return readError(*m_water, QStringLiteral("not valid JSON"));
+    if (!json.is_array())
+        return readError(*m_water, QStringLiteral("not a JSON array"));
+    std::vector<Json> out;
+    out.reserve(json.size());
+    for (Json &e : json) {
+        if (!e.is_object())
+            return readError(*m_water, QStringLiteral("a water entry is not a JSON object"));
+        out.push_back(std::move(e));
+    }
+    return out;
+}
+
+Status StatsDatabase::writeWaterSkips(const QString &dayKey, int count)
+{
+    return m_water->put(skipKey(dayKey), QByteArray::number(count));
+}
+
+int StatsDatabase::readWaterSkips(const QString &dayKey) const
+{
+    const auto text = m_water->get(skipKey(dayKey));
+    if (!text || text->isEmpty())
+        return 0;
+    // Decimal digits with an optional sign, nothing else.
+    const qsizetype first = (text->front() == '-' || text->front() == '+') ? 1 : 0;
+    if (first == text->size())
+        return 0;
+    for (qsizetype i = first; i < text->size(); ++i)
+        if (text->at(i) < '0' || text->at(i) > '9')
+            return 0;
+    bool okNumber = false;
+    const int n = text->toInt(&okNumber);
+    return okNumber ? n : 0;
+}
+
+Status StatsDatabase::flush()
+{
+    Status result = ok();
+    for (Box *box : {m_daily.get(), m_sessions.get(), m_water.get()}) {
+        if (!box)
+            continue;
+        if (Status st = box->flush(); !st && result)
+            result = std::move(st);
+    }
+    return result;
+}
+
+} // namespace nubo

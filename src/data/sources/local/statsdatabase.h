@@ -1,0 +1,65 @@
+#pragma once
+
+#include "boxstore/box.h"
+#include "core/result.h"
+
+#include <nlohmann/json.hpp>
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace nubo {
+
+/// The record store: three boxes of JSON texts. "daily_stats" maps day keys to a
+/// day's counters, "break_sessions" is the break log under appended integer keys,
+/// "water_entries" maps day keys to the day's drinks and skip keys to a count.
+/// Reads come from memory; writes return once written to the box file.
+class StatsDatabase {
+public:
+    using Json = nlohmann::ordered_json;
+
+    /// ops defaults to the real file system; tests pass one that fails on demand.
+    explicit StatsDatabase(std::shared_ptr<FileOps> ops = {});
+
+    /// $XDG_DATA_HOME/nubo (default ~/.local/share/nubo).
+    [[nodiscard]] static QString defaultDirectory();
+
+    /// Opens the three boxes, in the given directory or the default one. Called
+    /// once; the error names the box file and the reason.
+    Status open(const QString &directory = QString());
+
+    [[nodiscard]] Result<std::optional<Json>> readDaily(const QString &dayKey) const;
+    Status writeDaily(const QString &dayKey, const Json &record);
+
+    Status addSession(const Json &record);
+    /// Every session in the order written.
+    [[nodiscard]] Result<std::vector<Json>> readSessions() const;
+
+    Status writeWater(const QString &dayKey, const std::vector<Json> &entries);
+    /// The day's list; empty when none is stored.
+    [[nodiscard]] Result<std::vector<Json>> readWater(const QString &dayKey) const;
+    Status writeWaterSkips(const QString &dayKey, int count);
+    /// The day's count; 0 when none is stored or the text is not a number.
+    [[nodiscard]] int readWaterSkips(const QString &dayKey) const;
+
+    /// Asks the system to write every box's buffered data to disk.
+    Status flush();
+
+    [[nodiscard]] QString directory() const { return m_directory; }
+
+private:
+    static Result<std::optional<Json>> decode(const std::optional<QByteArray> &text, const Box &box);
+    static QString skipKey(const QString &dayKey) { return dayKey + QStringLiteral(":skipped"); }
+    static QByteArray encode(const Json &json);
+
+    std::shared_ptr<FileOps> m_ops;
+    QString m_directory;
+    std::unique_ptr<Box> m_daily;
+    std::unique_ptr<Box> m_sessions;
+    std::unique_ptr<Box> m_water;
+};
+
+} // namespace nubo

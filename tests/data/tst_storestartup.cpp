@@ -1,0 +1,102 @@
+#include "boxfixture.h"
+
+#include "data/repositories/statsrepository.h"
+#include "data/sources/local/statsdatabase.h"
+#include "di/servicelocator.h"
+#include "di/setupservicelocator.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+using namespace nubo;
+using namespace nubo::test;
+
+/// The record store at start-up: opened before the registrations, fatal when it
+/// cannot be opened, flushed and released when the process is asked to end.
+class TestStoreStartup : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_DATA_HOME", m_dir.filePath("data"));
+        env.insert("XDG_CONFIG_HOME", m_dir.filePath("config"));
+        env.insert("XDG_RUNTIME_DIR", m_dir.filePath("runtime"));
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        return env;
+    }
+
+private slots:
+    void init()
+    {
+        QDir().mkpath(m_dir.filePath("runtime"));
+        QFile::setPermissions(m_dir.filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    void cleanup()
+    {
+        QDir(m_dir.path()).removeRecursively();
+        QDir().mkpath(m_dir.path());
+    }
+
+    void registrations_shareTheOpenedStore()
+    {
+        ServiceLocator locator;
+        LocatorConfig config;
+        config.preferencesPath = m_dir.filePath("prefs.json");
+        config.dataDirectory = m_dir.filePath("store");
+        config.clock = [] { return LocalDateTime::fromParts(2025, 3, 5, 9); };
+        QVERIFY(setupServiceLocator(locator, config).ok());
+        QVERIFY(QFileInfo::exists(m_dir.filePath("store/daily_stats.lock")));
+
+        auto &repo = locator.get<StatsRepository>();
+        QVERIFY(repo.addFocusMinutes(config.clock()).ok());
+        QCOMPARE(repo.getToday().value().focusMinutes, 1);
+        QVERIFY(locator.get<StatsDatabase>().readDaily("2025-03-05").value().has_value());
+        QCOMPARE(locator.get<StatsDatabase>().directory(), m_dir.filePath("store"));
+    }
+
+    void damagedStore_endsStartupNamingTheFile()
+    {
+        QDir().mkpath(m_dir.filePath("data/nubo"));
+        const QString box = m_dir.filePath("data/nubo/daily_stats.box");
+        writeFile(box, QByteArray(16, '\0'));
+
+        QProcess nubo;
+        nubo.setProcessEnvironment(environment());
+        nubo.start(QStringLiteral(NUBO_EXECUTABLE), {});
+        QVERIFY(nubo.waitForFinished(60000));
+        QCOMPARE(nubo.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(nubo.exitCode(), 1);
+        const QString err = QString::fromLocal8Bit(nubo.readAllStandardError());
+        QCOMPARE(err,
+                 "nubo: cannot open the record store: cannot open " + box
+                     + ": Could not read the box. The encryption cipher may be wrong or the box may be corrupted.\n");
+        QCOMPARE(readFile(box), QByteArray(16, '\0'));
+    }
+
+    void sigterm_quitsThroughTheEventLoop()
+    {
+        QProcess nubo;
+        nubo.setProcessEnvironment(environment());
+        nubo.start(QStringLiteral(NUBO_EXECUTABLE), {});
+        QVERIFY(nubo.waitForStarted());
+        const QString lock = m_dir.filePath("data/nubo/water_entries.lock");
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(lock), 30000);
+        ::kill(pid_t(nubo.processId()), SIGTERM);
+        QVERIFY(nubo.waitForFinished(30000));
+        QCOMPARE(nubo.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(nubo.exitCode(), 0);
+        // The boxes were closed on the way out.
+        QVERIFY(!QFileInfo::exists(lock));
+        QVERIFY(QFileInfo::exists(m_dir.filePath("data/nubo/daily_stats.box")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStoreStartup)
+#include "tst_storestartup.moc"
