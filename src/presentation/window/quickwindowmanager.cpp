@@ -95,18 +95,8 @@ void QuickWindowManager::setFlag(Qt::WindowType flag, bool on)
 {
     Qt::WindowFlags flags = m_window->flags();
     flags.setFlag(flag, on);
-    applyFlags(flags);
-}
-
-void QuickWindowManager::applyFlags(Qt::WindowFlags flags)
-{
-    if (flags == m_window->flags())
-        return;
-    // On X11 a hidden window keeps window states set earlier (always on top
-    // among them) when its flags change; a fresh native window starts clean.
-    if (!m_window->isVisible() && m_window->handle())
-        m_window->destroy();
-    m_window->setFlags(flags);
+    if (flags != m_window->flags())
+        m_window->setFlags(flags);
 }
 
 Status QuickWindowManager::waitUntilReadyToShow(const ReadyOptions &options, const std::function<Status()> &ready)
@@ -178,7 +168,8 @@ Status QuickWindowManager::setSkipTaskbar(bool skip)
     // A tool window has no task-bar entry on X11 desktops.
     Qt::WindowFlags flags = m_window->flags() & ~Qt::WindowType_Mask;
     flags |= skip ? Qt::Tool : Qt::Window;
-    applyFlags(flags);
+    if (flags != m_window->flags())
+        m_window->setFlags(flags);
     return ok();
 }
 

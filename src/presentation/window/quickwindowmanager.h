@@ -58,7 +58,6 @@ private:
     Status need() const;
     void emitEvent(const QString &event);
     void setFlag(Qt::WindowType flag, bool on);
-    void applyFlags(Qt::WindowFlags flags);
     void unminimize();
     void applySizeLimits(QSize size);
     [[nodiscard]] QRect availableArea() const;
