@@ -143,7 +143,12 @@ private slots:
 
     void createdMidBreak_showsTheCurrentSegment()
     {
-        World w(Settings{}.copyWith({.breakMinutes = 5}));
+        // Only 30-second exercises, so the segment at 40 s is always the second.
+        std::set<QString> disabled;
+        for (const auto &e : exerciseCatalogue())
+            if (e.seconds != 30)
+                disabled.insert(e.id);
+        World w(Settings{}.copyWith({.breakMinutes = 5, .disabledExerciseIds = disabled}));
         w.startBreak();
         for (int i = 0; i < 40; ++i)
             w.engine->tick();
