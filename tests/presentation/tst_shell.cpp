@@ -99,7 +99,7 @@ void TstShell::startsOnTimer_whenDone()
 {
     start(R"({"onboarding_done": true})");
     QCOMPARE(m_app->currentPath(), QStringLiteral("/"));
-    QCOMPARE(page()->property("routeName").toString(), QStringLiteral("timer"));
+    QVERIFY(page()->findChild<QQuickItem *>(QStringLiteral("statsButton")));
     QCOMPARE(m_app->window()->title(), QStringLiteral("Nubo"));
     QCOMPARE(QLocale().name(), QStringLiteral("en_US"));
 }
