@@ -8,7 +8,7 @@ Item {
     id: body
 
     property TimerViewModel model
-    readonly property real fit: Math.min(1, width / column.width, height / column.height)
+    readonly property real fit: Math.max(0, Math.min(1, width / column.width, height / column.height))
 
     Column {
         id: column
