@@ -9,7 +9,8 @@
 //       the application window as it starts, optionally on another page
 //   nubo_preview timer <out.png> <state> [--dark]
 //       the popover in a timer state: idle, working, warning, held, paused,
-//       snoozed, break, away; or "step-away" for that page with the custom tile
+//       snoozed, break, away; "menu" (the More menu open), "shared" (after Share);
+//       or "step-away" for that page with the custom tile
 
 #include "presentation/app/application.h"
 #include "presentation/common/pixelcharacter.h"
@@ -106,7 +107,8 @@ bool drive(nubo::Application &app, const QString &state)
         ticks(300 + nubo::TimerEngine::breakCompleteLingerTicks);
         ticks(25 * 60);
     }
-    if (state == QLatin1String("idle") || state == QLatin1String("working") || state == QLatin1String("step-away"))
+    if (state == QLatin1String("idle") || state == QLatin1String("working") || state == QLatin1String("step-away")
+        || state == QLatin1String("menu") || state == QLatin1String("shared"))
         return true;
     if (state == QLatin1String("warning")) {
         ticks(25 * 60 - 42);
@@ -167,6 +169,13 @@ int window(const QString &out, bool dark, const QString &location, const QString
     }
     if (!location.isEmpty())
         app.locator().get<nubo::AppRouter>().go(location);
+    if (auto *page = app.window()->property("page").value<QObject *>()) {
+        if (timerState == QLatin1String("menu")
+            && !QMetaObject::invokeMethod(page->findChild<QObject *>(QStringLiteral("moreMenu")), "open"))
+            std::fprintf(stderr, "nubo_preview: no More menu\n");
+        if (timerState == QLatin1String("shared"))
+            QMetaObject::invokeMethod(page->property("model").value<QObject *>(), "share", Q_ARG(QRectF, QRectF()));
+    }
     if (timerState == QLatin1String("step-away")) {
         app.locator().get<nubo::AppRouter>().go(QStringLiteral("/step-away"));
         if (auto *page = app.window()->property("page").value<QObject *>())

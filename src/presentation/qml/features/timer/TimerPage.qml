@@ -87,6 +87,8 @@ Rectangle {
         x: page.width - width - 8
         y: 44
         padding: 6
+        width: 182
+        height: menuColumn.implicitHeight + 12
         modal: false
         focus: true
         closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
@@ -99,7 +101,7 @@ Rectangle {
         }
 
         contentItem: Column {
-            width: 170
+            id: menuColumn
             MoreMenuItem {
                 objectName: "aboutItem"
                 text: "About Nubo"
