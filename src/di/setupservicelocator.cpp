@@ -14,7 +14,9 @@
 #include "presentation/features/break_session/breaksessioncubit.h"
 #include "presentation/features/step_away/stepawaycubit.h"
 #include "presentation/features/timer/delightpicker.h"
+#include "presentation/app/externallinks.h"
 #include "presentation/features/timer/timercubit.h"
+#include "presentation/features/timer/timersummarycubit.h"
 #include "services/greeter.h"
 #include "services/approuternavigator.h"
 #include "services/idleservice.h"
@@ -84,7 +86,8 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
     locator.registerLazySingleton<StartupService>([channels, ownChannels](ServiceLocator &) { // 10
         return std::make_unique<StartupService>(std::make_unique<PlatformLaunchAtLoginGateway>(*channels));
     });
-    // 11: external links.
+    locator.registerLazySingleton<ExternalLinks>(                                            // 11
+        [](ServiceLocator &) { return std::make_unique<ExternalLinks>(); });
     locator.registerLazySingleton<Greeter>(                                                  // 12
         [](ServiceLocator &l) { return std::make_unique<Greeter>(l.get<SettingsRepository>()); });
     // 13: the warning chain picker.
@@ -121,7 +124,11 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
     });
     locator.registerFactory<TimerCubit>(                                                     // 22
         [](ServiceLocator &l) { return std::make_unique<TimerCubit>(l.get<TimerEngine>()); });
-    // 23-27: the summary, settings, onboarding, statistics and water card controllers.
+    locator.registerFactory<TimerSummaryCubit>([clock = config.clock](ServiceLocator &l) {   // 23
+        return std::make_unique<TimerSummaryCubit>(l.get<StatsRepository>(), l.get<SettingsRepository>(),
+                                                   l.get<WaterRepository>(), l.get<TimerEngine>(), clock);
+    });
+    // 24-27: the settings, onboarding, statistics and water card controllers.
     locator.registerFactory<StepAwayCubit>(                                                  // 28
         [](ServiceLocator &l) { return std::make_unique<StepAwayCubit>(l.get<TimerEngine>()); });
     locator.registerFactory<BreakSessionCubit>([](ServiceLocator &l) {                       // 29

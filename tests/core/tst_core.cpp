@@ -5,6 +5,7 @@
 #include "core/localdatetime.h"
 #include "core/stateholder.h"
 #include "core/timeformat.h"
+#include "core/waterformat.h"
 
 #include <QtTest>
 
@@ -222,6 +223,35 @@ private slots:
         QFETCH(int, minutes);
         QFETCH(QString, text);
         QCOMPARE(formatFocusMinutes(minutes), text);
+    }
+
+    void waterFormats_data()
+    {
+        QTest::addColumn<int>("ml");
+        QTest::addColumn<QString>("grouped");
+        QTest::addColumn<QString>("litres");
+        QTest::newRow("zero") << 0 << "0" << "0";
+        QTest::newRow("under a tenth") << 99 << "99" << "0";
+        QTest::newRow("under a litre") << 950 << "950" << "0.9";
+        QTest::newRow("cut, not rounded") << 999 << "999" << "0.9";
+        QTest::newRow("tenths") << 1250 << "1,250" << "1.2";
+        QTest::newRow("just under a tenth more") << 1099 << "1,099" << "1";
+        QTest::newRow("a tenth more") << 1100 << "1,100" << "1.1";
+        QTest::newRow("high tenths") << 1950 << "1,950" << "1.9";
+        QTest::newRow("whole litres") << 2000 << "2,000" << "2";
+        QTest::newRow("five digits") << 12500 << "12,500" << "12.5";
+        QTest::newRow("seven digits") << 1234567 << "1,234,567" << "1234.5";
+        QTest::newRow("negative") << -300 << "0" << "0";
+    }
+    void waterFormats()
+    {
+        QFETCH(int, ml);
+        QFETCH(QString, grouped);
+        QFETCH(QString, litres);
+        QCOMPARE(groupMl(ml), grouped);
+        QCOMPARE(formatMl(ml), grouped + " ml");
+        QCOMPARE(litresNumber(ml), litres);
+        QCOMPARE(formatLitres(ml), litres + " L");
     }
 
     void isoParse_zoneIsConvertedToLocalTime()

@@ -2,6 +2,7 @@
 #include "presentation/app/approot.h"
 #include "core/route/approuter.h"
 #include "data/repositories/settingsrepository.h"
+#include "services/timerengine.h"
 #include "presentation/theme/apppalette.h"
 #include "presentation/theme/theme.h"
 
@@ -35,6 +36,8 @@ private slots:
     void appearanceSave_restyles_otherSavesDoNot();
     void windowFrame_titleBackAndBar();
     void controls_loadWithTheirLook();
+    void timerPage_buttonsAndAwayView();
+    void stepAwayPage_customFieldAndStart();
 
 private:
     void start(const QByteArray &prefs);
@@ -99,7 +102,7 @@ void TstShell::startsOnTimer_whenDone()
 {
     start(R"({"onboarding_done": true})");
     QCOMPARE(m_app->currentPath(), QStringLiteral("/"));
-    QCOMPARE(page()->property("routeName").toString(), QStringLiteral("timer"));
+    QVERIFY(page()->findChild<QQuickItem *>(QStringLiteral("statsButton")));
     QCOMPARE(m_app->window()->title(), QStringLiteral("Nubo"));
     QCOMPARE(QLocale().name(), QStringLiteral("en_US"));
 }
@@ -206,6 +209,59 @@ void TstShell::controls_loadWithTheirLook()
     QCOMPARE(item("slider")->property("handle").value<QQuickItem *>()->property("color").value<QColor>(),
              QColor(0xD4, 0x8A, 0x12));
     QVERIFY(item("segments")->implicitWidth() > 0);
+}
+
+void TstShell::timerPage_buttonsAndAwayView()
+{
+    start(R"({"onboarding_done": true})");
+    m_app->window()->resize(360, 600);
+    const auto item = [this](const char *name) { return page()->findChild<QQuickItem *>(QLatin1String(name)); };
+    QStringList tips;
+    for (const char *name : {"statsButton", "settingsButton", "moreButton"}) {
+        QVERIFY(item(name) && item(name)->isVisible());
+        tips << item(name)->property("toolTipText").toString();
+    }
+    QCOMPARE(tips, (QStringList{"Stats", "Settings", "More"}));
+    QCOMPARE(item("clock")->property("text").toString(), QStringLiteral("50:00"));
+    QVERIFY(!item("stepAwayButton")->isEnabled());
+    QCOMPARE(item("bodyColumn")->width(), 320.0);
+    QTRY_COMPARE(item("bodyColumn")->scale(), 1.0);
+    QCOMPARE(item("statsRow")->childItems().size(), 4);
+    QVERIFY(!item("waterCell")->isVisible());
+
+    QVERIFY(QMetaObject::invokeMethod(item("primaryButton"), "clicked"));
+    auto &engine = m_app->locator().get<TimerEngine>();
+    QVERIFY(std::holds_alternative<TimerWorking>(engine.state()));
+    engine.stepAway(std::chrono::minutes(10));
+    QTRY_VERIFY(item("awayClock"));
+    QCOMPARE(item("awayClock")->property("text").toString(), QStringLiteral("10:00"));
+    for (const char *name : {"statsButton", "settingsButton", "moreButton"})
+        QVERIFY(!item(name)->isVisible());
+    QVERIFY(QMetaObject::invokeMethod(item("backEarlyButton"), "clicked"));
+    QTRY_VERIFY(item("clock"));
+    QVERIFY(item("moreButton")->isVisible());
+
+    // A smaller window scales the whole column down.
+    m_app->window()->resize(300, 400);
+    QTRY_VERIFY(item("bodyColumn")->scale() < 1.0);
+}
+
+void TstShell::stepAwayPage_customFieldAndStart()
+{
+    start(R"({"onboarding_done": true})");
+    m_app->locator().get<TimerEngine>().start();
+    m_app->locator().get<AppRouter>().go(QStringLiteral("/step-away"));
+    QObject *model = page()->property("model").value<QObject *>();
+    QVERIFY(model);
+    QVERIFY(!page()->findChild<QQuickItem *>(QStringLiteral("customMinutes")));
+    QVERIFY(QMetaObject::invokeMethod(model, "select", Q_ARG(int, 3)));
+    QQuickItem *field = nullptr;
+    QTRY_VERIFY((field = page()->findChild<QQuickItem *>(QStringLiteral("customMinutes"))));
+    QCOMPARE(field->property("text").toString(), QStringLiteral("45"));
+    QVERIFY(field->hasFocus());
+    QVERIFY(QMetaObject::invokeMethod(field, "accepted"));
+    QCOMPARE(m_app->currentPath(), QStringLiteral("/"));
+    QCOMPARE(m_app->locator().get<TimerEngine>().state(), TimerState(TimerSteppedAway{std::chrono::minutes(45), std::chrono::minutes(45)}));
 }
 
 QTEST_MAIN(TstShell)

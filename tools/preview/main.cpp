@@ -7,6 +7,10 @@
 //       every styled control
 //   nubo_preview window <out.png> [--dark] [--location <path>]
 //       the application window as it starts, optionally on another page
+//   nubo_preview timer <out.png> <state> [--dark]
+//       the popover in a timer state: idle, working, warning, held, paused,
+//       snoozed, break, away; "menu" (the More menu open), "shared" (after Share);
+//       or "step-away" for that page with the custom tile
 
 #include "presentation/app/application.h"
 #include "presentation/common/pixelcharacter.h"
@@ -16,6 +20,8 @@
 #include "presentation/theme/apptheme.h"
 #include "presentation/theme/theme.h"
 #include "core/route/approuter.h"
+#include "data/repositories/waterrepository.h"
+#include "services/timerengine.h"
 
 #include <QApplication>
 #include <QDir>
@@ -85,15 +91,67 @@ int contactSheet(const QString &out, int cell)
     return 0;
 }
 
-int window(const QString &out, bool dark, const QString &location)
+// Puts the engine (and a little history) into a state worth looking at.
+bool drive(nubo::Application &app, const QString &state)
+{
+    auto &engine = app.locator().get<nubo::TimerEngine>();
+    const auto ticks = [&](int n) {
+        for (int i = 0; i < n; ++i)
+            engine.tick();
+    };
+    if (state != QLatin1String("idle")) {
+        // One finished break and a drink, so the strip has figures.
+        (void)app.locator().get<nubo::WaterRepository>().add(1250);
+        engine.start();
+        engine.takeBreakNow();
+        ticks(300 + nubo::TimerEngine::breakCompleteLingerTicks);
+        ticks(25 * 60);
+    }
+    if (state == QLatin1String("idle") || state == QLatin1String("working") || state == QLatin1String("step-away")
+        || state == QLatin1String("menu") || state == QLatin1String("shared"))
+        return true;
+    if (state == QLatin1String("warning")) {
+        ticks(25 * 60 - 42);
+        return true;
+    }
+    if (state == QLatin1String("held")) {
+        engine.setBreakHold(true);
+        ticks(25 * 60);
+        return true;
+    }
+    if (state == QLatin1String("paused")) {
+        engine.pause();
+        return true;
+    }
+    if (state == QLatin1String("snoozed")) {
+        ticks(25 * 60 - 30);
+        engine.snooze();
+        ticks(150);
+        return true;
+    }
+    if (state == QLatin1String("break")) {
+        engine.takeBreakNow();
+        ticks(90);
+        return true;
+    }
+    if (state == QLatin1String("away")) {
+        engine.stepAway(std::chrono::minutes(30));
+        ticks(5);
+        return true;
+    }
+    return false;
+}
+
+int window(const QString &out, bool dark, const QString &location, const QString &timerState = QString())
 {
     QTemporaryDir dir;
     const QString prefs = dir.filePath(QStringLiteral("preferences.json"));
     QFile f(prefs);
     if (!f.open(QIODevice::WriteOnly))
         return 1;
-    f.write(QStringLiteral(R"({"onboarding_done": true, "appearance": "%1"})")
-                .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"))
+    f.write(QStringLiteral(R"({"onboarding_done": true, "appearance": "%1"%2})")
+                .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"),
+                     timerState.isEmpty() ? QString() : QStringLiteral(R"(, "water_enabled": true, "user_name": "Sam")"))
                 .toUtf8());
     f.close();
 
@@ -105,8 +163,24 @@ int window(const QString &out, bool dark, const QString &location)
         std::fprintf(stderr, "nubo_preview: %s\n", qPrintable(st.error().message));
         return 1;
     }
+    if (!timerState.isEmpty() && !drive(app, timerState)) {
+        std::fprintf(stderr, "nubo_preview: unknown state %s\n", qPrintable(timerState));
+        return 2;
+    }
     if (!location.isEmpty())
         app.locator().get<nubo::AppRouter>().go(location);
+    if (auto *page = app.window()->property("page").value<QObject *>()) {
+        if (timerState == QLatin1String("menu")
+            && !QMetaObject::invokeMethod(page->findChild<QObject *>(QStringLiteral("moreMenu")), "open"))
+            std::fprintf(stderr, "nubo_preview: no More menu\n");
+        if (timerState == QLatin1String("shared"))
+            QMetaObject::invokeMethod(page->property("model").value<QObject *>(), "share", Q_ARG(QRectF, QRectF()));
+    }
+    if (timerState == QLatin1String("step-away")) {
+        app.locator().get<nubo::AppRouter>().go(QStringLiteral("/step-away"));
+        if (auto *page = app.window()->property("page").value<QObject *>())
+            QMetaObject::invokeMethod(page->property("model").value<QObject *>(), "select", Q_ARG(int, 3));
+    }
 
     int rc = 1;
     QTimer::singleShot(600, [&] {
@@ -201,10 +275,13 @@ int main(int argc, char *argv[])
         const int at = args.indexOf(QStringLiteral("--location"));
         return window(args[2], args.contains(QStringLiteral("--dark")), at > 0 && at + 1 < args.size() ? args[at + 1] : QString());
     }
+    if (args.size() >= 4 && args[1] == QLatin1String("timer"))
+        return window(args[2], args.contains(QStringLiteral("--dark")), QString(), args[3]);
     if (args.size() >= 3 && args[1] == QLatin1String("controls"))
         return controls(args[2], args.contains(QStringLiteral("--dark")));
     std::fprintf(stderr, "usage: nubo_preview contact-sheet <out.png> [--size <px>]\n"
                          "       nubo_preview controls <out.png> [--dark]\n"
-                         "       nubo_preview window <out.png> [--dark] [--location <path>]\n");
+                         "       nubo_preview window <out.png> [--dark] [--location <path>]\n"
+                         "       nubo_preview timer <out.png> <state> [--dark]\n");
     return 2;
 }

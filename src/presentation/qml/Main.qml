@@ -41,8 +41,17 @@ Window {
         }
     }
 
+    Component {
+        id: timerPage
+        TimerPage {}
+    }
+    Component {
+        id: stepAwayPage
+        StepAwayPage {}
+    }
+
     // Screens built so far, by route name; the rest show the placeholder.
-    readonly property var pages: ({})
+    readonly property var pages: ({ "timer": timerPage, "stepAway": stepAwayPage })
 
     function pageFor(routeName) {
         return pages[routeName] || placeholder

@@ -1,0 +1,110 @@
+#include "stepawayviewmodel.h"
+
+#include "core/route/approuter.h"
+#include "di/servicelocator.h"
+#include "stepawaycubit.h"
+
+namespace nubo {
+
+namespace {
+
+constexpr StepAwayChoice tileOrder[] = {StepAwayChoice::coffee, StepAwayChoice::lunch, StepAwayChoice::walk,
+                                        StepAwayChoice::custom};
+
+// The input's fields, or the defaults once started (the screen is leaving then).
+StepAwayInput inputOf(const StepAwayState &state)
+{
+    if (const auto *input = std::get_if<StepAwayInput>(&state))
+        return *input;
+    return {};
+}
+
+} // namespace
+
+StepAwayViewModel::StepAwayViewModel(QObject *parent) : StepAwayViewModel(ServiceLocator::current(), parent) {}
+
+StepAwayViewModel::StepAwayViewModel(ServiceLocator &locator, QObject *parent)
+    : QObject(parent), m_cubit(locator.create<StepAwayCubit>()), m_router(locator.get<AppRouter>())
+{
+    connect(m_cubit.get(), &StateHolderBase::stateChanged, this, &StepAwayViewModel::onState);
+}
+
+StepAwayViewModel::~StepAwayViewModel()
+{
+    m_cubit->close();
+}
+
+int StepAwayViewModel::selected() const
+{
+    return int(inputOf(m_cubit->state()).selected);
+}
+
+bool StepAwayViewModel::customSelected() const
+{
+    return inputOf(m_cubit->state()).selected == StepAwayChoice::custom;
+}
+
+QStringList StepAwayViewModel::mainLabels() const
+{
+    QStringList labels;
+    for (const StepAwayChoice choice : tileOrder) {
+        const auto preset = presetMinutes(choice);
+        labels << (preset ? minutesLabel(*preset) : QStringLiteral("Custom"));
+    }
+    return labels;
+}
+
+QStringList StepAwayViewModel::smallLabels() const
+{
+    const auto custom = inputOf(m_cubit->state()).customMinutes;
+    QStringList labels;
+    for (const StepAwayChoice choice : tileOrder) {
+        if (choice != StepAwayChoice::custom)
+            labels << stepAwayLabel(choice);
+        else
+            labels << (custom ? minutesLabel(*custom) : QStringLiteral("Set minutes"));
+    }
+    return labels;
+}
+
+QString StepAwayViewModel::customText() const
+{
+    const auto custom = inputOf(m_cubit->state()).customMinutes;
+    return custom ? QString::number(*custom) : QString();
+}
+
+bool StepAwayViewModel::startEnabled() const
+{
+    const auto *input = std::get_if<StepAwayInput>(&m_cubit->state());
+    return input && input->duration().has_value();
+}
+
+void StepAwayViewModel::select(int index)
+{
+    if (index >= 0 && index < int(std::size(tileOrder)))
+        m_cubit->select(tileOrder[index]);
+}
+
+void StepAwayViewModel::customChanged(const QString &text)
+{
+    m_cubit->customChanged(text);
+}
+
+void StepAwayViewModel::start()
+{
+    m_cubit->start();
+}
+
+void StepAwayViewModel::back()
+{
+    m_router.go(QStringLiteral("/"));
+}
+
+void StepAwayViewModel::onState()
+{
+    emit changed();
+    if (std::holds_alternative<StepAwayStarted>(m_cubit->state()))
+        m_router.go(QStringLiteral("/"));
+}
+
+} // namespace nubo

@@ -1,0 +1,68 @@
+#include "timerscreen.h"
+
+#include "core/breakmode.h"
+#include "core/timeformat.h"
+#include "core/waterformat.h"
+#include "timerstateview.h"
+
+namespace nubo {
+
+namespace {
+
+bool mayTakeBreak(const TimerState &state)
+{
+    return std::holds_alternative<TimerWorking>(state) || std::holds_alternative<TimerWarning>(state)
+        || std::holds_alternative<TimerPaused>(state) || std::holds_alternative<TimerSnoozed>(state);
+}
+
+} // namespace
+
+TimerScreen TimerScreen::of(const TimerState &state, const TimerSummary &summary,
+                            const std::optional<QString> &userName)
+{
+    const Duration workLength = std::chrono::minutes(summary.workMinutes);
+    const bool idle = std::holds_alternative<TimerIdle>(state);
+
+    TimerScreen s;
+    s.away = std::holds_alternative<TimerSteppedAway>(state);
+    s.working = std::holds_alternative<TimerWorking>(state);
+    if (idle) {
+        s.hasClock = true;
+        s.clock = formatClock(workLength);
+    } else if (const auto text = TimerStateView::clockText(state)) {
+        s.hasClock = true;
+        s.clock = *text;
+    }
+    s.caption = idle && userName ? QStringLiteral("Ready when you are, ") + *userName
+                                 : TimerStateView::clockCaption(state);
+    s.ring = TimerStateView::ringProgress(state, workLength);
+    s.sprite = SpriteAnimations::name(TimerStateView::sprite(state));
+
+    if (idle) {
+        s.primary = Primary::start;
+        s.primaryText = QStringLiteral("Start");
+        s.primaryEnabled = true;
+    } else if (std::holds_alternative<TimerPaused>(state)) {
+        s.primary = Primary::resume;
+        s.primaryText = QStringLiteral("Resume");
+        s.primaryEnabled = true;
+    } else {
+        s.primary = Primary::pause;
+        s.primaryText = QStringLiteral("Pause");
+        s.primaryEnabled = TimerStateView::canPause(state);
+    }
+    s.takeBreakEnabled = mayTakeBreak(state);
+    s.stepAwayEnabled = !idle;
+
+    s.modeText = breakModeChip(summary.breakMode);
+    s.breaksText = QString::number(summary.breaksTaken);
+    s.focusText = formatFocusMinutes(summary.focusMinutes);
+    s.streakText = QString::number(summary.streak);
+    s.waterVisible = summary.waterEnabled;
+    s.waterText = summary.waterEnabled ? formatLitres(summary.waterMl) : QString();
+    if (const auto *away = std::get_if<TimerSteppedAway>(&state))
+        s.awayClock = formatShortClock(away->remaining);
+    return s;
+}
+
+} // namespace nubo

@@ -1,0 +1,56 @@
+#include "timersummarycubit.h"
+
+#include "data/repositories/settingsrepository.h"
+#include "data/repositories/statsrepository.h"
+#include "data/repositories/waterrepository.h"
+#include "services/timerengine.h"
+
+namespace nubo {
+
+TimerSummaryCubit::TimerSummaryCubit(StatsRepository &stats, SettingsRepository &settings, WaterRepository &water,
+                                     TimerEngine &engine, Clock clock, QObject *parent)
+    : StateHolder<TimerSummary>(TimerSummary{}, parent),
+      m_stats(stats),
+      m_settings(settings),
+      m_water(water),
+      m_clock(std::move(clock))
+{
+    emitState(read());
+    m_engineSubscription = engine.states().listen([this](const TimerState &) { refresh(); });
+    m_waterSubscription = water.changes().listen([this](const WaterChange &) { refresh(); });
+}
+
+void TimerSummaryCubit::aboutToClose()
+{
+    m_engineSubscription.cancel();
+    m_waterSubscription.cancel();
+}
+
+void TimerSummaryCubit::refresh()
+{
+    emitState(read());
+}
+
+TimerSummary TimerSummaryCubit::read() const
+{
+    // A figure that cannot be read shows as 0; the screen has no failure paths.
+    const auto today = m_stats.getToday();
+    const auto streak = m_stats.currentStreak();
+    const Settings settings = m_settings.load();
+    TimerSummary s;
+    if (today) {
+        s.breaksTaken = today->breaksTaken;
+        s.focusMinutes = today->focusMinutes;
+    }
+    s.streak = streak ? *streak : 0;
+    s.workMinutes = settings.workMinutes;
+    s.breakMode = settings.breakMode;
+    s.waterEnabled = settings.waterEnabled;
+    if (settings.waterEnabled) {
+        const auto water = m_water.totalFor(m_clock());
+        s.waterMl = water ? *water : 0;
+    }
+    return s;
+}
+
+} // namespace nubo

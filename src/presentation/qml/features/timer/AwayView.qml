@@ -1,0 +1,72 @@
+import QtQuick
+import Nubo
+
+// While the user has stepped away: the character with its lunchbox and the time
+// left.
+Item {
+    id: away
+
+    property TimerViewModel model
+
+    Column {
+        anchors.centerIn: parent
+        width: away.width - 40
+
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 150
+            height: 150
+            radius: 16
+            color: Theme.surfaceMuted
+
+            PixelCharacter {
+                objectName: "awayCharacter"
+                anchors.centerIn: parent
+                size: 120
+                animationName: away.model.sprite
+            }
+        }
+
+        Item { width: 1; height: 18 }
+
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "Enjoy your break!"
+            textFormat: Text.PlainText
+            font: Theme.titleFont
+            color: Theme.text
+        }
+
+        Item { width: 1; height: 8 }
+
+        Text {
+            objectName: "awayClock"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: away.model.awayClock
+            textFormat: Text.PlainText
+            font.family: Theme.displayFont.family
+            font.pixelSize: 40
+            font.weight: Font.Bold
+            color: Theme.text
+        }
+
+        Item { width: 1; height: 8 }
+
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "Your timer restarts when you're back."
+            textFormat: Text.PlainText
+            font: Theme.captionFont
+            color: Theme.textMuted
+        }
+
+        Item { width: 1; height: 18 }
+
+        OutlinedButton {
+            objectName: "backEarlyButton"
+            width: parent.width
+            text: "I'm back early"
+            onClicked: away.model.endStepAway()
+        }
+    }
+}

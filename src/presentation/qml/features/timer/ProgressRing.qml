@@ -1,0 +1,25 @@
+import QtQuick
+import Nubo
+
+// A 150 × 150 ring: faint track, accent arc for the progress, the child centred.
+Item {
+    id: ring
+
+    property real progress: 0
+    default property alias content: centre.data
+
+    implicitWidth: 150
+    implicitHeight: 150
+
+    RingPainter {
+        objectName: "ringPainter"
+        anchors.fill: parent
+        progress: ring.progress
+        color: Theme.accent
+    }
+
+    Item {
+        id: centre
+        anchors.fill: parent
+    }
+}

@@ -1,0 +1,44 @@
+import QtQuick
+import Nubo
+
+// Today's numbers in one rounded panel, equal-width cells.
+Rectangle {
+    id: strip
+
+    property TimerViewModel model
+    readonly property int cells: model && model.waterVisible ? 4 : 3
+
+    implicitHeight: row.implicitHeight + 24
+    radius: 14
+    color: Theme.surfaceMuted
+
+    Row {
+        id: row
+        objectName: "statsRow"
+        y: 12
+        width: strip.width
+        StripItem {
+            width: strip.width / strip.cells
+            value: strip.model ? strip.model.breaksText : ""
+            label: "Breaks today"
+        }
+        StripItem {
+            width: strip.width / strip.cells
+            value: strip.model ? strip.model.focusText : ""
+            label: "Focus"
+        }
+        StripItem {
+            width: strip.width / strip.cells
+            value: strip.model ? strip.model.streakText : ""
+            label: "Day streak"
+            icon: "flame"
+        }
+        StripItem {
+            objectName: "waterCell"
+            visible: strip.cells === 4
+            width: strip.width / strip.cells
+            value: strip.model ? strip.model.waterText : ""
+            label: "Water"
+        }
+    }
+}

@@ -1,0 +1,110 @@
+import QtQuick
+import Nubo
+
+// The timer screen's body: ring and character, clock, caption, mode, controls and
+// today's numbers, in a column 320 wide that scales down as a whole in a smaller
+// window.
+Item {
+    id: body
+
+    property TimerViewModel model
+    readonly property real fit: Math.max(0, Math.min(1, width / column.width, height / column.height))
+
+    Column {
+        id: column
+        objectName: "bodyColumn"
+        width: 320
+        anchors.horizontalCenter: parent.horizontalCenter
+        transformOrigin: Item.Top
+        scale: body.fit
+
+        ProgressRing {
+            objectName: "progressRing"
+            anchors.horizontalCenter: parent.horizontalCenter
+            progress: body.model.ring
+
+            DelightCharacter {
+                objectName: "delightCharacter"
+                anchors.centerIn: parent
+                size: 96
+                lookIntervalMs: 10000
+                working: body.model.working
+                stateAnimation: body.model.sprite
+            }
+        }
+
+        Item { width: 1; height: 12 }
+
+        Text {
+            objectName: "clock"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: body.model.hasClock
+            text: body.model.clock
+            textFormat: Text.PlainText
+            font.family: Theme.displayFont.family
+            font.pixelSize: 36
+            font.weight: Font.Bold
+            color: Theme.text
+        }
+
+        Text {
+            objectName: "caption"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: body.model.caption
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font: Theme.captionFont
+            color: Theme.textMuted
+        }
+
+        Item { width: 1; height: 12 }
+
+        ModeChip {
+            objectName: "modeChip"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: body.model.modeText
+        }
+
+        Item { width: 1; height: 16 }
+
+        FilledButton {
+            objectName: "primaryButton"
+            width: parent.width
+            text: body.model.primaryText
+            enabled: body.model.primaryEnabled
+            onClicked: body.model.primary()
+        }
+
+        Item { width: 1; height: 10 }
+
+        Row {
+            width: parent.width
+            spacing: 10
+            OutlinedButton {
+                objectName: "takeBreakButton"
+                width: (parent.width - 10) / 2
+                small: true
+                text: "Take a break now"
+                enabled: body.model.takeBreakEnabled
+                onClicked: body.model.takeBreakNow()
+            }
+            OutlinedButton {
+                objectName: "stepAwayButton"
+                width: (parent.width - 10) / 2
+                small: true
+                text: "Step away"
+                enabled: body.model.stepAwayEnabled
+                onClicked: body.model.openStepAway()
+            }
+        }
+
+        Item { width: 1; height: 14 }
+
+        StatsStrip {
+            objectName: "statsStrip"
+            width: parent.width
+            model: body.model
+        }
+    }
+}

@@ -1,0 +1,424 @@
+// The timer popover and the step-away page through their view models, the
+// summary under the timer, the character's moments, the ring and the site links.
+#include "core/route/approuter.h"
+#include "data/repositories/settingsrepository.h"
+#include "data/repositories/waterrepository.h"
+#include "di/servicelocator.h"
+#include "di/setupservicelocator.h"
+#include "presentation/app/externallinks.h"
+#include "presentation/common/ringpainter.h"
+#include "presentation/features/step_away/stepawayviewmodel.h"
+#include "presentation/features/timer/delightlooks.h"
+#include "presentation/features/timer/timerscreen.h"
+#include "presentation/features/timer/timersummarycubit.h"
+#include "presentation/features/timer/timerviewmodel.h"
+#include "services/timerengine.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace nubo;
+using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(nubo::TimerState)
+
+namespace {
+
+/// A locator over a fresh preferences file and record store.
+struct World {
+    QTemporaryDir dir;
+    ServiceLocator locator;
+
+    explicit World(const QByteArray &prefs = R"({"onboarding_done": true})")
+    {
+        QFile f(dir.filePath(QStringLiteral("preferences.json")));
+        if (!f.open(QIODevice::WriteOnly))
+            qFatal("cannot write preferences");
+        f.write(prefs);
+        f.close();
+        LocatorConfig config;
+        config.preferencesPath = dir.filePath(QStringLiteral("preferences.json"));
+        config.dataDirectory = dir.path();
+        if (!setupServiceLocator(locator, config).ok())
+            qFatal("cannot set up the locator");
+    }
+    TimerEngine &engine() { return locator.get<TimerEngine>(); }
+    SettingsRepository &settings() { return locator.get<SettingsRepository>(); }
+    AppRouter &router() { return locator.get<AppRouter>(); }
+};
+
+TimerSummary summary(bool water = false, int waterMl = 0)
+{
+    TimerSummary s;
+    s.workMinutes = 50;
+    s.waterEnabled = water;
+    s.waterMl = water ? waterMl : 0;
+    return s;
+}
+
+} // namespace
+
+class TestTimerPage : public QObject {
+    Q_OBJECT
+private slots:
+    // The screen's situations, as the view model shows them.
+    void screen_data()
+    {
+        QTest::addColumn<TimerState>("state");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("clock"); // empty: no clock line
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<double>("ring");
+        QTest::addColumn<QString>("primary");
+        QTest::addColumn<bool>("primaryEnabled");
+        QTest::addColumn<bool>("takeBreak");
+        QTest::addColumn<bool>("stepAway");
+        QTest::newRow("idle, named") << TimerState(TimerIdle{}) << "Sam" << "50:00" << "Ready when you are, Sam" << 0.0
+                                     << "Start" << true << false << false;
+        QTest::newRow("idle, no name") << TimerState(TimerIdle{}) << "" << "50:00" << "not started" << 0.0 << "Start"
+                                       << true << false << false;
+        QTest::newRow("working, named") << TimerState(TimerWorking{1500s}) << "Sam" << "25:00"
+                                        << "until your next break" << 0.5 << "Pause" << true << true << true;
+        QTest::newRow("held break") << TimerState(TimerWarning{0s}) << "" << "" << "break on hold" << 1.0 << "Pause"
+                                    << false << true << true;
+        QTest::newRow("paused") << TimerState(TimerPaused{1500s}) << "" << "25:00" << "paused" << 0.5 << "Resume"
+                                << true << true << true;
+        QTest::newRow("idle paused") << TimerState(TimerIdlePaused{1500s, 400s}) << "" << "25:00"
+                                     << "paused, no activity" << 0.5 << "Pause" << false << false << true;
+        QTest::newRow("welcome back") << TimerState(TimerWelcomeBack{900s}) << "" << "" << "welcome back" << 0.0
+                                      << "Pause" << false << false << true;
+        QTest::newRow("on break 90 of 300 s") << TimerState(TimerOnBreak{90s, 300s, BreakType::scheduled}) << ""
+                                              << "03:30" << "stretch break" << 0.3 << "Pause" << false << false
+                                              << true;
+        QTest::newRow("snoozed, 150 s left") << TimerState(TimerSnoozed{150s}) << "" << "02:30"
+                                             << "until your snoozed break" << 0.5 << "Pause" << false << true << true;
+        QTest::newRow("catch-up") << TimerState(TimerCatchUp{15s, 30s}) << "" << "" << "break waiting" << 0.5
+                                  << "Pause" << false << false << true;
+    }
+    void screen()
+    {
+        QFETCH(TimerState, state);
+        QFETCH(QString, name);
+        QFETCH(QString, clock);
+        QFETCH(QString, caption);
+        QFETCH(double, ring);
+        QFETCH(QString, primary);
+        QFETCH(bool, primaryEnabled);
+        QFETCH(bool, takeBreak);
+        QFETCH(bool, stepAway);
+        const auto s = TimerScreen::of(state, summary(), name.isEmpty() ? std::nullopt : std::optional(name));
+        QCOMPARE(s.hasClock, !clock.isEmpty());
+        QCOMPARE(s.clock, clock);
+        QCOMPARE(s.caption, caption);
+        QVERIFY2(std::abs(s.ring - ring) < 0.001, qPrintable(QString::number(s.ring)));
+        QCOMPARE(s.primaryText, primary);
+        QCOMPARE(s.primaryEnabled, primaryEnabled);
+        QCOMPARE(s.takeBreakEnabled, takeBreak);
+        QCOMPARE(s.stepAwayEnabled, stepAway);
+        QVERIFY(!s.away);
+    }
+
+    void screen_steppedAway_wavesThreeSecondsThenLunchbox()
+    {
+        const auto first = TimerScreen::of(TimerSteppedAway{1798s, 1800s}, summary(), std::nullopt);
+        QVERIFY(first.away);
+        QCOMPARE(first.sprite, QStringLiteral("wave"));
+        QCOMPARE(first.awayClock, QStringLiteral("29:58"));
+        const auto later = TimerScreen::of(TimerSteppedAway{1797s, 1800s}, summary(), std::nullopt);
+        QCOMPARE(later.sprite, QStringLiteral("lunchbox"));
+        QCOMPARE(TimerScreen::of(TimerSteppedAway{65s, 1800s}, summary(), std::nullopt).awayClock,
+                 QStringLiteral("1:05"));
+    }
+
+    void screen_stripAndMode()
+    {
+        TimerSummary s = summary();
+        s.breaksTaken = 4;
+        s.focusMinutes = 125;
+        s.streak = 3;
+        s.breakMode = BreakMode::hard;
+        auto screen = TimerScreen::of(TimerIdle{}, s, std::nullopt);
+        QCOMPARE(screen.breaksText, QStringLiteral("4"));
+        QCOMPARE(screen.focusText, QStringLiteral("2h 05m"));
+        QCOMPARE(screen.streakText, QStringLiteral("3"));
+        QCOMPARE(screen.modeText, QStringLiteral("Hard mode"));
+        QVERIFY(!screen.waterVisible);
+
+        screen = TimerScreen::of(TimerIdle{}, summary(true, 1250), std::nullopt);
+        QVERIFY(screen.waterVisible);
+        QCOMPARE(screen.waterText, QStringLiteral("1.2 L"));
+    }
+
+    // The popover against the real engine, summary and router.
+    void viewModel_startStepAwayAndComeBackEarly()
+    {
+        World w(R"({"onboarding_done": true, "user_name": "Sam"})");
+        TimerViewModel vm(w.locator);
+        QCOMPARE(vm.caption(), QStringLiteral("Ready when you are, Sam"));
+        QCOMPARE(vm.clock(), QStringLiteral("50:00"));
+
+        vm.openStepAway(); // disabled while idle
+        QCOMPARE(w.router().path(), QStringLiteral("/"));
+
+        QSignalSpy changed(&vm, &TimerViewModel::changed);
+        vm.primary();
+        QTRY_VERIFY(vm.working());
+        QCOMPARE(vm.primaryText(), QStringLiteral("Pause"));
+        QCOMPARE(vm.caption(), QStringLiteral("until your next break"));
+        QCOMPARE(vm.sprite(), QStringLiteral("typing"));
+
+        w.engine().stepAway(30min);
+        QTRY_VERIFY(vm.away());
+        QCOMPARE(vm.awayClock(), QStringLiteral("30:00"));
+        QCOMPARE(vm.sprite(), QStringLiteral("wave"));
+        for (int i = 0; i < 3; ++i)
+            w.engine().tick();
+        QTRY_COMPARE(vm.sprite(), QStringLiteral("lunchbox"));
+        QCOMPARE(vm.awayClock(), QStringLiteral("29:57"));
+
+        vm.endStepAway();
+        QTRY_VERIFY(!vm.away());
+        QVERIFY(vm.working());
+        QCOMPARE(vm.clock(), QStringLiteral("50:00")); // a new work interval
+
+        vm.openStepAway();
+        QCOMPARE(w.router().path(), QStringLiteral("/step-away"));
+        vm.openStats();
+        QCOMPARE(w.router().path(), QStringLiteral("/stats"));
+        vm.openSettings();
+        QCOMPARE(w.router().path(), QStringLiteral("/settings"));
+    }
+
+    void viewModel_quitAndShare()
+    {
+        World w;
+        TimerViewModel vm(w.locator);
+        int quits = 0;
+        vm.setQuitAction([&] { ++quits; });
+        vm.quit();
+        QCOMPARE(quits, 1);
+
+        QSignalSpy note(&vm, &TimerViewModel::shareNoteChanged);
+        vm.share(QRectF(300, 0, 32, 32));
+        QCOMPARE(vm.shareNote(), QStringLiteral("Link copied"));
+        QTRY_COMPARE_WITH_TIMEOUT(vm.shareNote(), QString(), TimerViewModel::shareNoteMs + 1000);
+        QCOMPARE(note.count(), 2);
+    }
+
+    void viewModel_closesItsControllersWithTheScreen()
+    {
+        World w;
+        auto vm = std::make_unique<TimerViewModel>(w.locator);
+        QSignalSpy changed(vm.get(), &TimerViewModel::changed);
+        vm.reset();
+        w.engine().start();
+        QTest::qWait(20); // a closed screen gets nothing more (and does not crash)
+    }
+
+    // The summary: re-read on engine states and water changes, published only on change.
+    void summary_followsWaterAndEngine_publishesOnlyChanges()
+    {
+        World w(R"({"onboarding_done": true, "water_enabled": true})");
+        auto cubit = w.locator.create<TimerSummaryCubit>();
+        QVERIFY(cubit->state().waterEnabled);
+        QCOMPARE(cubit->state().waterMl, 0);
+        QCOMPARE(cubit->state().workMinutes, 50);
+
+        QSignalSpy published(cubit.get(), &StateHolderBase::stateChanged);
+        w.engine().start();
+        for (int i = 0; i < 5; ++i)
+            w.engine().tick();
+        QTest::qWait(20);
+        QCOMPARE(published.count(), 0); // figures unchanged
+
+        QVERIFY(w.locator.get<WaterRepository>().add(1250).ok());
+        QTRY_COMPARE(cubit->state().waterMl, 1250);
+        QCOMPARE(published.count(), 1);
+
+        Settings s = w.settings().load();
+        s.waterEnabled = false;
+        QVERIFY(w.settings().save(s).ok());
+        w.engine().tick(); // the next engine state re-reads
+        QTRY_VERIFY(!cubit->state().waterEnabled);
+        QCOMPARE(cubit->state().waterMl, 0);
+
+        cubit->close();
+        QVERIFY(w.locator.get<WaterRepository>().add(100).ok());
+        QTest::qWait(20);
+        QCOMPARE(published.count(), 2);
+    }
+
+    void summary_countsTodaysFocusMinutes()
+    {
+        World w;
+        auto cubit = w.locator.create<TimerSummaryCubit>();
+        w.engine().start();
+        for (int i = 0; i < 60; ++i)
+            w.engine().tick();
+        QTRY_COMPARE(cubit->state().focusMinutes, 1);
+    }
+
+    // The character's moments.
+    void delight_onlyWhileWorking_endsAtOnceOnLeaving()
+    {
+        LocalDateTime now = LocalDateTime::fromParts(2025, 3, 5, 9, 0);
+        QList<double> draws;
+        DelightPicker picker([&] { return draws.takeFirst(); }, [&] { return now; });
+        DelightLooks looks(picker);
+        QCOMPARE(looks.lookIntervalMs(), 10000);
+        looks.setStateAnimation(QStringLiteral("paused"));
+        now = now + 300s;
+        draws = {0.1, 0.99};
+        looks.look();
+        QVERIFY(!looks.moment()); // not working: nothing drawn
+        QCOMPARE(draws.size(), 2);
+
+        looks.setWorking(true);
+        looks.setStateAnimation(QStringLiteral("typing"));
+        QSignalSpy animation(&looks, &DelightLooks::animationNameChanged);
+        looks.look();
+        QCOMPARE(looks.animationName(), QStringLiteral("seatedBlink"));
+        QCOMPARE(animation.count(), 1);
+
+        draws = {0.1, 0.0};
+        looks.look(); // a moment runs: no new roll
+        QCOMPARE(draws.size(), 2);
+
+        looks.setWorking(false);
+        looks.setStateAnimation(QStringLiteral("yawn"));
+        QCOMPARE(looks.animationName(), QStringLiteral("yawn"));
+        QVERIFY(!looks.moment());
+    }
+
+    void delight_momentEndsAfterItsDuration()
+    {
+        LocalDateTime now = LocalDateTime::fromParts(2025, 3, 5, 9, 0);
+        QList<double> draws;
+        DelightPicker picker([&] { return draws.takeFirst(); }, [&] { return now; });
+        DelightLooks looks(picker);
+        looks.setWorking(true);
+        looks.setStateAnimation(QStringLiteral("typing"));
+        now = now + 300s;
+        draws = {0.1, 0.45}; // thinking, the shortest moment: 2400 ms
+        looks.look();
+        QCOMPARE(looks.animationName(), QStringLiteral("thinking"));
+        QTest::qWait(2000);
+        QCOMPARE(looks.animationName(), QStringLiteral("thinking"));
+        QTRY_COMPARE_WITH_TIMEOUT(looks.animationName(), QStringLiteral("typing"), 2000);
+    }
+
+    // The ring repaints only when something it draws changed.
+    void ring_clampsAndRepaintsOnlyOnChange()
+    {
+        RingPainter ring;
+        const int initial = ring.paintCount();
+        ring.setProgress(0.5);
+        ring.setProgress(0.5);
+        QCOMPARE(ring.paintCount(), initial + 1);
+        ring.setProgress(1.7);
+        QCOMPARE(ring.progress(), 1.0);
+        ring.setProgress(3.0);
+        QCOMPARE(ring.paintCount(), initial + 2);
+        ring.setProgress(-1);
+        QCOMPARE(ring.progress(), 0.0);
+        ring.setColor(ring.color());
+        QCOMPARE(ring.paintCount(), initial + 3);
+        ring.setColor(Qt::red);
+        QCOMPARE(ring.paintCount(), initial + 4);
+        QCOMPARE(ring.trackColor().alpha(), 64);
+    }
+
+    void links_openAndShareTheSite()
+    {
+        QList<QUrl> opened;
+        QStringList copied;
+        ExternalLinks links(
+            QStringLiteral("https://example.org/nubo"),
+            [&](const QUrl &u) { opened << u; return true; }, [&](const QString &t) { copied << t; });
+        QVERIFY(links.openSite());
+        QCOMPARE(opened, QList<QUrl>{QUrl(QStringLiteral("https://example.org/nubo"))});
+        QCOMPARE(links.shareSite(QRect(1, 2, 3, 4)), QStringLiteral("Link copied"));
+        QCOMPARE(links.shareSite(std::nullopt), QStringLiteral("Link copied"));
+        QCOMPARE(copied, QStringList(2, QStringLiteral("https://example.org/nubo")));
+
+        ExternalLinks unset(QString(), [&](const QUrl &u) { opened << u; return true; }, [](const QString &) {});
+        QVERIFY(!unset.openSite());
+        QCOMPARE(opened.size(), 1);
+    }
+
+    // The step-away page.
+    void stepAway_opensOnLunchWithStartEnabled()
+    {
+        World w;
+        StepAwayViewModel vm(w.locator);
+        QCOMPARE(vm.selected(), 1);
+        QVERIFY(vm.startEnabled());
+        QCOMPARE(vm.mainLabels(), (QStringList{"10 min", "30 min", "1 hour", "Custom"}));
+        QCOMPARE(vm.smallLabels(), (QStringList{"Coffee", "Lunch", "Walk or errands", "45 min"}));
+        vm.select(3);
+        QVERIFY(vm.customSelected());
+        QCOMPARE(vm.customText(), QStringLiteral("45"));
+    }
+
+    void stepAway_customMinutes_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QString>("small");
+        QTest::newRow("zero") << "0" << false << "Set minutes";
+        QTest::newRow("too many") << "481" << false << "Set minutes";
+        QTest::newRow("letter after") << "12a" << false << "Set minutes";
+        QTest::newRow("nothing") << "" << false << "Set minutes";
+        QTest::newRow("spaces around") << " 90 " << true << "90 min";
+        QTest::newRow("an hour") << "60" << true << "1 hour";
+        QTest::newRow("most") << "480" << true << "480 min";
+    }
+    void stepAway_customMinutes()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, enabled);
+        QFETCH(QString, small);
+        World w;
+        StepAwayViewModel vm(w.locator);
+        vm.select(3);
+        vm.customChanged(typed);
+        QCOMPARE(vm.startEnabled(), enabled);
+        QCOMPARE(vm.smallLabels().at(3), small);
+    }
+
+    void stepAway_presetKeepsTypedMinutes_startGoesHomeEvenWhenIdle()
+    {
+        World w;
+        w.router().go(QStringLiteral("/step-away"));
+        StepAwayViewModel vm(w.locator);
+        vm.select(3);
+        vm.customChanged(QStringLiteral("20"));
+        vm.select(0);
+        QVERIFY(vm.startEnabled());
+        vm.select(3);
+        QCOMPARE(vm.customText(), QStringLiteral("20"));
+
+        vm.start();
+        QCOMPARE(w.router().path(), QStringLiteral("/"));
+        QVERIFY(std::holds_alternative<TimerIdle>(w.engine().state()));
+    }
+
+    void stepAway_startWhileWorking_stepsAwayForTheChoice()
+    {
+        World w;
+        w.engine().start();
+        StepAwayViewModel vm(w.locator);
+        vm.select(0);
+        vm.start();
+        QCOMPARE(w.engine().state(), TimerState(TimerSteppedAway{10min, 10min}));
+        QCOMPARE(w.router().path(), QStringLiteral("/"));
+        vm.start(); // already started: nothing more
+        QCOMPARE(w.engine().state(), TimerState(TimerSteppedAway{10min, 10min}));
+    }
+};
+
+QTEST_MAIN(TestTimerPage)
+#include "tst_timerpage.moc"
