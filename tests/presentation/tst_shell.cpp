@@ -241,9 +241,14 @@ void TstShell::timerPage_buttonsAndAwayView()
     QTRY_VERIFY(item("clock"));
     QVERIFY(item("moreButton")->isVisible());
 
-    // A smaller window scales the whole column down.
+    // A smaller window scales the whole column down. The popover is not
+    // resizable, so lift its fixed size first, once the window service has
+    // finished reacting to the page.
+    QTest::qWait(300);
+    m_app->window()->setMinimumSize(QSize(0, 0));
+    m_app->window()->setMaximumSize(QSize(16777215, 16777215));
     m_app->window()->resize(300, 400);
-    QTRY_VERIFY(item("bodyColumn")->scale() < 1.0);
+    QTRY_VERIFY2(item("bodyColumn")->scale() < 1.0, qPrintable(QStringLiteral("window %1x%2 scale %3").arg(m_app->window()->width()).arg(m_app->window()->height()).arg(item("bodyColumn")->scale())));
 }
 
 void TstShell::stepAwayPage_customFieldAndStart()
