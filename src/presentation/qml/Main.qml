@@ -41,8 +41,13 @@ Window {
         }
     }
 
+    Component {
+        id: breakPage
+        BreakSessionPage {}
+    }
+
     // Screens built so far, by route name; the rest show the placeholder.
-    readonly property var pages: ({})
+    readonly property var pages: ({ "breakSession": breakPage })
 
     function pageFor(routeName) {
         return pages[routeName] || placeholder
