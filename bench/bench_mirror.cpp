@@ -18,6 +18,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QQuickItem>
+#include <QQuickItemGrabResult>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -121,6 +122,33 @@ int main(int argc, char *argv[])
     std::sort(costs.begin(), costs.end());
     std::printf("mirror frame at %dx%d: median %.1f ms CPU, p90 %.1f ms, min %.1f ms (%zu frames)\n", target.width(),
                 target.height(), costs[costs.size() / 2], costs[costs.size() * 9 / 10], costs.front(), costs.size());
+
+    // The pieces of one frame: the render, the conversion, the host's side.
+    {
+        std::vector<double> grab, convert, host;
+        for (int i = 0; i < 10; ++i) {
+            double t = cpuMs();
+            auto result = mirror->grabToImage(target);
+            QEventLoop loop;
+            QObject::connect(result.data(), &QQuickItemGrabResult::ready, &loop, &QEventLoop::quit);
+            loop.exec();
+            const QImage image = result->image();
+            grab.push_back(cpuMs() - t);
+            t = cpuMs();
+            const QByteArray bytes = nubo::ScreenMirror::rgbaBytes(image);
+            convert.push_back(cpuMs() - t);
+            t = cpuMs();
+            (void)screens.updateMirror({{QStringLiteral("pixels"), bytes},
+                                        {QStringLiteral("width"), qint64(image.width())},
+                                        {QStringLiteral("height"), qint64(image.height())}});
+            QCoreApplication::processEvents();
+            host.push_back(cpuMs() - t);
+        }
+        for (auto *v : {&grab, &convert, &host})
+            std::sort(v->begin(), v->end());
+        std::printf("  of which: render %.1f ms, RGBA bytes %.1f ms, host image and repaint %.1f ms (medians)\n",
+                    grab[5], convert[5], host[5]);
+    }
 
     // 2. The break as it runs: the engine's ticker, the clip, the mirror every 500 ms.
     mirror->ticker().start();

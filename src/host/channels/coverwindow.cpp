@@ -81,9 +81,16 @@ void CoverWindow::draw(QPainter &painter) const
     painter.fillRect(QRect(QPoint(0, 0), size()), m_background);
     if (!m_image.isNull()) {
         const QRectF target = imageRect();
-        // Scaled once per image and size, not on every clip frame.
-        if (m_scaled.size() != target.size().toSize())
-            m_scaled = m_image.scaled(target.size().toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // Scaled once per image to the display's own pixels, not on every clip
+        // frame; an image captured at exactly that size is used as it is.
+        const qreal dpr = painter.device()->devicePixelRatioF();
+        const QSize pixels = (target.size() * dpr).toSize();
+        if (m_scaled.isNull() || m_scaled.size() != pixels) {
+            m_scaled = m_image.size() == pixels
+                           ? m_image
+                           : m_image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            m_scaled.setDevicePixelRatio(dpr);
+        }
         painter.drawImage(target.topLeft(), m_scaled);
     }
     if (m_clipVisible && !m_clipRect.isEmpty()) {

@@ -154,10 +154,11 @@ QVariantMap ScreensChannel::updateMirror(const QVariantMap &arguments)
         pixels.size() < width * height * 4)
         return reply;
 
-    // Premultiplied RGBA rows; the copy keeps the image independent of the message.
+    // Premultiplied RGBA rows, turned once into the format painting blits directly
+    // (that pass is also the copy that frees the image from the message).
     const QImage image = QImage(reinterpret_cast<const uchar *>(pixels.constData()), int(width), int(height),
                                 int(width * 4), QImage::Format_RGBA8888_Premultiplied)
-                             .copy();
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return reply;
     const QColor colour(int((background >> 16) & 255), int((background >> 8) & 255), int(background & 255));

@@ -76,13 +76,26 @@ void ScreenMirror::deliver()
 
 QByteArray ScreenMirror::rgbaBytes(const QImage &image)
 {
-    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
-    const qsizetype row = qsizetype(rgba.width()) * 4;
-    if (rgba.bytesPerLine() == row)
-        return QByteArray(reinterpret_cast<const char *>(rgba.constBits()), row * rgba.height());
-    QByteArray out(row * rgba.height(), Qt::Uninitialized);
-    for (int y = 0; y < rgba.height(); ++y)
-        std::memcpy(out.data() + row * y, rgba.constScanLine(y), size_t(row));
+    // Qt's generic conversion to RGBA8888 is slow for a whole screen; the grab
+    // comes as 0xAARRGGBB words, so swap red and blue in one tight pass.
+    const QImage argb = image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_RGB32
+                            ? image
+                            : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int width = argb.width();
+    const int height = argb.height();
+    QByteArray out(qsizetype(width) * height * 4, Qt::Uninitialized);
+    auto *dst = reinterpret_cast<uchar *>(out.data());
+    for (int y = 0; y < height; ++y) {
+        const auto *src = reinterpret_cast<const quint32 *>(argb.constScanLine(y));
+        uchar *row = dst + qsizetype(y) * width * 4;
+        for (int x = 0; x < width; ++x) {
+            const quint32 v = src[x];
+            row[4 * x] = uchar(v >> 16);
+            row[4 * x + 1] = uchar(v >> 8);
+            row[4 * x + 2] = uchar(v);
+            row[4 * x + 3] = uchar(v >> 24);
+        }
+    }
     return out;
 }
 
