@@ -97,6 +97,16 @@ private slots:
         QCOMPARE(QGuiApplication::topLevelWindows().size(), 1);
     }
 
+    void removedScreen_takesItsCoverAlong()
+    {
+        placeAppOn("hd");
+        m_screens->coverOtherScreens();
+        m_screens->forgetScreen(screenNamed("wuxga"));
+        QCOMPARE(m_screens->covers().size(), size_t(2));
+        for (const auto &c : m_screens->covers())
+            QVERIFY(c->screen()->name() != u"wuxga");
+    }
+
     void withoutTheWindow_nothingHappens()
     {
         m_app.reset();

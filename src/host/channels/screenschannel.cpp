@@ -53,7 +53,23 @@ bool isInteger(const QVariant &v)
 
 } // namespace
 
-ScreensChannel::ScreensChannel() = default;
+ScreensChannel::ScreensChannel()
+{
+    // Emitted while the screen still exists, before Qt moves its windows elsewhere.
+    if (qGuiApp)
+        QObject::connect(qGuiApp, &QGuiApplication::screenRemoved, &m_context,
+                         [this](QScreen *screen) { forgetScreen(screen); });
+}
+
+void ScreensChannel::forgetScreen(QScreen *screen)
+{
+    std::erase_if(m_covers, [screen](const std::unique_ptr<CoverWindow> &cover) {
+        if (cover->screen() != screen)
+            return false;
+        cover->hide();
+        return true;
+    });
+}
 
 ScreensChannel::~ScreensChannel()
 {

@@ -10,6 +10,7 @@
 #include <vector>
 
 class QAudioOutput;
+class QScreen;
 class QMediaPlayer;
 class QVideoFrame;
 class QVideoSink;
@@ -40,6 +41,9 @@ public:
     void uncoverScreens();
     [[nodiscard]] QVariantMap updateMirror(const QVariantMap &arguments);
     void clampToScreen();
+    /// A display went away during a break: its cover goes too, rather than
+    /// moving onto a display that is still there (perhaps over the break itself).
+    void forgetScreen(QScreen *screen);
 
     [[nodiscard]] const std::vector<std::unique_ptr<CoverWindow>> &covers() const { return m_covers; }
     [[nodiscard]] QMediaPlayer *videoPlayer() const { return m_player.get(); }
@@ -58,6 +62,7 @@ private:
     void onVideoFrame(const QVideoFrame &frame);
 
     QPointer<QWindow> m_window;
+    QObject m_context;
     std::vector<std::unique_ptr<CoverWindow>> m_covers;
     std::unique_ptr<QMediaPlayer> m_player;
     std::unique_ptr<QAudioOutput> m_audio;
