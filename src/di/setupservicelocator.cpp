@@ -11,6 +11,7 @@
 #include "core/hostchannels.h"
 #include "data/sources/local/statsdatabase.h"
 #include "data/repositories/waterrepository.h"
+#include "presentation/common/mirrorsender.h"
 #include "presentation/features/break_session/breaksessioncubit.h"
 #include "presentation/features/step_away/stepawaycubit.h"
 #include "presentation/features/timer/delightpicker.h"
@@ -134,6 +135,10 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
     locator.registerFactory<BreakSessionCubit>([](ServiceLocator &l) {                       // 29
         return std::make_unique<BreakSessionCubit>(l.get<TimerEngine>(), l.get<ExerciseRepository>(),
                                                    l.get<SettingsRepository>(), l.get<StatsRepository>());
+    });
+    // The break screen's mirror, one per break screen, over the host's screens channel.
+    locator.registerFactory<MirrorSender>([channels, ownChannels](ServiceLocator &) {
+        return std::make_unique<MirrorSender>(*channels);
     });
     return ok();
 }

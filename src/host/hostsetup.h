@@ -25,6 +25,9 @@ public:
     HostHandlers(const HostHandlers &) = delete;
     HostHandlers &operator=(const HostHandlers &) = delete;
 
+    /// The screens channel, to hand it the application window once it exists.
+    [[nodiscard]] ScreensChannel &screens() { return m_screens; }
+
 private:
     HostChannels &m_channels;
     IdleChannel m_idle;

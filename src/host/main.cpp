@@ -4,6 +4,8 @@
 #include "core/hostchannels.h"
 #include "presentation/app/application.h"
 
+#include <QQuickWindow>
+
 #include <QApplication>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -36,5 +38,6 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "nubo: %s\n", qPrintable(st.error().message));
         return 1;
     }
+    handlers.screens().setApplicationWindow(nuboApp.window());
     return app.exec();
 }

@@ -3,7 +3,10 @@
 //
 //   nubo_artgen <assets directory>
 //   nubo_artgen --check <assets directory>   (exit 1 when a file differs from what the code draws)
+//   nubo_artgen --clip-frames <directory>    (the clips' frames, for make-clips.sh to encode)
 
+#include "exercises.h"
+#include "nubo.h"
 #include "icons.h"
 #include "sprites.h"
 
@@ -39,11 +42,40 @@ bool save(const QImage &image, const QString &path)
     return true;
 }
 
+// An exercise frame as the clips show it: 512 × 320 on the media card's white,
+// Nubo standing on a strip of sand.
+QImage clipFrame(const QString &id, int frame)
+{
+    QImage out(512, 320, QImage::Format_RGB32);
+    out.fill(Qt::white);
+    QPainter p(&out);
+    p.fillRect(0, 320 - 24, 512, 24, nubo::art::ink::sand);
+    p.drawImage(0, -24, nubo::art::exerciseFrame(id, frame).render(8, 512, 320));
+    return out;
+}
+
+int writeClipFrames(const QDir &dir)
+{
+    for (const auto &clip : nubo::art::exerciseClips()) {
+        const QDir clipDir(dir.filePath(clip.id));
+        QDir().mkpath(clipDir.path());
+        for (int f = 0; f < clip.frames; ++f) {
+            if (!clipFrame(clip.id, f).save(clipDir.filePath(QStringLiteral("%1.png").arg(f, 3, 10, QLatin1Char('0'))))) {
+                std::fprintf(stderr, "nubo_artgen: cannot write frames under %s\n", qPrintable(clipDir.path()));
+                return 1;
+            }
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--clip-frames")
+        return writeClipFrames(QDir(QString::fromLocal8Bit(argv[2])));
     checkOnly = argc == 3 && QByteArray(argv[1]) == "--check";
     if (argc != 2 && !checkOnly) {
         std::fprintf(stderr, "usage: nubo_artgen [--check] <assets directory>\n");
@@ -84,6 +116,17 @@ int main(int argc, char *argv[])
             ok &= save(c.render(2, 24, 24), base + QStringLiteral(".png"));
             ok &= save(c.render(4, 48, 48), base + QStringLiteral("@2x.png"));
         }
+    }
+
+    // Exercise frame strips: 32 × 32 art at 8 sheet pixels, frames side by side.
+    for (const auto &strip : nubo::art::exerciseStrips()) {
+        QImage out(256 * strip.frames, 256, QImage::Format_ARGB32);
+        out.fill(Qt::transparent);
+        QPainter p(&out);
+        for (int f = 0; f < strip.frames; ++f)
+            p.drawImage(f * 256, 0, nubo::art::exerciseFrame(strip.id, f).render(8, 256, 256));
+        p.end();
+        ok &= save(out, root.filePath(QStringLiteral("exercises/frames/%1_%2f.png").arg(strip.id).arg(strip.frames)));
     }
 
     // The application icon.

@@ -6,6 +6,10 @@
 //   nubo_preview controls <out.png> [--dark]
 //       every styled control
 //   nubo_preview window <out.png> [--dark] [--location <path>]
+//   nubo_preview break <out.png> [--dark] [--size 1280x800] [--mode easy|medium|hard] [--skips <n>]
+//                      [--at <seconds>] [--view active|completed|disappointed] [--cover <cover.png>]
+//       the break screen at a moment of a break; --cover also draws the first
+//       cover window with the mirror (run with two offscreen screens)
 //       the application window as it starts, optionally on another page
 //   nubo_preview timer <out.png> <state> [--dark]
 //       the popover in a timer state: idle, working, warning, held, paused,
@@ -21,7 +25,12 @@
 #include "presentation/theme/theme.h"
 #include "core/route/approuter.h"
 #include "data/repositories/waterrepository.h"
+#include "channels/coverwindow.h"
+#include "channels/screenschannel.h"
+#include "core/hostchannels.h"
 #include "services/timerengine.h"
+#include <QQuickItem>
+#include <QScreen>
 
 #include <QApplication>
 #include <QDir>
@@ -192,6 +201,88 @@ int window(const QString &out, bool dark, const QString &location, const QString
     return rc;
 }
 
+int breakScreen(const QString &out, const QStringList &args)
+{
+    const auto option = [&](const QString &name, const QString &fallback) {
+        const int at = args.indexOf(name);
+        return at > 0 && at + 1 < args.size() ? args[at + 1] : fallback;
+    };
+    const bool dark = args.contains(QStringLiteral("--dark"));
+    const QStringList size = option(QStringLiteral("--size"), QStringLiteral("1280x800")).split(u'x');
+    const QString view = option(QStringLiteral("--view"), QStringLiteral("active"));
+    const QString cover = option(QStringLiteral("--cover"), QString());
+    const int at = option(QStringLiteral("--at"), QStringLiteral("12")).toInt();
+
+    QTemporaryDir dir;
+    const QString prefs = dir.filePath(QStringLiteral("preferences.json"));
+    QFile f(prefs);
+    if (!f.open(QIODevice::WriteOnly))
+        return 1;
+    f.write(QStringLiteral(R"({"onboarding_done": true, "appearance": "%1", "break_mode": "%2",
+        "emergency_skips_per_day": %3, "break_minutes": 1, "user_name": "Sam"})")
+                .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"),
+                     option(QStringLiteral("--mode"), QStringLiteral("medium")),
+                     option(QStringLiteral("--skips"), QStringLiteral("2")))
+                .toUtf8());
+    f.close();
+
+    nubo::HostChannels channels;
+    nubo::host::ScreensChannel screens;
+    channels.setHandler(nubo::channel::screens, [&](const QString &m, const QVariantMap &a) { return screens.handle(m, a); });
+    nubo::LocatorConfig config;
+    config.preferencesPath = prefs;
+    config.dataDirectory = dir.path();
+    config.channels = &channels;
+    nubo::Application app(std::move(config));
+    if (const nubo::Status st = app.start(); !st) {
+        std::fprintf(stderr, "nubo_preview: %s\n", qPrintable(st.error().message));
+        return 1;
+    }
+    QQuickWindow *window = app.window();
+    screens.setApplicationWindow(window);
+    window->setScreen(QGuiApplication::primaryScreen());
+    window->setGeometry(QRect(QGuiApplication::primaryScreen()->geometry().topLeft(),
+                              QSize(size.value(0).toInt(), size.value(1).toInt())));
+    window->show();
+    auto &engine = app.locator().get<nubo::TimerEngine>();
+    engine.start();
+    engine.takeBreakNow();
+    app.locator().get<nubo::AppRouter>().go(QStringLiteral("/break"));
+    screens.coverOtherScreens();
+    const int seconds = view == u"completed" ? 60 : at;
+    for (int i = 0; i < seconds; ++i)
+        engine.tick();
+    QCoreApplication::processEvents();
+
+    int rc = 1;
+    QTimer::singleShot(300, [&] {
+        if (view == u"disappointed") {
+            auto *page = window->property("page").value<QQuickItem *>();
+            auto *vm = page ? page->property("model").value<QObject *>() : nullptr;
+            if (vm) {
+                QMetaObject::invokeMethod(vm, "tapEmergencySkip");
+                QMetaObject::invokeMethod(vm, "tapEmergencySkip");
+            }
+        }
+    });
+    // Long enough for the clip's first frames and two mirror images.
+    QTimer::singleShot(1800, [&] {
+        rc = window->grabWindow().save(out) ? 0 : 1;
+        if (!cover.isEmpty()) {
+            if (screens.covers().empty()) {
+                std::fprintf(stderr, "nubo_preview: no second screen to cover\n");
+                rc = 1;
+            } else if (!screens.covers().front()->render().save(cover)) {
+                rc = 1;
+            }
+        }
+        QCoreApplication::quit();
+    });
+    QCoreApplication::exec();
+    screens.uncoverScreens();
+    return rc;
+}
+
 // Every styled control once, in both states where they have two.
 const char *const gallery = R"(
 import QtQuick
@@ -277,11 +368,15 @@ int main(int argc, char *argv[])
     }
     if (args.size() >= 4 && args[1] == QLatin1String("timer"))
         return window(args[2], args.contains(QStringLiteral("--dark")), QString(), args[3]);
+    if (args.size() >= 3 && args[1] == QLatin1String("break"))
+        return breakScreen(args[2], args);
     if (args.size() >= 3 && args[1] == QLatin1String("controls"))
         return controls(args[2], args.contains(QStringLiteral("--dark")));
     std::fprintf(stderr, "usage: nubo_preview contact-sheet <out.png> [--size <px>]\n"
                          "       nubo_preview controls <out.png> [--dark]\n"
                          "       nubo_preview window <out.png> [--dark] [--location <path>]\n"
-                         "       nubo_preview timer <out.png> <state> [--dark]\n");
+                         "       nubo_preview timer <out.png> <state> [--dark]\n"
+                         "       nubo_preview break <out.png> [--dark] [--size WxH] [--mode m] [--skips n] [--at s]\n"
+                         "                          [--view active|completed|disappointed] [--cover <cover.png>]\n");
     return 2;
 }

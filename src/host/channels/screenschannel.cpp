@@ -1,19 +1,296 @@
 #include "screenschannel.h"
 
+#include "coverwindow.h"
+
+#include "core/log.h"
+
+#include <QAudioOutput>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMediaPlayer>
+#include <QScreen>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+#include <cmath>
+
 namespace nubo::host {
 
-ChannelReply ScreensChannel::handle(const QString &method, const QVariantMap &)
+namespace {
+
+QVariantMap mirrorReply(bool shown, qint64 width, qint64 height)
 {
-    if (method == u"coverOtherScreens" || method == u"uncoverScreens" || method == u"clampToScreen")
+    return {{QStringLiteral("shown"), shown}, {QStringLiteral("width"), width}, {QStringLiteral("height"), height}};
+}
+
+bool isNumber(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isInteger(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+ScreensChannel::ScreensChannel()
+{
+    // Emitted while the screen still exists, before Qt moves its windows elsewhere.
+    if (qGuiApp)
+        QObject::connect(qGuiApp, &QGuiApplication::screenRemoved, &m_context,
+                         [this](QScreen *screen) { forgetScreen(screen); });
+}
+
+void ScreensChannel::forgetScreen(QScreen *screen)
+{
+    std::erase_if(m_covers, [screen](const std::unique_ptr<CoverWindow> &cover) {
+        if (cover->screen() != screen)
+            return false;
+        cover->hide();
+        return true;
+    });
+}
+
+ScreensChannel::~ScreensChannel()
+{
+    uncoverScreens();
+}
+
+void ScreensChannel::setApplicationWindow(QWindow *window)
+{
+    m_window = window;
+}
+
+ChannelReply ScreensChannel::handle(const QString &method, const QVariantMap &arguments)
+{
+    if (method == u"coverOtherScreens") {
+        coverOtherScreens();
         return ChannelReply::success();
-    // The tray's rectangle is already in the window's coordinates here.
+    }
+    if (method == u"uncoverScreens") {
+        uncoverScreens();
+        return ChannelReply::success();
+    }
+    if (method == u"clampToScreen") {
+        clampToScreen();
+        return ChannelReply::success();
+    }
+    // Qt's screen coordinates already share one top-left origin.
     if (method == u"trayYCorrection")
         return ChannelReply::success(0.0);
     if (method == u"updateMirror")
-        return ChannelReply::success(QVariantMap{{QStringLiteral("shown"), false},
-                                                 {QStringLiteral("width"), qint64(0)},
-                                                 {QStringLiteral("height"), qint64(0)}});
+        return ChannelReply::success(updateMirror(arguments));
     return ChannelReply::notImplemented();
+}
+
+void ScreensChannel::coverOtherScreens()
+{
+    if (!m_window)
+        return;
+    uncoverScreens();
+    QScreen *own = m_window->screen();
+    for (QScreen *screen : QGuiApplication::screens()) {
+        if (screen == own)
+            continue;
+        auto cover = std::make_unique<CoverWindow>(screen);
+        cover->show();
+        cover->raise();
+        m_covers.push_back(std::move(cover));
+    }
+}
+
+void ScreensChannel::uncoverScreens()
+{
+    stopMirrorVideo();
+    for (auto &cover : m_covers)
+        cover->hide();
+    m_covers.clear();
+}
+
+void ScreensChannel::stopMirrorVideo()
+{
+    if (m_player) {
+        m_player->disconnect();
+        m_sink->disconnect();
+        m_player->pause();
+    }
+    for (auto &cover : m_covers)
+        cover->hideClip();
+    m_player.reset();
+    m_sink.reset();
+    m_audio.reset();
+    m_videoAsset.clear();
+}
+
+QVariantMap ScreensChannel::updateMirror(const QVariantMap &arguments)
+{
+    if (!m_window)
+        return mirrorReply(false, 0, 0);
+    // The largest covered display in device pixels, width and height apart.
+    double targetWidth = 0;
+    double targetHeight = 0;
+    for (const auto &cover : m_covers) {
+        const double scale = cover->screen() ? cover->screen()->devicePixelRatio() : 1.0;
+        targetWidth = std::max(targetWidth, scale * cover->width());
+        targetHeight = std::max(targetHeight, scale * cover->height());
+    }
+    QVariantMap reply = mirrorReply(false, qint64(targetWidth), qint64(targetHeight));
+
+    const QVariant pixelsValue = arguments.value(QStringLiteral("pixels"));
+    const QVariant widthValue = arguments.value(QStringLiteral("width"));
+    const QVariant heightValue = arguments.value(QStringLiteral("height"));
+    const QVariant backgroundValue = arguments.value(QStringLiteral("background"));
+    if (pixelsValue.typeId() != QMetaType::QByteArray)
+        return reply;
+    const QByteArray pixels = pixelsValue.toByteArray();
+    const qint64 width = isInteger(widthValue) ? widthValue.toLongLong() : 0;
+    const qint64 height = isInteger(heightValue) ? heightValue.toLongLong() : 0;
+    const qint64 background = isInteger(backgroundValue) ? backgroundValue.toLongLong() : 0xFFF7E6;
+    if (m_covers.empty() || width < 1 || height < 1 || width > 65535 || height > 65535 ||
+        pixels.size() < width * height * 4)
+        return reply;
+
+    // Premultiplied RGBA rows, turned once into the format painting blits directly
+    // (that pass is also the copy that frees the image from the message).
+    const QImage image = QImage(reinterpret_cast<const uchar *>(pixels.constData()), int(width), int(height),
+                                int(width * 4), QImage::Format_RGBA8888_Premultiplied)
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return reply;
+    const QColor colour(int((background >> 16) & 255), int((background >> 8) & 255), int(background & 255));
+    for (auto &cover : m_covers)
+        cover->setMirror(image, colour);
+    layoutMirrorVideo(arguments.value(QStringLiteral("video")), int(width), int(height));
+    reply[QStringLiteral("shown")] = true;
+    return reply;
+}
+
+void ScreensChannel::layoutMirrorVideo(const QVariant &video, int imageWidth, int imageHeight)
+{
+    const QVariantMap map = video.toMap();
+    if (video.typeId() != QMetaType::QVariantMap || map.isEmpty()) {
+        stopMirrorVideo();
+        return;
+    }
+    const QVariant asset = map.value(QStringLiteral("asset"));
+    const QVariant x = map.value(QStringLiteral("x"));
+    const QVariant y = map.value(QStringLiteral("y"));
+    const QVariant w = map.value(QStringLiteral("width"));
+    const QVariant h = map.value(QStringLiteral("height"));
+    if (asset.typeId() != QMetaType::QString || !isNumber(x) || !isNumber(y) || !isNumber(w) || !isNumber(h)) {
+        stopMirrorVideo();
+        return;
+    }
+    if (!m_player || m_videoAsset != asset.toString())
+        loadMirrorVideo(asset.toString());
+    if (!m_player)
+        return;
+    const QVariant radiusValue = map.value(QStringLiteral("radius"));
+    const double radius = isNumber(radiusValue) ? radiusValue.toDouble() : 0.0;
+
+    for (auto &cover : m_covers) {
+        const QSizeF bounds = cover->size();
+        const double scale = std::min(bounds.width() / imageWidth, bounds.height() / imageHeight);
+        const double dw = scale * imageWidth;
+        const double dh = scale * imageHeight;
+        const double ox = (bounds.width() - dw) * 0.5;
+        const double oy = (bounds.height() - dh) * 0.5;
+        cover->setClip(QRectF(x.toDouble() * dw + ox, y.toDouble() * dh + oy, w.toDouble() * dw, h.toDouble() * dh),
+                       radius * dw);
+    }
+
+    const QVariant position = map.value(QStringLiteral("position"));
+    if (isNumber(position)) {
+        const double current = double(m_player->position()) / 1000.0;
+        const double duration = double(m_player->duration()) / 1000.0;
+        if (needsSeek(current, duration, position.toDouble()))
+            m_player->setPosition(qint64(std::llround(position.toDouble() * 1000.0)));
+    }
+    if (m_player->playbackState() != QMediaPlayer::PlayingState)
+        m_player->play();
+}
+
+void ScreensChannel::loadMirrorVideo(const QString &asset)
+{
+    stopMirrorVideo();
+    const QString path = QStringLiteral(":/") + asset;
+    if (!QFile::exists(path)) {
+        logLine(QStringLiteral("nubo: mirror video not found: %1").arg(path));
+        return;
+    }
+    m_player = std::make_unique<QMediaPlayer>();
+    m_audio = std::make_unique<QAudioOutput>();
+    m_audio->setVolume(0);
+    m_audio->setMuted(true);
+    m_player->setAudioOutput(m_audio.get());
+    m_sink = std::make_unique<QVideoSink>();
+    m_player->setVideoSink(m_sink.get());
+    m_player->setLoops(QMediaPlayer::Infinite);
+    QObject::connect(m_sink.get(), &QVideoSink::videoFrameChanged, m_sink.get(),
+                     [this](const QVideoFrame &frame) { onVideoFrame(frame); });
+    m_player->setSource(QUrl(QStringLiteral("qrc:/") + asset));
+    m_videoAsset = asset;
+}
+
+void ScreensChannel::onVideoFrame(const QVideoFrame &frame)
+{
+    if (!frame.isValid())
+        return;
+    const QImage image = frame.toImage();
+    for (auto &cover : m_covers)
+        cover->setVideoFrame(image);
+}
+
+bool ScreensChannel::needsSeek(double current, double duration, double position)
+{
+    const double d = std::abs(current - position);
+    const double drift = duration > 0 && duration - d < d ? duration - d : d;
+    return drift > maxDrift;
+}
+
+QRect ScreensChannel::clamped(const QRect &frame, const QRect &available)
+{
+    const int width = std::min(frame.width(), available.width());
+    const int height = std::min(frame.height(), available.height());
+    const int x = std::min(std::max(frame.x(), available.left()), available.left() + available.width() - width);
+    const int y = std::min(std::max(frame.y(), available.top()), available.top() + available.height() - height);
+    return {x, y, width, height};
+}
+
+void ScreensChannel::clampToScreen()
+{
+    if (!m_window)
+        return;
+    QScreen *screen = m_window->screen() ? m_window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect frame = m_window->frameGeometry();
+    const QRect next = clamped(frame, screen->availableGeometry());
+    if (next != frame) {
+        // Frame and client differ by the decorations (none for Nubo's frameless window).
+        const QMargins margins = m_window->frameMargins();
+        m_window->setGeometry(next.marginsRemoved(margins));
+    }
 }
 
 } // namespace nubo::host

@@ -2,13 +2,72 @@
 
 #include "core/hostchannels.h"
 
+#include <QPointer>
+#include <QRectF>
+#include <QWindow>
+
+#include <memory>
+#include <vector>
+
+class QAudioOutput;
+class QScreen;
+class QMediaPlayer;
+class QVideoFrame;
+class QVideoSink;
+
 namespace nubo::host {
 
-/// "nubo/screens": cover windows on the other displays and the mirror. No
-/// display is covered yet, so the mirror is never shown.
+class CoverWindow;
+
+/// "nubo/screens": during a break, a cover window on every display but the
+/// application window's, showing the break screen's mirror image with its clip
+/// replayed on top; and keeping the application window on its display.
 class ScreensChannel {
 public:
+    /// Drift beyond which the mirrored clip is moved to the break screen's position.
+    static constexpr double maxDrift = 0.6;
+
+    ScreensChannel();
+    ~ScreensChannel();
+    ScreensChannel(const ScreensChannel &) = delete;
+    ScreensChannel &operator=(const ScreensChannel &) = delete;
+
+    /// The application window, held weakly; without it the window calls do nothing.
+    void setApplicationWindow(QWindow *window);
+
     ChannelReply handle(const QString &method, const QVariantMap &arguments);
+
+    void coverOtherScreens();
+    void uncoverScreens();
+    [[nodiscard]] QVariantMap updateMirror(const QVariantMap &arguments);
+    void clampToScreen();
+    /// A display went away during a break: its cover goes too, rather than
+    /// moving onto a display that is still there (perhaps over the break itself).
+    void forgetScreen(QScreen *screen);
+
+    [[nodiscard]] const std::vector<std::unique_ptr<CoverWindow>> &covers() const { return m_covers; }
+    [[nodiscard]] QMediaPlayer *videoPlayer() const { return m_player.get(); }
+    [[nodiscard]] QString videoAsset() const { return m_videoAsset; }
+
+    /// Whether a clip at `current` must seek to `position`: the distance around a
+    /// loop of `duration` seconds (0 when unknown) is more than 0.6 s.
+    [[nodiscard]] static bool needsSeek(double current, double duration, double position);
+    /// A window frame moved and shrunk to lie inside the available area.
+    [[nodiscard]] static QRect clamped(const QRect &frame, const QRect &available);
+
+private:
+    void stopMirrorVideo();
+    void loadMirrorVideo(const QString &asset);
+    void layoutMirrorVideo(const QVariant &video, int imageWidth, int imageHeight);
+    void onVideoFrame(const QVideoFrame &frame);
+
+    QPointer<QWindow> m_window;
+    QObject m_context;
+    std::vector<std::unique_ptr<CoverWindow>> m_covers;
+    std::unique_ptr<QMediaPlayer> m_player;
+    std::unique_ptr<QAudioOutput> m_audio;
+    std::unique_ptr<QVideoSink> m_sink;
+    QString m_videoAsset;
 };
 
 } // namespace nubo::host

@@ -49,9 +49,13 @@ Window {
         id: stepAwayPage
         StepAwayPage {}
     }
+    Component {
+        id: breakPage
+        BreakSessionPage {}
+    }
 
     // Screens built so far, by route name; the rest show the placeholder.
-    readonly property var pages: ({ "timer": timerPage, "stepAway": stepAwayPage })
+    readonly property var pages: ({ "timer": timerPage, "stepAway": stepAwayPage, "breakSession": breakPage })
 
     function pageFor(routeName) {
         return pages[routeName] || placeholder

@@ -1,0 +1,114 @@
+#include "coverwindow.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+
+namespace nubo::host {
+
+CoverWindow::CoverWindow(QScreen *screen)
+{
+    // Above everything, full-screen windows included, on every workspace and out
+    // of the taskbar: the window manager does not manage it at all.
+    setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint |
+             Qt::WindowDoesNotAcceptFocus);
+    setTitle(QStringLiteral("Nubo"));
+    setScreen(screen);
+    setGeometry(screen->geometry());
+}
+
+void CoverWindow::setMirror(const QImage &image, const QColor &background)
+{
+    m_image = image;
+    m_scaled = QImage();
+    m_background = background;
+    update();
+}
+
+void CoverWindow::setClip(const QRectF &rect, qreal radius)
+{
+    if (m_clipVisible && rect == m_clipRect && qFuzzyCompare(radius + 1, m_clipRadius + 1))
+        return;
+    m_clipRect = rect;
+    m_clipRadius = radius;
+    m_clipVisible = true;
+    update();
+}
+
+void CoverWindow::hideClip()
+{
+    if (!m_clipVisible)
+        return;
+    m_clipVisible = false;
+    m_videoFrame = QImage();
+    update();
+}
+
+void CoverWindow::setVideoFrame(const QImage &frame)
+{
+    m_videoFrame = frame;
+    if (m_clipVisible)
+        update(m_clipRect.toAlignedRect());
+}
+
+QRectF CoverWindow::imageRect() const
+{
+    if (m_image.isNull())
+        return {};
+    const QSizeF bounds = size();
+    const qreal scale = std::min(bounds.width() / m_image.width(), bounds.height() / m_image.height());
+    const QSizeF shown(m_image.width() * scale, m_image.height() * scale);
+    return {(bounds.width() - shown.width()) * 0.5, (bounds.height() - shown.height()) * 0.5, shown.width(),
+            shown.height()};
+}
+
+void CoverWindow::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    draw(painter);
+}
+
+QImage CoverWindow::render() const
+{
+    QImage out(size(), QImage::Format_RGB32);
+    QPainter painter(&out);
+    draw(painter);
+    return out;
+}
+
+void CoverWindow::draw(QPainter &painter) const
+{
+    painter.fillRect(QRect(QPoint(0, 0), size()), m_background);
+    if (!m_image.isNull()) {
+        const QRectF target = imageRect();
+        // Scaled once per image to the display's own pixels, not on every clip
+        // frame; an image captured at exactly that size is used as it is.
+        const qreal dpr = painter.device()->devicePixelRatioF();
+        const QSize pixels = (target.size() * dpr).toSize();
+        if (m_scaled.isNull() || m_scaled.size() != pixels) {
+            m_scaled = m_image.size() == pixels
+                           ? m_image
+                           : m_image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            m_scaled.setDevicePixelRatio(dpr);
+        }
+        painter.drawImage(target.topLeft(), m_scaled);
+    }
+    if (m_clipVisible && !m_clipRect.isEmpty()) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        QPainterPath shape;
+        shape.addRoundedRect(m_clipRect, m_clipRadius, m_clipRadius);
+        painter.setClipPath(shape);
+        painter.fillRect(m_clipRect, Qt::white);
+        if (!m_videoFrame.isNull()) {
+            const QSizeF fit = QSizeF(m_videoFrame.size()).scaled(m_clipRect.size(), Qt::KeepAspectRatio);
+            const QRectF r(m_clipRect.x() + (m_clipRect.width() - fit.width()) / 2,
+                           m_clipRect.y() + (m_clipRect.height() - fit.height()) / 2, fit.width(), fit.height());
+            painter.drawImage(r, m_videoFrame);
+        }
+        painter.restore();
+    }
+}
+
+} // namespace nubo::host

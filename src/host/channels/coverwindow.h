@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QRasterWindow>
+
+class QScreen;
+
+namespace nubo::host {
+
+/// A frameless window over one whole display during a break: the background
+/// colour until the first mirror image, then that image fitted and centred,
+/// with the mirrored clip drawn at its place.
+class CoverWindow : public QRasterWindow {
+    Q_OBJECT
+public:
+    static inline const QColor initialBackground{0xFF, 0xF7, 0xE6};
+
+    explicit CoverWindow(QScreen *screen);
+
+    void setMirror(const QImage &image, const QColor &background);
+    /// Where the clip shows, in this window's coordinates, and its corner radius.
+    void setClip(const QRectF &rect, qreal radius);
+    void hideClip();
+    void setVideoFrame(const QImage &frame);
+
+    [[nodiscard]] QColor background() const { return m_background; }
+    [[nodiscard]] const QImage &image() const { return m_image; }
+    [[nodiscard]] QRectF clipRect() const { return m_clipRect; }
+    [[nodiscard]] qreal clipRadius() const { return m_clipRadius; }
+    [[nodiscard]] bool clipVisible() const { return m_clipVisible; }
+    /// Where the image lies in the window (fitted, centred).
+    [[nodiscard]] QRectF imageRect() const;
+    /// The window drawn as it would be on screen (tests and pictures).
+    [[nodiscard]] QImage render() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void draw(QPainter &painter) const;
+
+    QColor m_background = initialBackground;
+    QImage m_image;
+    mutable QImage m_scaled;
+    QRectF m_clipRect;
+    qreal m_clipRadius = 0;
+    bool m_clipVisible = false;
+    QImage m_videoFrame;
+};
+
+} // namespace nubo::host

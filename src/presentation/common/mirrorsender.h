@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QSizeF>
+#include <QVariant>
+
+namespace nubo {
+
+class HostChannels;
+
+/// The break screen mirror's bookkeeping: when to capture, at what scale, and
+/// what the host's replies mean for the next ticks.
+class MirrorSender {
+public:
+    /// Ticks to rest after the host showed nothing, after an error, and for good.
+    static constexpr int restAfterNotShown = 4;
+    static constexpr int restAfterError = 30;
+    static constexpr int restForever = 1 << 30;
+
+    explicit MirrorSender(HostChannels &channels);
+
+    /// A tick: true when a capture should start now (then busy is set).
+    [[nodiscard]] bool beginTick();
+    /// The pixel ratio that fills the host's target from a boundary of this
+    /// logical size, limited to 0.5 .. 3.0.
+    [[nodiscard]] double captureScale(QSizeF boundary) const;
+    /// Sends one captured image and reads the reply; clears busy.
+    void send(const QByteArray &pixels, int width, int height, QColor background, const QVariant &video);
+    /// The capture came to nothing; clears busy.
+    void abandon() { m_busy = false; }
+
+    [[nodiscard]] bool busy() const { return m_busy; }
+    [[nodiscard]] int skipTicks() const { return m_skipTicks; }
+    [[nodiscard]] QSizeF targetSize() const { return m_targetSize; }
+
+private:
+    HostChannels &m_channels;
+    QSizeF m_targetSize{1280, 800};
+    bool m_busy = false;
+    int m_skipTicks = 0;
+};
+
+} // namespace nubo

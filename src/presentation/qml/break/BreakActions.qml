@@ -1,0 +1,116 @@
+import QtQuick
+import Nubo
+
+// What the break mode allows now: snooze and skip, skip, the locked card, the
+// two-tap emergency skip, or the note that none are left.
+Item {
+    id: actions
+
+    required property BreakSessionViewModel model
+    readonly property int kind: model.actions
+
+    implicitWidth: loader.implicitWidth
+    implicitHeight: loader.implicitHeight
+    width: implicitWidth
+    height: implicitHeight
+
+    Loader {
+        id: loader
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        sourceComponent: {
+            switch (actions.kind) {
+            case BreakSessionViewModel.SnoozeAndSkip: return snoozeAndSkip
+            case BreakSessionViewModel.Skip: return skipOnly
+            case BreakSessionViewModel.LockedSkip: return locked
+            case BreakSessionViewModel.EmergencySkip: return emergency
+            case BreakSessionViewModel.NoSkipsLeft: return noneLeft
+            }
+            return null
+        }
+    }
+
+    Component {
+        id: snoozeAndSkip
+        Row {
+            spacing: 10
+            OutlinedButton { objectName: "snoozeButton"; text: "Snooze"; onClicked: actions.model.snooze() }
+            OutlinedButton { objectName: "skipButton"; text: "Skip the rest"; onClicked: actions.model.skip() }
+        }
+    }
+    Component {
+        id: skipOnly
+        OutlinedButton { objectName: "skipButton"; text: "Skip the rest"; onClicked: actions.model.skip() }
+    }
+    Component {
+        id: emergency
+        OutlinedButton {
+            objectName: "emergencyButton"
+            text: actions.model.emergencyLabel
+            onClicked: actions.model.tapEmergencySkip()
+        }
+    }
+    Component {
+        id: noneLeft
+        Text {
+            objectName: "noSkipsLeft"
+            text: "No emergency skips left today"
+            textFormat: Text.PlainText
+            font: Theme.captionFont
+            color: Theme.textMuted
+        }
+    }
+    Component {
+        id: locked
+        Rectangle {
+            objectName: "lockedSkip"
+            width: 238
+            implicitWidth: 238
+            implicitHeight: lockedColumn.implicitHeight + 28
+            height: implicitHeight
+            radius: 16
+            color: Theme.surface
+
+            DashedBorder {
+                anchors.fill: parent
+                radius: 16
+                color: Theme.textMuted
+            }
+            Column {
+                id: lockedColumn
+                x: 16
+                y: 14
+                width: parent.width - 32
+                spacing: 10
+                Row {
+                    width: parent.width
+                    spacing: 8
+                    BreakIcon { name: "lock"; color: Theme.text; anchors.verticalCenter: parent.verticalCenter }
+                    Text {
+                        width: parent.width - 24
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: actions.model.lockedText
+                        textFormat: Text.PlainText
+                        font.family: Theme.bodyFont.family
+                        font.pixelSize: 12
+                        font.bold: true
+                        color: Theme.text
+                        elide: Text.ElideRight
+                    }
+                }
+                Rectangle {
+                    width: parent.width
+                    height: 6
+                    radius: 3
+                    color: Theme.surfaceMuted
+                    Rectangle {
+                        width: parent.width * Math.max(0, Math.min(1, actions.model.unlockProgress))
+                        height: parent.height
+                        radius: 3
+                        color: Theme.accent
+                    }
+                }
+            }
+        }
+    }
+}

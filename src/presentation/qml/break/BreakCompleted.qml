@@ -1,0 +1,128 @@
+import QtQuick
+import Nubo
+
+// The break ran to its end: confetti, Nubo celebrating, the greeting, what was
+// done, the streak, and the count back to work.
+Item {
+    id: completed
+
+    required property BreakSessionViewModel model
+
+    // Confetti: eleven squares at fixed alignments (A accent, C coral, S secondary).
+    Repeater {
+        model: [[-0.55, -0.62, "A"], [-0.38, -0.78, "C"], [-0.26, -0.36, "S"], [-0.7, -0.18, "C"],
+                [-0.85, -0.45, "A"], [0.05, -0.55, "S"], [0.2, -0.85, "C"], [0.45, -0.62, "A"],
+                [0.72, -0.48, "S"], [0.82, -0.08, "C"], [0.6, -0.7, "A"]]
+        Rectangle {
+            required property var modelData
+            width: 12
+            height: 12
+            x: (completed.width - width) / 2 * (1 + modelData[0])
+            y: (completed.height - height) / 2 * (1 + modelData[1])
+            color: modelData[2] === "A" ? Theme.accent : modelData[2] === "C" ? Theme.coral : Theme.secondary
+        }
+    }
+
+    component Chip: Rectangle {
+        id: chip
+        default property alias content: chipRow.data
+        property color fill: Theme.surface
+        property bool bordered: false
+        implicitWidth: chipRow.implicitWidth + 32
+        implicitHeight: 36
+        radius: height / 2
+        color: fill
+        border.width: bordered ? 1 : 0
+        border.color: Theme.outline
+        // A soft drop shadow, drawn beneath.
+        Rectangle {
+            z: -1
+            anchors.fill: parent
+            anchors.topMargin: 3
+            anchors.bottomMargin: -3
+            radius: parent.radius
+            color: "#1F000000"
+        }
+        Row {
+            id: chipRow
+            anchors.centerIn: parent
+            spacing: 6
+        }
+    }
+
+    Column {
+        id: column
+        anchors.centerIn: parent
+        scale: Math.min(1, completed.width / Math.max(1, implicitWidth), completed.height / Math.max(1, implicitHeight))
+        spacing: 0
+
+        PixelCharacter {
+            anchors.horizontalCenter: parent.horizontalCenter
+            animationName: "celebrating"
+            size: 240
+        }
+        Item { width: 1; height: 20 }
+        Text {
+            objectName: "greeting"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: completed.model.greeting
+            textFormat: Text.PlainText
+            font.family: Theme.bodyFont.family
+            font.pixelSize: 44
+            font.bold: true
+            color: Theme.text
+        }
+        Item { width: 1; height: 18 }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 12
+            Chip {
+                bordered: true
+                Text {
+                    text: completed.model.summaryChip
+                    textFormat: Text.PlainText
+                    font: Theme.bodyBoldFont
+                    color: Theme.text
+                }
+            }
+            Chip {
+                fill: Theme.coral
+                BreakIcon { name: "fire"; color: Theme.onAccent; anchors.verticalCenter: parent.verticalCenter }
+                Text {
+                    text: completed.model.streakChip
+                    textFormat: Text.PlainText
+                    font: Theme.bodyBoldFont
+                    color: Theme.onAccent
+                }
+            }
+        }
+        Item { width: 1; height: 26 }
+        Item {
+            width: Math.max(row.implicitWidth, 1)
+            height: 76
+            anchors.horizontalCenter: parent.horizontalCenter
+            Row {
+                id: row
+                anchors.centerIn: parent
+                spacing: 16
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: completed.model.countdownText
+                    textFormat: Text.PlainText
+                    font: Theme.breakFont
+                    color: Theme.textMuted
+                }
+                Text {
+                    objectName: "countdownNumber"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: completed.model.showCount
+                    text: completed.model.count
+                    font.family: Theme.bodyFont.family
+                    font.pixelSize: 64
+                    font.bold: true
+                    color: Theme.coral
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,48 @@
+import QtQuick
+import Nubo
+
+// The media card's content for one exercise: its frame strip, else its clip (or
+// the demonstration clip), else Nubo doing the exercise's animation.
+Item {
+    id: media
+
+    property string exerciseId
+    property string videoAsset
+    property string placeholderAnimation: "cheering"
+    property MirroredVideoSlot mirrorSlot
+    property real radius: 24
+
+    ExerciseFrames {
+        id: frames
+        anchors.fill: parent
+        exerciseId: media.exerciseId
+        visible: !showFallback
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: frames.showFallback
+        sourceComponent: Item {
+            Rectangle {
+                anchors.fill: parent
+                radius: media.radius
+                color: Theme.surfaceMuted
+                visible: !video.playing
+                PixelCharacter {
+                    anchors.centerIn: parent
+                    size: 200
+                    animationName: media.placeholderAnimation
+                }
+            }
+            ExerciseVideo {
+                id: video
+                objectName: "exerciseVideo"
+                anchors.fill: parent
+                asset: media.videoAsset
+                mirrorSlot: media.mirrorSlot
+                radius: media.radius
+                visible: playing
+            }
+        }
+    }
+}

@@ -1,0 +1,273 @@
+// The break screen: canvas scale, what each mode offers, the two-tap emergency
+// skip, the completion countdown, and the page itself with its mirror.
+#include "core/hostchannels.h"
+#include "core/route/approuter.h"
+#include "data/repositories/exerciserepository.h"
+#include "data/repositories/settingsrepository.h"
+#include "data/repositories/statsrepository.h"
+#include "data/sources/local/statsdatabase.h"
+#include "presentation/app/application.h"
+#include "presentation/features/break_session/breaksessionviewmodel.h"
+#include "services/greeter.h"
+#include "services/timerengine.h"
+#include "support/fakepreferencesstore.h"
+
+#include <QFile>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+
+Q_IMPORT_QML_PLUGIN(NuboPlugin)
+
+using namespace nubo;
+using namespace std::chrono_literals;
+using test::FakePreferencesStore;
+using Actions = BreakSessionViewModel::Actions;
+using View = BreakSessionViewModel::View;
+
+namespace {
+
+struct World {
+    QTemporaryDir dir;
+    FakePreferencesStore *store = new FakePreferencesStore;
+    PreferencesProvider prefs{std::unique_ptr<PreferencesStore>(store)};
+    SettingsRepository settings{prefs};
+    StatsDatabase db;
+    Clock clock = [] { return LocalDateTime::fromParts(2025, 3, 5, 10, 0); };
+    std::unique_ptr<StatsRepository> stats;
+    std::unique_ptr<ExerciseRepository> exercises;
+    std::unique_ptr<TimerEngine> engine;
+    std::unique_ptr<Greeter> greeter;
+    std::unique_ptr<BreakSessionViewModel> vm;
+
+    explicit World(const Settings &s)
+    {
+        QVERIFY(settings.save(s));
+        QVERIFY(db.open(dir.path()).ok());
+        stats = std::make_unique<StatsRepository>(db, clock);
+        exercises = std::make_unique<ExerciseRepository>(prefs);
+        engine = std::make_unique<TimerEngine>(settings, *stats, clock);
+        greeter = std::make_unique<Greeter>(settings);
+        vm = std::make_unique<BreakSessionViewModel>(
+            std::make_unique<BreakSessionCubit>(*engine, *exercises, settings, *stats, 20ms), *greeter);
+        engine->start();
+        engine->takeBreakNow();
+        deliver();
+    }
+    void deliver() { QCoreApplication::processEvents(); }
+    void tick()
+    {
+        engine->tick();
+        deliver();
+    }
+};
+
+Settings withMode(BreakMode mode, int emergencySkips = 2)
+{
+    Settings s;
+    s.breakMode = mode;
+    s.emergencySkipsPerDay = emergencySkips;
+    s.breakMinutes = 2;
+    s.skipUnlockPercent = 50;
+    return s;
+}
+
+} // namespace
+
+class TstBreakScreen : public QObject {
+    Q_OBJECT
+private slots:
+    void canvasScale_data()
+    {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("height");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("designed size") << 1280.0 << 800.0 << 1.0;
+        QTest::newRow("2560 x 1600") << 2560.0 << 1600.0 << 2.0;
+        QTest::newRow("3840 x 2160 stays at 2") << 3840.0 << 2160.0 << 2.0;
+        QTest::newRow("small screen is not shrunk") << 1024.0 << 640.0 << 1.0;
+        QTest::newRow("wide screen fits the height") << 1920.0 << 1080.0 << 1.35;
+    }
+    void canvasScale()
+    {
+        QFETCH(double, width);
+        QFETCH(double, height);
+        QFETCH(double, scale);
+        QCOMPARE(BreakSessionViewModel::canvasScale(width, height), scale);
+    }
+
+    void actions_followModeAndPermissions_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("skips");
+        QTest::addColumn<int>("actions");
+        QTest::newRow("easy") << int(BreakMode::easy) << 0 << int(Actions::SnoozeAndSkip);
+        QTest::newRow("medium, locked") << int(BreakMode::medium) << 0 << int(Actions::LockedSkip);
+        QTest::newRow("hard with skips") << int(BreakMode::hard) << 2 << int(Actions::EmergencySkip);
+        QTest::newRow("hard without skips") << int(BreakMode::hard) << 1 << int(Actions::NoSkipsLeft);
+    }
+    void actions_followModeAndPermissions()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, skips);
+        QFETCH(int, actions);
+        World w(withMode(BreakMode(mode), skips));
+        if (actions == int(Actions::NoSkipsLeft)) {
+            // Today's one emergency skip is spent on an earlier break.
+            w.vm->tapEmergencySkip();
+            w.vm->tapEmergencySkip();
+            QTRY_VERIFY(std::holds_alternative<TimerWorking>(w.engine->state()));
+            w.engine->takeBreakNow();
+            w.deliver();
+        }
+        QCOMPARE(w.vm->view(), View::Active);
+        QCOMPARE(int(w.vm->actions()), actions);
+        QCOMPARE(w.vm->remainingText(), QStringLiteral("2:00 left"));
+        QVERIFY(w.vm->dotCount() >= 2);
+        QCOMPARE(w.vm->dotIndex(), 0);
+        QVERIFY(w.vm->nextUpText().startsWith(QStringLiteral("Next up: ")));
+    }
+
+    void medium_lockedCardBecomesSkip_inTheSecondItUnlocks()
+    {
+        World w(withMode(BreakMode::medium));
+        QCOMPARE(w.vm->actions(), Actions::LockedSkip);
+        QCOMPARE(w.vm->lockedText(), QStringLiteral("Skip unlocks in 1:00"));
+        QCOMPARE(w.vm->unlockProgress(), 0.0);
+        for (int i = 0; i < 59; ++i)
+            w.tick();
+        QCOMPARE(w.vm->actions(), Actions::LockedSkip);
+        QCOMPARE(w.vm->lockedText(), QStringLiteral("Skip unlocks in 0:01"));
+        const auto &p = std::get<BreakSessionActive>(w.vm->cubit().state()).permissions;
+        QVERIFY(!p.canSkip);
+        w.tick();
+        QVERIFY(std::get<BreakSessionActive>(w.vm->cubit().state()).permissions.canSkip);
+        QCOMPARE(w.vm->actions(), Actions::Skip);
+    }
+
+    void emergencySkip_singleTapNeverEndsTheBreak()
+    {
+        World w(withMode(BreakMode::hard, 2));
+        QCOMPARE(w.vm->emergencyLabel(), QStringLiteral("Emergency skip (2 left)"));
+        w.vm->tapEmergencySkip();
+        QVERIFY(w.vm->emergencyArmed());
+        QCOMPARE(w.vm->emergencyLabel(), QStringLiteral("Tap again to use an emergency skip"));
+        // No time-out: seconds pass and the break goes on, still armed.
+        for (int i = 0; i < 5; ++i)
+            w.tick();
+        QTest::qWait(60);
+        QCOMPARE(w.vm->view(), View::Active);
+        QVERIFY(w.vm->emergencyArmed());
+        QVERIFY(std::holds_alternative<TimerOnBreak>(w.engine->state()));
+
+        w.vm->tapEmergencySkip();
+        QCOMPARE(w.vm->view(), View::Disappointed);
+        QCOMPARE(w.vm->skipsLeftLine(), QStringLiteral("1 emergency skip left today"));
+        QTRY_VERIFY(!std::holds_alternative<TimerOnBreak>(w.engine->state()));
+        w.deliver();
+        QCOMPARE(w.vm->view(), View::Empty);
+    }
+
+    void disappointed_zeroReadsPlural()
+    {
+        World w(withMode(BreakMode::hard, 1));
+        w.vm->tapEmergencySkip();
+        w.vm->tapEmergencySkip();
+        QCOMPARE(w.vm->skipsLeftLine(), QStringLiteral("0 emergency skips left today"));
+    }
+
+    void completion_callsContinueWorkOnce_afterSixSeconds()
+    {
+        World w(withMode(BreakMode::easy));
+        w.vm->countdownTimer().setInterval(1000);
+        for (int i = 0; i < 120; ++i)
+            w.tick();
+        QVERIFY(std::holds_alternative<TimerBreakComplete>(w.engine->state()));
+        QCOMPARE(w.vm->view(), View::Completed);
+        QCOMPARE(w.vm->greeting(), QStringLiteral("Nice stretch!"));
+        QVERIFY(w.vm->summaryChip().endsWith(QStringLiteral(" exercises · 2:00")));
+        QCOMPARE(w.vm->streakChip(), QStringLiteral("1 day streak"));
+        QCOMPARE(w.vm->countdownText(), QStringLiteral("Back to work in a moment"));
+        QVERIFY(!w.vm->showCount());
+
+        // Drive the countdown by hand: 3, 2, 1, then back to work on the sixth tick.
+        QTimer &timer = w.vm->countdownTimer();
+        QVERIFY(timer.isActive());
+        QList<int> shown;
+        for (int i = 0; i < 5; ++i) {
+            QMetaObject::invokeMethod(&timer, "timeout", Qt::DirectConnection);
+            if (w.vm->showCount())
+                shown.append(w.vm->count());
+        }
+        QCOMPARE(shown, (QList<int>{3, 2, 1}));
+        QCOMPARE(w.vm->countdownText(), QStringLiteral("Back to work in"));
+        QVERIFY(std::holds_alternative<TimerBreakComplete>(w.engine->state()));
+
+        int working = 0;
+        auto sub = w.engine->states().listen([&](const TimerState &s) {
+            if (std::holds_alternative<TimerWorking>(s))
+                ++working;
+        });
+        QMetaObject::invokeMethod(&timer, "timeout", Qt::DirectConnection);
+        QVERIFY(!timer.isActive());
+        w.deliver();
+        QVERIFY(std::holds_alternative<TimerWorking>(w.engine->state()));
+        QCOMPARE(w.vm->view(), View::Empty);
+        QTest::qWait(50);
+        w.deliver();
+        QCOMPARE(working, 1);
+    }
+
+    void page_showsTheBreakAndMirrorsIt()
+    {
+        QTemporaryDir dir;
+        const QString prefs = dir.filePath(QStringLiteral("preferences.json"));
+        QFile f(prefs);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(R"({"onboarding_done": true, "break_mode": "hard"})");
+        f.close();
+        HostChannels channels;
+        QList<QVariantMap> sent;
+        channels.setHandler(channel::screens, [&](const QString &method, const QVariantMap &args) {
+            if (method == u"updateMirror") {
+                sent.append(args);
+                return ChannelReply::success(QVariantMap{{"shown", true}, {"width", qint64(640)}, {"height", qint64(400)}});
+            }
+            return ChannelReply::success();
+        });
+        LocatorConfig config;
+        config.preferencesPath = prefs;
+        config.dataDirectory = dir.path();
+        config.channels = &channels;
+        Application app(std::move(config));
+        QVERIFY(app.start().ok());
+        auto &engine = app.locator().get<TimerEngine>();
+        engine.start();
+        engine.takeBreakNow();
+        app.locator().get<AppRouter>().go(QStringLiteral("/break"));
+        QQuickWindow *window = app.window();
+        window->resize(1280, 800);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto *page = window->property("page").value<QQuickItem *>();
+        QVERIFY(page);
+        QTRY_VERIFY(page->findChild<QQuickItem *>(QStringLiteral("segmentCountdown")));
+        QVERIFY(page->findChild<QQuickItem *>(QStringLiteral("emergencyButton")));
+        QVERIFY(page->findChild<QQuickItem *>(QStringLiteral("mediaCard")));
+
+        // The first capture goes out at the starting target, 1280 × 800; the
+        // host's 640 × 400 halves the next one.
+        QTRY_VERIFY_WITH_TIMEOUT(sent.size() >= 2, 5000);
+        QCOMPARE(sent[0].value("width").toLongLong(), 1280);
+        QCOMPARE(sent[0].value("height").toLongLong(), 800);
+        QCOMPARE(sent[0].value("pixels").toByteArray().size(), 1280 * 800 * 4);
+        QCOMPARE(sent[1].value("width").toLongLong(), 640);
+        QCOMPARE(sent[1].value("background").toLongLong() & 0xFFFFFF, sent[0].value("background").toLongLong());
+        window->hide();
+    }
+};
+
+QTEST_MAIN(TstBreakScreen)
+#include "tst_breakscreen.moc"

@@ -1,0 +1,327 @@
+// Exercise media and the break screen mirror: finding and fitting strips, the
+// clip views' claim on the mirror slot, and the mirror's capture and back-off.
+#include "core/hostchannels.h"
+#include "di/servicelocator.h"
+#include "presentation/common/assetmanifest.h"
+#include "presentation/common/exerciseframes.h"
+#include "presentation/common/exercisevideo.h"
+#include "presentation/common/mirroredvideo.h"
+#include "presentation/common/mirrorsender.h"
+#include "presentation/common/screenmirror.h"
+#include "support/logcapture.h"
+
+#include <QDir>
+#include <QImage>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace nubo;
+
+namespace {
+
+QVariantMap shownReply(bool shown, qint64 w = 0, qint64 h = 0)
+{
+    return {{"shown", shown}, {"width", w}, {"height", h}};
+}
+
+// Ticks until the next capture starts; -1 when none starts within `limit`.
+int ticksUntilCapture(MirrorSender &s, int limit = 40)
+{
+    for (int i = 1; i <= limit; ++i)
+        if (s.beginTick())
+            return i;
+    return -1;
+}
+
+} // namespace
+
+class TstExerciseMedia : public QObject {
+    Q_OBJECT
+private slots:
+    void findStrip_data()
+    {
+        QTest::addColumn<QStringList>("manifest");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("frames");
+        QTest::addColumn<QString>("path");
+        const QString dir = QStringLiteral("assets/exercises/frames/");
+        QTest::newRow("found") << QStringList{dir + "neck_tilts_4f.png"} << "neck_tilts" << 4
+                               << dir + "neck_tilts_4f.png";
+        QTest::newRow("dot in the id is literal")
+            << QStringList{dir + "aXb_3f.png", dir + "a.b_5f.png"} << "a.b" << 5 << dir + "a.b_5f.png";
+        QTest::newRow("dot matches nothing else") << QStringList{dir + "aXb_3f.png"} << "a.b" << 0 << QString();
+        QTest::newRow("zero frames ignored")
+            << QStringList{dir + "x_0f.png", dir + "x_2f.png"} << "x" << 2 << dir + "x_2f.png";
+        QTest::newRow("first in manifest order")
+            << QStringList{dir + "x_6f.png", dir + "x_2f.png"} << "x" << 6 << dir + "x_6f.png";
+        QTest::newRow("whole path only") << QStringList{"other/" + dir + "x_2f.png", dir + "x_2f.png.bak"} << "x"
+                                         << 0 << QString();
+        QTest::newRow("another exercise's prefix") << QStringList{dir + "x_y_2f.png"} << "x" << 0 << QString();
+    }
+    void findStrip()
+    {
+        QFETCH(QStringList, manifest);
+        QFETCH(QString, id);
+        QFETCH(int, frames);
+        QFETCH(QString, path);
+        const auto strip = ExerciseFrames::findStrip(manifest, id);
+        QCOMPARE(strip.has_value(), frames > 0);
+        if (strip) {
+            QCOMPARE(strip->frameCount, frames);
+            QCOMPARE(strip->path, path);
+        }
+    }
+
+    void fittedSize_data()
+    {
+        QTest::addColumn<double>("aspect");
+        QTest::addColumn<QSizeF>("size");
+        QTest::newRow("wide") << 2.0 << QSizeF(360, 180);
+        QTest::newRow("tall") << 0.5 << QSizeF(180, 360);
+        QTest::newRow("square") << 1.0 << QSizeF(360, 360);
+    }
+    void fittedSize()
+    {
+        QFETCH(double, aspect);
+        QFETCH(QSizeF, size);
+        QCOMPARE(ExerciseFrames::fittedSize(aspect), size);
+    }
+
+    void strips_measureAndAnimate_oneFrameStaysStill()
+    {
+        QTemporaryDir dir;
+        QDir(dir.path()).mkpath("assets/exercises/frames");
+        QImage(720, 180, QImage::Format_ARGB32).save(dir.filePath("assets/exercises/frames/wide_2f.png"));
+        QImage(100, 200, QImage::Format_ARGB32).save(dir.filePath("assets/exercises/frames/still_1f.png"));
+        QFile bad(dir.filePath("assets/exercises/frames/bad_3f.png"));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("not a png");
+        bad.close();
+        const QStringList manifest{"assets/exercises/frames/wide_2f.png", "assets/exercises/frames/still_1f.png",
+                                   "assets/exercises/frames/bad_3f.png"};
+        auto make = [&](const QString &id) {
+            auto f = std::make_unique<ExerciseFrames>();
+            static_cast<QQmlParserStatus *>(f.get())->classBegin();
+            f->setManifest(manifest);
+            f->setAssetRoot(dir.path() + "/");
+            f->setExerciseId(id);
+            static_cast<QQmlParserStatus *>(f.get())->componentComplete();
+            return f;
+        };
+        auto wide = make("wide");
+        QVERIFY(wide->ready() && !wide->showFallback());
+        QCOMPARE(wide->aspect(), 2.0);
+        QCOMPARE(QSizeF(wide->implicitWidth(), wide->implicitHeight()), QSizeF(360, 180));
+        QVERIFY(wide->timer().isActive());
+        QCOMPARE(wide->timer().interval(), 333);
+        wide->advance();
+        wide->advance();
+        QCOMPARE(wide->frame(), 0);
+
+        auto still = make("still");
+        QVERIFY(!still->timer().isActive());
+        QCOMPARE(QSizeF(still->implicitWidth(), still->implicitHeight()), QSizeF(180, 360));
+
+        test::LogCapture log;
+        auto broken = make("bad");
+        QVERIFY(broken->showFallback());
+        const QStringList lines = log.lines().filter(QStringLiteral("ExerciseFrames: "));
+        QCOMPARE(lines.size(), 1);
+        QVERIFY(lines.first().startsWith(
+            QStringLiteral("ExerciseFrames: assets/exercises/frames/bad_3f.png cannot decode: ")));
+
+        auto none = make("missing");
+        QVERIFY(none->showFallback());
+    }
+
+    void deliveredMedia_coverTheCatalogue()
+    {
+        const QStringList manifest = AssetManifest::paths();
+        int strips = 0;
+        for (const QString id : {"back_extension", "neck_tilts", "shoulder_rolls", "chest_opener",
+                                 "overhead_side_bend", "forward_fold", "eye_break"})
+            strips += ExerciseFrames::findStrip(manifest, id).has_value();
+        QCOMPARE(strips, 7);
+        QCOMPARE(ExerciseVideo::chooseClip(manifest, "assets/exercises/marching.mp4"),
+                 QStringLiteral("assets/exercises/marching.mp4"));
+        QCOMPARE(ExerciseVideo::chooseClip(manifest, "assets/exercises/deep_breathing.mp4"),
+                 QStringLiteral("assets/exercises/deep_breathing.mp4"));
+        QCOMPARE(ExerciseVideo::chooseClip(manifest, "assets/exercises/neck_tilts.mp4"), ExerciseVideo::demoAsset);
+        QCOMPARE(ExerciseVideo::chooseClip({}, "assets/exercises/neck_tilts.mp4"), QString());
+        for (const QString &path : manifest)
+            if (path.endsWith(".mp4"))
+                QVERIFY2(QFileInfo(AssetManifest::resourcePath(path)).size() < 500 * 1024, qPrintable(path));
+    }
+
+    void twoClipViews_olderOneLeavesTheNewerRecord()
+    {
+        MirroredVideoSlot slot;
+        auto older = std::make_unique<ExerciseVideo>();
+        auto newer = std::make_unique<ExerciseVideo>();
+        older->setMirrorSlot(&slot);
+        newer->setMirrorSlot(&slot);
+        QVERIFY(older->videoKey() != newer->videoKey());
+        slot.publish(MirroredVideo{"a.mp4", older->videoKey(), older.get(), nullptr});
+        slot.publish(MirroredVideo{"b.mp4", newer->videoKey(), newer.get(), nullptr});
+        older.reset();
+        QVERIFY(slot.current());
+        QCOMPARE(slot.current()->asset, QStringLiteral("b.mp4"));
+        newer.reset();
+        QVERIFY(!slot.current());
+    }
+
+    void clipView_withoutAnyClip_keepsThePlaceholder()
+    {
+        ExerciseVideo video;
+        static_cast<QQmlParserStatus &>(video).classBegin();
+        MirroredVideoSlot slot;
+        video.setMirrorSlot(&slot);
+        video.setManifest({});
+        video.setAsset("assets/exercises/neck_tilts.mp4");
+        static_cast<QQmlParserStatus &>(video).componentComplete();
+        QVERIFY(video.chosenAsset().isEmpty());
+        QVERIFY(!video.player());
+        QCOMPARE(video.aspect(), 1.6);
+        QVERIFY(!slot.current());
+    }
+
+    void captureScale_data()
+    {
+        QTest::addColumn<QVariantMap>("reply");
+        QTest::addColumn<QSizeF>("boundary");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("start target") << QVariantMap() << QSizeF(1280, 800) << 1.0;
+        QTest::newRow("host target") << shownReply(true, 2880, 1800) << QSizeF(1280, 800) << 2.25;
+        QTest::newRow("at most 3") << shownReply(true, 7680, 4320) << QSizeF(1280, 800) << 3.0;
+        QTest::newRow("at least 0.5") << shownReply(true, 100, 100) << QSizeF(1280, 800) << 0.5;
+        QTest::newRow("zero keeps target") << shownReply(true, 0, 0) << QSizeF(640, 400) << 2.0;
+    }
+    void captureScale()
+    {
+        QFETCH(QVariantMap, reply);
+        QFETCH(QSizeF, boundary);
+        QFETCH(double, scale);
+        HostChannels channels;
+        channels.setHandler(channel::screens, [&](const QString &, const QVariantMap &) {
+            return ChannelReply::success(reply);
+        });
+        MirrorSender sender(channels);
+        if (!reply.isEmpty()) {
+            QVERIFY(sender.beginTick());
+            sender.send("xxxx", 1, 1, Qt::white, {});
+        }
+        QCOMPARE(sender.captureScale(boundary), scale);
+    }
+
+    void backOff_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<int>("nextCaptureAfter");
+        QTest::addColumn<QString>("log");
+        const int ok = int(ChannelReply::Kind::Success);
+        QTest::newRow("shown") << ok << QVariant(shownReply(true, 1280, 800)) << 1 << QString();
+        QTest::newRow("not shown rests 4 ticks") << ok << QVariant(shownReply(false)) << 5 << QString();
+        QTest::newRow("shown must be true itself") << ok << QVariant(QVariantMap{{"shown", 1}}) << 5 << QString();
+        QTest::newRow("error rests 30 ticks and logs")
+            << int(ChannelReply::Kind::Error) << QVariant() << 31
+            << QStringLiteral("Break screen mirror failed: refused: bad image");
+        QTest::newRow("not implemented stops") << int(ChannelReply::Kind::NotImplemented) << QVariant() << -1 << QString();
+        QTest::newRow("no handler stops") << int(ChannelReply::Kind::Missing) << QVariant() << -1 << QString();
+    }
+    void backOff()
+    {
+        QFETCH(int, kind);
+        QFETCH(QVariant, value);
+        QFETCH(int, nextCaptureAfter);
+        QFETCH(QString, log);
+        HostChannels channels;
+        int calls = 0;
+        if (ChannelReply::Kind(kind) != ChannelReply::Kind::Missing) {
+            channels.setHandler(channel::screens, [&](const QString &method, const QVariantMap &) {
+                ++calls;
+                if (method != u"updateMirror")
+                    return ChannelReply::notImplemented();
+                switch (ChannelReply::Kind(kind)) {
+                case ChannelReply::Kind::Success: return ChannelReply::success(value);
+                case ChannelReply::Kind::Error: return ChannelReply::error("refused", "bad image");
+                default: return ChannelReply::notImplemented();
+                }
+            });
+        }
+        test::LogCapture capture;
+        MirrorSender sender(channels);
+        QVERIFY(sender.beginTick());
+        QVERIFY(sender.busy());
+        QVERIFY(!sender.beginTick()); // a tick during a capture is dropped
+        sender.send(QByteArray(16, '\0'), 2, 2, Qt::white, {});
+        QVERIFY(!sender.busy());
+        QCOMPARE(ticksUntilCapture(sender), nextCaptureAfter);
+        if (!log.isEmpty())
+            QCOMPARE(capture.lines(), QStringList{log});
+        else
+            QVERIFY(capture.lines().isEmpty());
+        if (nextCaptureAfter < 0)
+            QCOMPARE(sender.skipTicks(), MirrorSender::restForever - 40);
+    }
+
+    void rgbaBytes_premultipliedRowsTopDown()
+    {
+        QImage image(2, 2, QImage::Format_ARGB32_Premultiplied);
+        image.setPixel(0, 0, qRgba(255, 0, 0, 255));
+        image.setPixel(1, 0, qPremultiply(qRgba(0, 255, 0, 128)));
+        image.setPixel(0, 1, qRgba(0, 0, 255, 255));
+        image.setPixel(1, 1, qRgba(0, 0, 0, 0));
+        const QByteArray b = ScreenMirror::rgbaBytes(image);
+        QCOMPARE(b.size(), 16);
+        QCOMPARE(QByteArray(b.constData(), 4), QByteArray::fromHex("ff0000ff"));
+        QCOMPARE(uchar(b[5]), uchar(128)); // green premultiplied by half
+        QCOMPARE(uchar(b[7]), uchar(128));
+        QCOMPARE(QByteArray(b.constData() + 8, 4), QByteArray::fromHex("0000ffff"));
+    }
+
+    void videoInfo_fractionsOfTheBoundary()
+    {
+        // A boundary of 1000 × 500 with the clip box 200 × 100 at (100, 50),
+        // drawn at half size by a scale between them.
+        QQuickWindow window;
+        window.resize(1000, 500);
+        QQuickItem boundary(window.contentItem());
+        boundary.setSize({1000, 500});
+        QQuickItem holder(&boundary);
+        holder.setScale(0.5);
+        holder.setTransformOrigin(QQuickItem::TopLeft);
+        QQuickItem box(&holder);
+        box.setPosition({200, 100});
+        box.setSize({400, 200});
+
+        QMediaPlayer player;
+        player.setSource(QUrl("qrc:/assets/exercises/demo.mp4"));
+        QTRY_VERIFY_WITH_TIMEOUT(player.mediaStatus() == QMediaPlayer::LoadedMedia ||
+                                     player.mediaStatus() == QMediaPlayer::InvalidMedia, 10000);
+        if (player.mediaStatus() != QMediaPlayer::LoadedMedia)
+            QSKIP("this machine cannot decode the demonstration clip");
+
+        MirroredVideo video{"assets/exercises/demo.mp4", 1, &box, &player};
+        QVERIFY(ScreenMirror::videoInfo(std::nullopt, &boundary).isNull());
+        const QVariantMap info = ScreenMirror::videoInfo(video, &boundary).toMap();
+        QCOMPARE(info.value("asset").toString(), QStringLiteral("assets/exercises/demo.mp4"));
+        QCOMPARE(info.value("x").toDouble(), 0.1);
+        QCOMPARE(info.value("y").toDouble(), 0.1);
+        QCOMPARE(info.value("width").toDouble(), 0.2);
+        QCOMPARE(info.value("height").toDouble(), 0.2);
+        // 24 logical pixels at half size, as a share of the boundary width.
+        QCOMPARE(info.value("radius").toDouble(), 12.0 / 1000);
+        QCOMPARE(info.value("position").toDouble(), 0.0);
+
+        box.setSize({0, 0});
+        QVERIFY(ScreenMirror::videoInfo(video, &boundary).isNull());
+        box.setSize({400, 200});
+        video.controller = nullptr;
+        QVERIFY(ScreenMirror::videoInfo(video, &boundary).isNull());
+    }
+};
+
+QTEST_MAIN(TstExerciseMedia)
+#include "tst_exercisemedia.moc"
