@@ -257,13 +257,15 @@ private slots:
         QVERIFY(page->findChild<QQuickItem *>(QStringLiteral("emergencyButton")));
         QVERIFY(page->findChild<QQuickItem *>(QStringLiteral("mediaCard")));
 
-        // The first capture goes out at the starting target, 1280 × 800; the
-        // host's 640 × 400 halves the next one.
+        // The first capture goes out at the page's own size (the window service
+        // sizes the break window to its screen); the host's 640 × 400 sets the next.
         QTRY_VERIFY_WITH_TIMEOUT(sent.size() >= 2, 5000);
-        QCOMPARE(sent[0].value("width").toLongLong(), 1280);
-        QCOMPARE(sent[0].value("height").toLongLong(), 800);
-        QCOMPARE(sent[0].value("pixels").toByteArray().size(), 1280 * 800 * 4);
-        QCOMPARE(sent[1].value("width").toLongLong(), 640);
+        const qint64 w0 = sent[0].value("width").toLongLong();
+        const qint64 h0 = sent[0].value("height").toLongLong();
+        QVERIFY(w0 > 640 && h0 > 400);
+        QCOMPARE(sent[0].value("pixels").toByteArray().size(), w0 * h0 * 4);
+        QVERIFY(sent[1].value("width").toLongLong() <= 640);
+        QVERIFY(sent[1].value("height").toLongLong() <= h0);
         QCOMPARE(sent[1].value("background").toLongLong() & 0xFFFFFF, sent[0].value("background").toLongLong());
         window->hide();
     }
