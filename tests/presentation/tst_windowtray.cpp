@@ -147,9 +147,12 @@ private slots:
         QVERIFY(window.isVisible());
         QCOMPARE(events.events, QStringList({"close"}));
 
-        QVERIFY(manager.setResizable(true).ok());
+        // A page of fixed size still grows to the whole screen for a break.
+        QVERIFY(manager.setResizable(false).ok());
+        QVERIFY(manager.setSize(QSizeF(360, 600)).ok());
         QVERIFY(manager.setFullScreen(true).ok());
         QVERIFY(manager.isFullScreen());
+        QTRY_COMPARE(window.size(), window.screen()->geometry().size());
         QVERIFY(manager.setFullScreen(false).ok());
         QTRY_COMPARE(events.events, QStringList({"close", "leave-full-screen"}));
         QVERIFY(!manager.isFullScreen());

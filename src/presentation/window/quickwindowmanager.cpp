@@ -309,10 +309,17 @@ Status QuickWindowManager::setFullScreen(bool fullScreen)
 {
     if (Status st = need(); !st)
         return st;
-    if (fullScreen)
+    if (fullScreen) {
+        // A fixed page size would keep the window manager from growing the window;
+        // the screen's geometry also covers sessions without a window manager.
+        m_window->setMinimumSize(QSize(0, 0));
+        m_window->setMaximumSize(QSize(unlimited, unlimited));
+        if (QScreen *screen = m_window->screen())
+            m_window->setGeometry(screen->geometry());
         m_window->setWindowStates((m_window->windowStates() & ~Qt::WindowMinimized) | Qt::WindowFullScreen);
-    else
+    } else {
         m_window->setWindowStates(m_window->windowStates() & ~Qt::WindowFullScreen);
+    }
     return ok();
 }
 
