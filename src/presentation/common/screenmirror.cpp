@@ -4,6 +4,7 @@
 
 #include <QQuickWindow>
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -90,10 +91,16 @@ QByteArray ScreenMirror::rgbaBytes(const QImage &image)
         uchar *row = dst + qsizetype(y) * width * 4;
         for (int x = 0; x < width; ++x) {
             const quint32 v = src[x];
-            row[4 * x] = uchar(v >> 16);
-            row[4 * x + 1] = uchar(v >> 8);
-            row[4 * x + 2] = uchar(v);
-            row[4 * x + 3] = uchar(v >> 24);
+            if constexpr (std::endian::native == std::endian::little) {
+                // Whole words: red and blue trade places, which the compiler vectorises.
+                const quint32 w = (v & 0xFF00FF00u) | ((v >> 16) & 0xFFu) | ((v & 0xFFu) << 16);
+                std::memcpy(row + 4 * x, &w, 4);
+            } else {
+                row[4 * x] = uchar(v >> 16);
+                row[4 * x + 1] = uchar(v >> 8);
+                row[4 * x + 2] = uchar(v);
+                row[4 * x + 3] = uchar(v >> 24);
+            }
         }
     }
     return out;
