@@ -10,7 +10,7 @@
 #include "presentation/features/break_session/breaksessionviewmodel.h"
 #include "services/greeter.h"
 #include "services/timerengine.h"
-#include "support/fakepreferencesstore.h"
+#include "support/breakrig.h"
 
 #include <QFile>
 #include <QQuickItem>
@@ -23,32 +23,17 @@ Q_IMPORT_QML_PLUGIN(NuboPlugin)
 
 using namespace nubo;
 using namespace std::chrono_literals;
-using test::FakePreferencesStore;
 using Actions = BreakSessionViewModel::Actions;
 using View = BreakSessionViewModel::View;
 
 namespace {
 
-struct World {
-    QTemporaryDir dir;
-    FakePreferencesStore *store = new FakePreferencesStore;
-    PreferencesProvider prefs{std::unique_ptr<PreferencesStore>(store)};
-    SettingsRepository settings{prefs};
-    StatsDatabase db;
-    Clock clock = [] { return LocalDateTime::fromParts(2025, 3, 5, 10, 0); };
-    std::unique_ptr<StatsRepository> stats;
-    std::unique_ptr<ExerciseRepository> exercises;
-    std::unique_ptr<TimerEngine> engine;
+struct World : test::BreakRig {
     std::unique_ptr<Greeter> greeter;
     std::unique_ptr<BreakSessionViewModel> vm;
 
-    explicit World(const Settings &s)
+    explicit World(const Settings &s) : BreakRig(s)
     {
-        QVERIFY(settings.save(s));
-        QVERIFY(db.open(dir.path()).ok());
-        stats = std::make_unique<StatsRepository>(db, clock);
-        exercises = std::make_unique<ExerciseRepository>(prefs);
-        engine = std::make_unique<TimerEngine>(settings, *stats, clock);
         greeter = std::make_unique<Greeter>(settings);
         vm = std::make_unique<BreakSessionViewModel>(
             std::make_unique<BreakSessionCubit>(*engine, *exercises, settings, *stats, 20ms), *greeter);
@@ -56,7 +41,6 @@ struct World {
         engine->takeBreakNow();
         deliver();
     }
-    void deliver() { QCoreApplication::processEvents(); }
     void tick()
     {
         engine->tick();

@@ -1,18 +1,11 @@
 // The break screen's controller: segments, progress, and the ways a break ends.
-#include "data/repositories/exerciserepository.h"
-#include "data/repositories/settingsrepository.h"
-#include "data/repositories/statsrepository.h"
-#include "data/sources/local/statsdatabase.h"
 #include "presentation/features/break_session/breaksessioncubit.h"
-#include "services/timerengine.h"
-#include "support/fakepreferencesstore.h"
+#include "support/breakrig.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace nubo;
 using namespace std::chrono_literals;
-using test::FakePreferencesStore;
 
 Q_DECLARE_METATYPE(std::vector<nubo::Exercise>)
 Q_DECLARE_METATYPE(std::vector<int>)
@@ -32,26 +25,9 @@ std::vector<int> ends(const std::vector<BreakSlot> &segments)
     return out;
 }
 
-// A whole app's worth of collaborators over a temporary store, on a fixed day.
-struct World {
-    QTemporaryDir dir;
-    FakePreferencesStore *store = new FakePreferencesStore;
-    PreferencesProvider prefs{std::unique_ptr<PreferencesStore>(store)};
-    SettingsRepository settings{prefs};
-    StatsDatabase db;
-    Clock clock = [] { return LocalDateTime::fromParts(2025, 3, 5, 10, 0); };
-    std::unique_ptr<StatsRepository> stats;
-    std::unique_ptr<ExerciseRepository> exercises;
-    std::unique_ptr<TimerEngine> engine;
-
-    explicit World(const Settings &s = Settings{})
-    {
-        QVERIFY(settings.save(s));
-        QVERIFY(db.open(dir.path()).ok());
-        stats = std::make_unique<StatsRepository>(db, clock);
-        exercises = std::make_unique<ExerciseRepository>(prefs);
-        engine = std::make_unique<TimerEngine>(settings, *stats, clock);
-    }
+// A break's collaborators, plus the controller under test.
+struct World : test::BreakRig {
+    explicit World(const Settings &s = Settings{}) : BreakRig(s) {}
     std::unique_ptr<BreakSessionCubit> cubit(Duration pause = 10ms)
     {
         return std::make_unique<BreakSessionCubit>(*engine, *exercises, settings, *stats, pause);
@@ -61,7 +37,6 @@ struct World {
         engine->start();
         engine->takeBreakNow();
     }
-    void deliver() { QCoreApplication::processEvents(); }
 };
 
 } // namespace

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "data/repositories/exerciserepository.h"
+#include "data/repositories/settingsrepository.h"
+#include "data/repositories/statsrepository.h"
+#include "data/sources/local/statsdatabase.h"
+#include "services/timerengine.h"
+#include "support/fakepreferencesstore.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace nubo::test {
+
+/// The collaborators of a break over a temporary record store, on a fixed day:
+/// settings, statistics, exercise picking and a real engine.
+struct BreakRig {
+    QTemporaryDir dir;
+    FakePreferencesStore *store = new FakePreferencesStore;
+    PreferencesProvider prefs{std::unique_ptr<PreferencesStore>(store)};
+    SettingsRepository settings{prefs};
+    StatsDatabase db;
+    Clock clock = [] { return LocalDateTime::fromParts(2025, 3, 5, 10, 0); };
+    std::unique_ptr<StatsRepository> stats;
+    std::unique_ptr<ExerciseRepository> exercises;
+    std::unique_ptr<TimerEngine> engine;
+
+    explicit BreakRig(const Settings &s)
+    {
+        QVERIFY(settings.save(s));
+        QVERIFY(db.open(dir.path()).ok());
+        stats = std::make_unique<StatsRepository>(db, clock);
+        exercises = std::make_unique<ExerciseRepository>(prefs);
+        engine = std::make_unique<TimerEngine>(settings, *stats, clock);
+    }
+    void deliver() { QCoreApplication::processEvents(); }
+};
+
+} // namespace nubo::test
