@@ -5,12 +5,12 @@
 //
 //   bench_mirror [seconds of break to measure, default 20]
 
-#include "channels/coverwindow.h"
-#include "channels/screenschannel.h"
+#include "host/channels/coverwindow.h"
+#include "host/channels/screenschannel.h"
 #include "core/hostchannels.h"
 #include "core/route/approuter.h"
-#include "presentation/app/application.h"
-#include "presentation/common/screenmirror.h"
+#include "app/application.h"
+#include "presentation/features/break/screenmirror.h"
 #include "services/timerengine.h"
 
 #include <QApplication>

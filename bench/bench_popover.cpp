@@ -7,7 +7,7 @@
 // "bench_popover: ticking" on stderr marks where ticking starts, so a syscall
 // trace can be cut there.
 
-#include "presentation/app/application.h"
+#include "app/application.h"
 #include "services/timerengine.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "box.h"
+#include "boxstore/box.h"
 
-#include "boxframes.h"
+#include "boxstore/boxframes.h"
 
 #include "core/log.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "boxindex.h"
-#include "boxkey.h"
-#include "fileops.h"
+#include "boxstore/boxindex.h"
+#include "boxstore/boxkey.h"
+#include "boxstore/fileops.h"
 
 #include "core/result.h"
 

@@ -1,4 +1,4 @@
-#include "boxframes.h"
+#include "boxstore/boxframes.h"
 
 #include <QtEndian>
 

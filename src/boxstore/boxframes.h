@@ -1,6 +1,6 @@
 #pragma once
 
-#include "boxindex.h"
+#include "boxstore/boxindex.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "boxindex.h"
+#include "boxstore/boxindex.h"
 
 namespace nubo {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "boxkey.h"
+#include "boxstore/boxkey.h"
 
 #include <QByteArray>
 

@@ -1,4 +1,4 @@
-#include "fileops.h"
+#include "boxstore/fileops.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -1,4 +1,4 @@
-#include "appearance.h"
+#include "core/appearance.h"
 
 namespace nubo {
 

@@ -1,4 +1,4 @@
-#include "breakmode.h"
+#include "core/breakmode.h"
 
 namespace nubo {
 

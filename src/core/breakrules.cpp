@@ -1,4 +1,4 @@
-#include "breakrules.h"
+#include "core/breakrules.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "breakmode.h"
-#include "localdatetime.h"
+#include "core/breakmode.h"
+#include "core/localdatetime.h"
 
 namespace nubo {
 

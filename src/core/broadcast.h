@@ -1,6 +1,6 @@
 #pragma once
 
-#include "subscription.h"
+#include "core/subscription.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

@@ -1,4 +1,4 @@
-#include "hostchannels.h"
+#include "core/hostchannels.h"
 
 namespace nubo {
 

@@ -1,4 +1,4 @@
-#include "localdatetime.h"
+#include "core/localdatetime.h"
 
 #include <QRegularExpression>
 

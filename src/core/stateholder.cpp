@@ -1,4 +1,4 @@
-#include "stateholder.h"
+#include "core/stateholder.h"
 
 namespace nubo {
 

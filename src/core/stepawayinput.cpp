@@ -1,4 +1,4 @@
-#include "stepawayinput.h"
+#include "core/stepawayinput.h"
 
 namespace nubo {
 

@@ -1,4 +1,4 @@
-#include "timerstate.h"
+#include "core/timerstate.h"
 
 namespace nubo {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "localdatetime.h"
+#include "core/localdatetime.h"
 
 #include <QString>
 

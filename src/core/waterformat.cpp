@@ -1,4 +1,4 @@
-#include "waterformat.h"
+#include "core/waterformat.h"
 
 #include <algorithm>
 

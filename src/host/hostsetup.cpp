@@ -1,4 +1,4 @@
-#include "hostsetup.h"
+#include "host/hostsetup.h"
 
 #include "core/hostchannels.h"
 

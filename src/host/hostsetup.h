@@ -1,10 +1,10 @@
 #pragma once
 
-#include "channels/idlechannel.h"
-#include "channels/launchchannel.h"
-#include "channels/meetingchannel.h"
-#include "channels/screenschannel.h"
-#include "channels/systemchannel.h"
+#include "host/channels/idlechannel.h"
+#include "host/channels/launchchannel.h"
+#include "host/channels/meetingchannel.h"
+#include "host/channels/screenschannel.h"
+#include "host/channels/systemchannel.h"
 
 namespace nubo {
 class HostChannels;

@@ -1,8 +1,8 @@
-#include "hostsetup.h"
-#include "quitonsignal.h"
+#include "host/hostsetup.h"
+#include "host/quitonsignal.h"
 
 #include "core/hostchannels.h"
-#include "presentation/app/application.h"
+#include "app/application.h"
 
 #include <QQuickWindow>
 

@@ -1,4 +1,4 @@
-#include "quitonsignal.h"
+#include "host/quitonsignal.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>

@@ -1,4 +1,4 @@
-#include "greeter.h"
+#include "services/greeter.h"
 
 #include "data/repositories/settingsrepository.h"
 

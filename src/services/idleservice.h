@@ -1,6 +1,6 @@
 #pragma once
 
-#include "idletimesource.h"
+#include "services/idletimesource.h"
 
 #include <QObject>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "idletimesource.h"
+#include "services/idletimesource.h"
 
 #include "core/hostchannels.h"
 

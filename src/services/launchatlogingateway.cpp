@@ -1,4 +1,4 @@
-#include "launchatlogingateway.h"
+#include "services/launchatlogingateway.h"
 
 #include "core/hostchannels.h"
 

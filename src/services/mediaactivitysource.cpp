@@ -1,4 +1,4 @@
-#include "mediaactivitysource.h"
+#include "services/mediaactivitysource.h"
 
 #include "core/hostchannels.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/result.h"
-#include "meetingstatus.h"
+#include "services/meetingstatus.h"
 
 namespace nubo {
 

@@ -1,8 +1,8 @@
-#include "meetingservice.h"
+#include "services/meetingservice.h"
 
 #include "core/log.h"
 #include "data/repositories/settingsrepository.h"
-#include "timerengine.h"
+#include "services/timerengine.h"
 
 namespace nubo {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/broadcast.h"
-#include "mediaactivitysource.h"
-#include "meetingstatus.h"
+#include "services/mediaactivitysource.h"
+#include "services/meetingstatus.h"
 
 #include <QObject>
 #include <QTimer>

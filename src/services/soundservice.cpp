@@ -1,9 +1,9 @@
-#include "soundservice.h"
+#include "services/soundservice.h"
 
 #include "core/hostchannels.h"
 #include "core/log.h"
 #include "data/repositories/settingsrepository.h"
-#include "timerengine.h"
+#include "services/timerengine.h"
 
 namespace nubo {
 

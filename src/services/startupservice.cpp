@@ -1,4 +1,4 @@
-#include "startupservice.h"
+#include "services/startupservice.h"
 
 #include "core/log.h"
 

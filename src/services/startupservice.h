@@ -1,6 +1,6 @@
 #pragma once
 
-#include "launchatlogingateway.h"
+#include "services/launchatlogingateway.h"
 
 #include <memory>
 #include <optional>

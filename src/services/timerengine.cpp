@@ -1,4 +1,4 @@
-#include "timerengine.h"
+#include "services/timerengine.h"
 
 #include "core/log.h"
 #include "data/repositories/settingsrepository.h"

@@ -1,6 +1,6 @@
 // Looks up a type nobody registered; the locator must abort and name the type.
 // The abort is turned into exit status 42 so the test runner can see it.
-#include "di/servicelocator.h"
+#include "core/servicelocator.h"
 
 #include <csignal>
 #include <unistd.h>

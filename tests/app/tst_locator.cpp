@@ -1,6 +1,6 @@
 // The service locator: one instance per lazy singleton, built on first use;
 // a new instance from every factory lookup.
-#include "di/servicelocator.h"
+#include "core/servicelocator.h"
 
 #include <QtTest>
 

@@ -1,9 +1,9 @@
 // Start-up: the first page follows onboarding, and the root view follows the
 // saved appearance without rebuilding for other saves.
 #include "data/repositories/settingsrepository.h"
-#include "presentation/app/application.h"
+#include "app/application.h"
 #include "core/route/approuter.h"
-#include "presentation/app/approot.h"
+#include "presentation/shell/approot.h"
 #include "support/logcapture.h"
 
 #include <QGuiApplication>

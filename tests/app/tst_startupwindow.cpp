@@ -1,6 +1,6 @@
 // Start-up steps 3, 4 and 7: the window service prepares the window, then the
 // tray item comes up, then the popover opens on its first page.
-#include "presentation/app/application.h"
+#include "app/application.h"
 #include "services/timerengine.h"
 #include "support/fakemenubaritem.h"
 #include "support/fakewindowmanager.h"

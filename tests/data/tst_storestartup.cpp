@@ -2,8 +2,8 @@
 
 #include "data/repositories/statsrepository.h"
 #include "data/sources/local/statsdatabase.h"
-#include "di/servicelocator.h"
-#include "di/setupservicelocator.h"
+#include "core/servicelocator.h"
+#include "app/setupservicelocator.h"
 
 #include <QFileInfo>
 #include <QProcess>

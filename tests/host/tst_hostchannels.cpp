@@ -1,7 +1,7 @@
 // The host's channel handlers against the real facilities this machine offers:
 // an X server for idle time, a private sound server for the microphone and the
 // chime, a fixture process tree for the camera, a private autostart folder.
-#include "hostsetup.h"
+#include "host/hostsetup.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // The screens channel on several displays (offscreen, four screens from
 // screens.json): covers, the mirror image and clip, the seek rule, clamping.
-#include "channels/coverwindow.h"
-#include "channels/screenschannel.h"
+#include "host/channels/coverwindow.h"
+#include "host/channels/screenschannel.h"
 #include "support/logcapture.h"
 
 #include <QGuiApplication>

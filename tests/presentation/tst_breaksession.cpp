@@ -1,5 +1,5 @@
 // The break screen's controller: segments, progress, and the ways a break ends.
-#include "presentation/features/break_session/breaksessioncubit.h"
+#include "presentation/features/break/breaksessioncubit.h"
 #include "support/breakrig.h"
 
 #include <QtTest>

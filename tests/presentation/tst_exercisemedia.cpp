@@ -1,13 +1,13 @@
 // Exercise media and the break screen mirror: finding and fitting strips, the
 // clip views' claim on the mirror slot, and the mirror's capture and back-off.
 #include "core/hostchannels.h"
-#include "di/servicelocator.h"
+#include "core/servicelocator.h"
 #include "presentation/common/assetmanifest.h"
-#include "presentation/common/exerciseframes.h"
-#include "presentation/common/exercisevideo.h"
-#include "presentation/common/mirroredvideo.h"
-#include "presentation/common/mirrorsender.h"
-#include "presentation/common/screenmirror.h"
+#include "presentation/features/break/exerciseframes.h"
+#include "presentation/features/break/exercisevideo.h"
+#include "presentation/features/break/mirroredvideo.h"
+#include "presentation/features/break/mirrorsender.h"
+#include "presentation/features/break/screenmirror.h"
 #include "support/logcapture.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "presentation/app/application.h"
-#include "presentation/app/approot.h"
+#include "app/application.h"
+#include "presentation/shell/approot.h"
 #include "core/route/approuter.h"
 #include "data/repositories/settingsrepository.h"
 #include "services/timerengine.h"

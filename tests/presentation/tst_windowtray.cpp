@@ -3,8 +3,8 @@
 // and the menu built from the tray service's items.
 #include "presentation/tray/systemtraymenubaritem.h"
 #include "presentation/window/quickwindowmanager.h"
-#include "services/approuternavigator.h"
-#include "services/trayservice.h"
+#include "services/window/approuternavigator.h"
+#include "services/tray/trayservice.h"
 #include "services/windowrig.h"
 
 #include <QAction>

@@ -1,5 +1,5 @@
-#include "di/servicelocator.h"
-#include "di/setupservicelocator.h"
+#include "core/servicelocator.h"
+#include "app/setupservicelocator.h"
 #include "services/greeter.h"
 
 #include "data/repositories/settingsrepository.h"

@@ -2,7 +2,7 @@
 // commands, the icon animation, refreshes on state, do-not-disturb and settings,
 // and a desktop without a tray.
 #include "services/meetingservice.h"
-#include "services/trayservice.h"
+#include "services/tray/trayservice.h"
 #include "support/logcapture.h"
 #include "windowrig.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/hostchannels.h"
 #include "enginerig.h"
-#include "services/waterprompts.h"
-#include "services/windowservice.h"
+#include "services/window/waterprompts.h"
+#include "services/window/windowservice.h"
 #include "support/fakemenubaritem.h"
 #include "support/fakerouter.h"
 #include "support/fakewindowmanager.h"

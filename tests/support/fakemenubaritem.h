@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/menubaritem.h"
+#include "services/tray/menubaritem.h"
 
 #include <QStringList>
 

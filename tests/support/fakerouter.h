@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/routenavigator.h"
+#include "services/window/routenavigator.h"
 
 #include <QStringList>
 

@@ -16,7 +16,7 @@
 //       snoozed, break, away; "menu" (the More menu open), "shared" (after Share);
 //       or "step-away" for that page with the custom tile
 
-#include "presentation/app/application.h"
+#include "app/application.h"
 #include "presentation/common/pixelcharacter.h"
 #include "presentation/common/spriteanimation.h"
 #include "presentation/theme/appfonts.h"
@@ -25,8 +25,8 @@
 #include "presentation/theme/theme.h"
 #include "core/route/approuter.h"
 #include "data/repositories/waterrepository.h"
-#include "channels/coverwindow.h"
-#include "channels/screenschannel.h"
+#include "host/channels/coverwindow.h"
+#include "host/channels/screenschannel.h"
 #include "core/hostchannels.h"
 #include "services/timerengine.h"
 #include <QQuickItem>

@@ -1,4 +1,4 @@
-#include "approuter.h"
+#include "core/route/approuter.h"
 
 #include "core/log.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "routename.h"
+#include "core/route/routename.h"
 
 #include <QObject>
 #include <QString>

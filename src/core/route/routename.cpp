@@ -1,4 +1,4 @@
-#include "routename.h"
+#include "core/route/routename.h"
 
 namespace nubo::routes {
 

@@ -1,4 +1,4 @@
-#include "breaksession.h"
+#include "data/models/breaksession.h"
 
 namespace nubo {
 

@@ -1,4 +1,4 @@
-#include "dailystats.h"
+#include "data/models/dailystats.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "exercise.h"
+#include "data/models/exercise.h"
 
 namespace nubo {
 

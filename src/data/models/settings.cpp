@@ -1,4 +1,4 @@
-#include "settings.h"
+#include "data/models/settings.h"
 
 namespace nubo {
 

@@ -1,4 +1,4 @@
-#include "exerciserepository.h"
+#include "data/repositories/exerciserepository.h"
 
 #include "core/log.h"
 

@@ -1,4 +1,4 @@
-#include "settingsrepository.h"
+#include "data/repositories/settingsrepository.h"
 
 #include <QStringList>
 #include <QTextBoundaryFinder>

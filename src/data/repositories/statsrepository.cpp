@@ -1,4 +1,4 @@
-#include "statsrepository.h"
+#include "data/repositories/statsrepository.h"
 
 #include "data/sources/local/statsdatabase.h"
 

@@ -1,4 +1,4 @@
-#include "waterrepository.h"
+#include "data/repositories/waterrepository.h"
 
 #include "data/sources/local/statsdatabase.h"
 

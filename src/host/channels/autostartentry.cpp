@@ -1,4 +1,4 @@
-#include "autostartentry.h"
+#include "host/channels/autostartentry.h"
 
 #include <QCoreApplication>
 #include <QDir>

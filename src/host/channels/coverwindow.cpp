@@ -1,4 +1,4 @@
-#include "coverwindow.h"
+#include "host/channels/coverwindow.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "idlechannel.h"
+#include "host/channels/idlechannel.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

@@ -1,4 +1,4 @@
-#include "launchchannel.h"
+#include "host/channels/launchchannel.h"
 
 namespace nubo::host {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "autostartentry.h"
+#include "host/channels/autostartentry.h"
 #include "core/hostchannels.h"
 
 namespace nubo::host {

@@ -1,4 +1,4 @@
-#include "meetingchannel.h"
+#include "host/channels/meetingchannel.h"
 
 #include <QDir>
 #include <QFile>

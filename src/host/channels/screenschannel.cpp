@@ -1,6 +1,6 @@
-#include "screenschannel.h"
+#include "host/channels/screenschannel.h"
 
-#include "coverwindow.h"
+#include "host/channels/coverwindow.h"
 
 #include "core/log.h"
 

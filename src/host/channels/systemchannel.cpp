@@ -1,4 +1,4 @@
-#include "systemchannel.h"
+#include "host/channels/systemchannel.h"
 
 #include <canberra.h>
 

@@ -1,4 +1,4 @@
-#include "assetmanifest.h"
+#include "presentation/common/assetmanifest.h"
 
 #include <QDirIterator>
 

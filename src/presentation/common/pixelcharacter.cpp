@@ -1,4 +1,4 @@
-#include "pixelcharacter.h"
+#include "presentation/common/pixelcharacter.h"
 
 #include "core/log.h"
 

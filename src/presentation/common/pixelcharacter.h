@@ -1,7 +1,7 @@
 #pragma once
 
-#include "spriteanimation.h"
-#include "spritelayout.h"
+#include "presentation/common/spriteanimation.h"
+#include "presentation/common/spritelayout.h"
 
 #include <QImage>
 #include <QQuickPaintedItem>

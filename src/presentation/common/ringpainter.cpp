@@ -1,4 +1,4 @@
-#include "ringpainter.h"
+#include "presentation/common/ringpainter.h"
 
 #include "presentation/theme/apptheme.h"
 

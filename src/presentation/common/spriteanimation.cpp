@@ -1,4 +1,4 @@
-#include "spriteanimation.h"
+#include "presentation/common/spriteanimation.h"
 
 #include <QMetaEnum>
 

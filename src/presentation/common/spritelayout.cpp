@@ -1,4 +1,4 @@
-#include "spritelayout.h"
+#include "presentation/common/spritelayout.h"
 
 namespace nubo {
 

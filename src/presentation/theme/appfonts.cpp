@@ -1,6 +1,6 @@
-#include "appfonts.h"
+#include "presentation/theme/appfonts.h"
 
-#include "apptheme.h"
+#include "presentation/theme/apptheme.h"
 #include "core/log.h"
 
 #include <QFont>

@@ -1,6 +1,6 @@
-#include "apppalette.h"
+#include "presentation/theme/apppalette.h"
 
-#include "apptheme.h"
+#include "presentation/theme/apptheme.h"
 
 #include <algorithm>
 #include <cmath>

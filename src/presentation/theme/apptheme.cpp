@@ -1,4 +1,4 @@
-#include "apptheme.h"
+#include "presentation/theme/apptheme.h"
 
 namespace nubo {
 

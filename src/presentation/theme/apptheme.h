@@ -1,7 +1,7 @@
 #pragma once
 
-#include "apppalette.h"
-#include "textstyle.h"
+#include "presentation/theme/apppalette.h"
+#include "presentation/theme/textstyle.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "systemcolorscheme.h"
+#include "presentation/theme/systemcolorscheme.h"
 
 #include "core/log.h"
 

@@ -1,6 +1,6 @@
-#include "textstyle.h"
+#include "presentation/theme/textstyle.h"
 
-#include "apppalette.h"
+#include "presentation/theme/apppalette.h"
 
 namespace nubo::MutedTextStyle {
 

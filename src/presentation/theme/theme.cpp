@@ -1,6 +1,6 @@
-#include "theme.h"
+#include "presentation/theme/theme.h"
 
-#include "systemcolorscheme.h"
+#include "presentation/theme/systemcolorscheme.h"
 
 #include <QQmlEngine>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "apppalette.h"
-#include "apptheme.h"
+#include "presentation/theme/apppalette.h"
+#include "presentation/theme/apptheme.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "systemtraymenubaritem.h"
+#include "presentation/tray/systemtraymenubaritem.h"
 
 #include <QCursor>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "quickwindowmanager.h"
+#include "presentation/window/quickwindowmanager.h"
 
 #include <QCursor>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/windowmanager.h"
+#include "services/window/windowmanager.h"
 
 #include <QObject>
 #include <QPointer>

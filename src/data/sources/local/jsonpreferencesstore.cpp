@@ -1,4 +1,4 @@
-#include "jsonpreferencesstore.h"
+#include "data/sources/local/jsonpreferencesstore.h"
 
 #include "core/log.h"
 

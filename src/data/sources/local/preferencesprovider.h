@@ -1,6 +1,6 @@
 #pragma once
 
-#include "preferencesstore.h"
+#include "data/sources/local/preferencesstore.h"
 
 #include <memory>
 

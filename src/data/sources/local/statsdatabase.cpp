@@ -1,4 +1,4 @@
-#include "statsdatabase.h"
+#include "data/sources/local/statsdatabase.h"
 
 #include <QStandardPaths>
 

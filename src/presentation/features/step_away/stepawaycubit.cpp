@@ -1,4 +1,4 @@
-#include "stepawaycubit.h"
+#include "presentation/features/step_away/stepawaycubit.h"
 
 #include "core/stepawayinput.h"
 #include "services/timerengine.h"

@@ -1,8 +1,8 @@
-#include "stepawayviewmodel.h"
+#include "presentation/features/step_away/stepawayviewmodel.h"
 
 #include "core/route/approuter.h"
-#include "di/servicelocator.h"
-#include "stepawaycubit.h"
+#include "core/servicelocator.h"
+#include "presentation/features/step_away/stepawaycubit.h"
 
 namespace nubo {
 

@@ -1,6 +1,6 @@
-#include "delightlooks.h"
+#include "presentation/features/timer/delightlooks.h"
 
-#include "di/servicelocator.h"
+#include "core/servicelocator.h"
 
 namespace nubo {
 

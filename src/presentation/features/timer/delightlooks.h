@@ -1,6 +1,6 @@
 #pragma once
 
-#include "delightpicker.h"
+#include "presentation/features/timer/delightpicker.h"
 
 #include <QObject>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "delightpicker.h"
+#include "presentation/features/timer/delightpicker.h"
 
 #include <cmath>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "timercubit.h"
+#include "presentation/features/timer/timercubit.h"
 
 #include "services/timerengine.h"
 

@@ -1,9 +1,9 @@
-#include "timerscreen.h"
+#include "presentation/features/timer/timerscreen.h"
 
 #include "core/breakmode.h"
 #include "core/timeformat.h"
 #include "core/waterformat.h"
-#include "timerstateview.h"
+#include "presentation/features/timer/timerstateview.h"
 
 namespace nubo {
 

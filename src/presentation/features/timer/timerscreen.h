@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/timerstate.h"
-#include "timersummarycubit.h"
+#include "presentation/features/timer/timersummarycubit.h"
 
 #include <QString>
 

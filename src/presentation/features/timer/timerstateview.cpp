@@ -1,4 +1,4 @@
-#include "timerstateview.h"
+#include "presentation/features/timer/timerstateview.h"
 
 #include "core/timeformat.h"
 

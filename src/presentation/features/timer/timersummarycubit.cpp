@@ -1,4 +1,4 @@
-#include "timersummarycubit.h"
+#include "presentation/features/timer/timersummarycubit.h"
 
 #include "data/repositories/settingsrepository.h"
 #include "data/repositories/statsrepository.h"

@@ -1,12 +1,12 @@
-#include "timerviewmodel.h"
+#include "presentation/features/timer/timerviewmodel.h"
 
 #include "core/route/approuter.h"
-#include "di/servicelocator.h"
-#include "presentation/app/externallinks.h"
+#include "core/servicelocator.h"
+#include "presentation/shell/externallinks.h"
 #include "services/greeter.h"
-#include "services/trayservice.h"
-#include "timercubit.h"
-#include "timersummarycubit.h"
+#include "services/tray/trayservice.h"
+#include "presentation/features/timer/timercubit.h"
+#include "presentation/features/timer/timersummarycubit.h"
 
 #include <QCoreApplication>
 

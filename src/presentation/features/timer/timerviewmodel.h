@@ -1,6 +1,6 @@
 #pragma once
 
-#include "timerscreen.h"
+#include "presentation/features/timer/timerscreen.h"
 
 #include <QObject>
 #include <QRectF>

@@ -1,0 +1,101 @@
+#include "app/application.h"
+
+#include "core/log.h"
+#include "core/route/approuter.h"
+#include "data/repositories/settingsrepository.h"
+#include "data/sources/local/statsdatabase.h"
+#include "services/idleservice.h"
+#include "services/meetingservice.h"
+#include "services/soundservice.h"
+#include "services/tray/trayservice.h"
+#include "services/window/windowservice.h"
+#include "presentation/theme/appfonts.h"
+#include "presentation/tray/systemtraymenubaritem.h"
+#include "presentation/window/quickwindowmanager.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLocale>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+namespace nubo {
+
+Application::Application(LocatorConfig config, QObject *parent) : QObject(parent), m_config(std::move(config)) {}
+
+Application::~Application()
+{
+    // The window and its views go before the services they look at.
+    m_engine.reset();
+}
+
+Status Application::start()
+{
+    // The platform's window manager and tray item, unless a test brings its own.
+    if (!m_config.windowManager) {
+        m_windowManager = std::make_unique<QuickWindowManager>();
+        m_config.windowManager = m_windowManager.get();
+    }
+    if (!m_config.menuBarItem) {
+        m_trayItem = std::make_unique<SystemTrayMenuBarItem>();
+        m_config.menuBarItem = m_trayItem.get();
+    }
+
+    // Stores open and registrations made.
+    if (const Status st = setupServiceLocator(m_locator, m_config); !st)
+        return st;
+    ServiceLocator::setCurrent(&m_locator);
+
+    // Buffered record writes are at risk when the session ends: hand them to the disk.
+    if (auto *app = QCoreApplication::instance()) {
+        connect(app, &QCoreApplication::aboutToQuit, this, [this] {
+            if (const Status st = m_locator.get<StatsDatabase>().flush(); !st)
+                logLine(QStringLiteral("Application: flushing the record store failed: %1").arg(st.error().message));
+        });
+    }
+
+    // The root view is loaded hidden before the window service starts: its window
+    // is the one the service prepares. In Nubo's own font and its one locale.
+    AppFonts::install();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icons/app.nubo.Nubo_256.png")));
+    m_router = &m_locator.get<AppRouter>();
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    // Qt 6.4 does not look in the resource root for modules; the Nubo module's
+    // qmldir lives there, and its files are found only through it.
+    m_engine->addImportPath(QStringLiteral("qrc:/"));
+    m_engine->load(QUrl(QStringLiteral("qrc:/Nubo/shell/Main.qml")));
+    const auto roots = m_engine->rootObjects();
+    m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
+    if (!m_window)
+        return Error{QStringLiteral("the main window could not be created")};
+    if (m_windowManager)
+        m_windowManager->setWindow(m_window);
+
+    // The window service prepares the window.
+    if (const Status st = m_locator.get<WindowService>().init(); !st)
+        return Error{QStringLiteral("the window could not be set up: %1").arg(st.error().message)};
+    // The tray item.
+    if (const Status st = m_locator.get<TrayService>().init(); !st)
+        return Error{QStringLiteral("the tray item could not be set up: %1").arg(st.error().message)};
+
+    // Background services, each returning at once.
+    m_locator.get<IdleService>().start();
+    m_locator.get<SoundService>().start();
+    m_locator.get<MeetingService>().start();
+
+    // The popover on its first page.
+    const Settings settings = m_locator.get<SettingsRepository>().load();
+    const QString first = routes::path(settings.onboardingDone ? RouteName::timer : RouteName::onboarding);
+    if (const Status st = m_locator.get<WindowService>().showPopover(std::nullopt, first); !st)
+        return Error{QStringLiteral("the window could not be shown: %1").arg(st.error().message)};
+    return ok();
+}
+
+QString Application::currentPath() const
+{
+    return m_router && m_window ? m_router->path() : QString();
+}
+
+} // namespace nubo

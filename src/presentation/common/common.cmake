@@ -1,0 +1,11 @@
+# View pieces shared by several screens: the pixel character, the ring, the dots.
+target_sources(nubo_presentation PRIVATE
+  common/assetmanifest.cpp common/assetmanifest.h
+  common/pixelcharacter.cpp common/pixelcharacter.h
+  common/ringpainter.cpp common/ringpainter.h
+  common/spriteanimation.cpp common/spriteanimation.h
+  common/spritelayout.cpp common/spritelayout.h
+)
+list(APPEND nubo_qml_files
+  common/SegmentDots.qml
+)

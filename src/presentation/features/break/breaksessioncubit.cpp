@@ -1,0 +1,175 @@
+#include "presentation/features/break/breaksessioncubit.h"
+
+#include "core/log.h"
+#include "data/repositories/exerciserepository.h"
+#include "data/repositories/settingsrepository.h"
+#include "data/repositories/statsrepository.h"
+#include "services/timerengine.h"
+
+#include <QTimer>
+
+namespace nubo {
+
+using namespace std::chrono;
+
+namespace {
+constexpr Duration shortRemainder = seconds(10);
+constexpr Duration threeMinutes = seconds(180);
+} // namespace
+
+BreakSessionCubit::BreakSessionCubit(TimerEngine &engine, ExerciseRepository &exercises,
+                                     SettingsRepository &settings, StatsRepository &stats,
+                                     Duration emergencyPauseLength, QObject *parent)
+    : StateHolder<BreakSessionState>(BreakSessionInitial{}, parent), m_engine(engine),
+      m_exerciseRepository(exercises), m_settings(settings), m_stats(stats),
+      m_emergencyPauseLength(emergencyPauseLength)
+{
+    handleEngineState(m_engine.state());
+    m_subscription = m_engine.states().listen([this](const TimerState &s) { handleEngineState(s); });
+}
+
+BreakSessionCubit::~BreakSessionCubit() = default;
+
+void BreakSessionCubit::aboutToClose()
+{
+    m_subscription.cancel();
+}
+
+void BreakSessionCubit::handleEngineState(const TimerState &state)
+{
+    if (isClosed())
+        return;
+    if (const auto *complete = std::get_if<TimerBreakComplete>(&state)) {
+        this->complete(*complete);
+        return;
+    }
+    if (const auto *onBreak = std::get_if<TimerOnBreak>(&state)) {
+        this->onBreak(*onBreak);
+        return;
+    }
+    m_exercises.clear();
+    m_picked = false;
+    m_emergencyUsed = false;
+    emitState(BreakSessionInitial{});
+}
+
+void BreakSessionCubit::onBreak(const TimerOnBreak &state)
+{
+    if (!m_picked) {
+        const Settings settings = m_settings.load();
+        m_breakMode = settings.breakMode;
+        m_emergencySkipsPerDay = settings.emergencySkipsPerDay;
+        m_skipUnlockPercent = settings.skipUnlockPercent;
+        m_exercises = m_exerciseRepository.pickForBreak(state.total > threeMinutes ? 3 : 2,
+                                                        settings.disabledExerciseIds);
+        m_picked = true;
+    }
+    if (std::holds_alternative<BreakSessionEmergencySkipped>(this->state()))
+        return;
+    const BreakPermissions permissions = BreakRules::permissionsFor(state.elapsed, emergencySkipsLeft(), m_breakMode,
+                                                                    state.total, m_skipUnlockPercent);
+    if (auto progress = progressFor(m_exercises, state.elapsed, permissions, state.total))
+        emitState(std::move(*progress));
+}
+
+void BreakSessionCubit::complete(const TimerBreakComplete &state)
+{
+    const int exercisesDone = m_exercises.empty() ? 0 : int(slotsFor(m_exercises, state.breakLength).size());
+    // Writes are synchronous: by the time this state arrives the record is written,
+    // so the streak below already counts the break just finished.
+    if (isClosed() || !holds<TimerBreakComplete>(m_engine.state()))
+        return;
+    const auto streak = m_stats.currentStreak();
+    if (!streak)
+        logLine(QStringLiteral("BreakSessionCubit: cannot read the streak: ") + streak.error().message);
+    emitState(BreakSessionCompleted{exercisesDone, state.breakLength, streak ? streak.value() : 0});
+}
+
+int BreakSessionCubit::emergencySkipsLeft() const
+{
+    const auto today = m_stats.getToday();
+    if (!today) {
+        // A damaged day record must not trap the user in a break: keep the full allowance.
+        logLine(QStringLiteral("BreakSessionCubit: cannot read today's statistics: ") + today.error().message);
+        return m_emergencySkipsPerDay;
+    }
+    return m_emergencySkipsPerDay - today->emergencySkipsUsed;
+}
+
+void BreakSessionCubit::skip()
+{
+    const auto *active = std::get_if<BreakSessionActive>(&state());
+    if (active && active->permissions.canSkip)
+        m_engine.skipBreak();
+}
+
+void BreakSessionCubit::snooze()
+{
+    const auto *active = std::get_if<BreakSessionActive>(&state());
+    if (active && active->permissions.canSnooze)
+        m_engine.snooze();
+}
+
+void BreakSessionCubit::emergencySkip()
+{
+    const auto *active = std::get_if<BreakSessionActive>(&state());
+    if (!active || !active->permissions.canEmergencySkip || m_emergencyUsed)
+        return;
+    m_emergencyUsed = true;
+    emitState(BreakSessionEmergencySkipped{active->permissions.emergencySkipsLeft - 1});
+    QTimer::singleShot(duration_cast<milliseconds>(m_emergencyPauseLength), this, [this] {
+        if (!isClosed())
+            m_engine.skipBreak(true);
+    });
+}
+
+void BreakSessionCubit::continueWork()
+{
+    m_engine.continueWork();
+}
+
+std::vector<BreakSlot> BreakSessionCubit::slotsFor(const std::vector<Exercise> &exercises, Duration total)
+{
+    std::vector<BreakSlot> segments;
+    if (exercises.empty())
+        return segments;
+    Duration start{};
+    for (size_t i = 0; start < total; ++i) {
+        const Exercise &exercise = exercises[i % exercises.size()];
+        Duration end = start + seconds(std::max(exercise.seconds, 1));
+        if (end > total || total - end < shortRemainder)
+            end = total;
+        segments.push_back({start, end, exercise});
+        start = end;
+    }
+    return segments;
+}
+
+std::optional<BreakSessionActive> BreakSessionCubit::progressFor(const std::vector<Exercise> &exercises,
+                                                                 Duration elapsed,
+                                                                 const BreakPermissions &permissions, Duration total)
+{
+    const auto segments = slotsFor(exercises, total);
+    if (segments.empty())
+        return std::nullopt;
+    size_t k = segments.size() - 1;
+    for (size_t i = 0; i < segments.size(); ++i) {
+        if (segments[i].end > elapsed) {
+            k = i;
+            break;
+        }
+    }
+    BreakSessionActive active;
+    active.exercise = segments[k].exercise;
+    active.exerciseIndex = int(k % exercises.size());
+    active.exerciseCount = int(exercises.size());
+    if (k + 1 < segments.size())
+        active.nextTitle = segments[k + 1].exercise.title;
+    active.segmentRemaining = segments[k].end - elapsed;
+    active.elapsed = elapsed;
+    active.total = total;
+    active.permissions = permissions;
+    return active;
+}
+
+} // namespace nubo

@@ -1,0 +1,155 @@
+#include "presentation/features/break/exercisevideo.h"
+
+#include "presentation/common/assetmanifest.h"
+#include "core/log.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QVideoFrame>
+
+namespace nubo {
+
+ExerciseVideo::ExerciseVideo(QQuickItem *parent) : QQuickPaintedItem(parent), m_key(MirroredVideoSlot::newKey()) {}
+
+ExerciseVideo::~ExerciseVideo()
+{
+    stop();
+}
+
+QString ExerciseVideo::chooseClip(const QStringList &manifest, const QString &asset)
+{
+    if (!asset.isEmpty() && manifest.contains(asset))
+        return asset;
+    if (manifest.contains(demoAsset))
+        return demoAsset;
+    return {};
+}
+
+void ExerciseVideo::setAsset(const QString &asset)
+{
+    if (asset == m_asset)
+        return;
+    m_asset = asset;
+    emit assetChanged();
+    if (isComponentComplete())
+        start();
+}
+
+void ExerciseVideo::setMirrorSlot(MirroredVideoSlot *slot)
+{
+    if (slot == m_slot)
+        return;
+    m_slot = slot;
+    emit assetChanged();
+}
+
+void ExerciseVideo::setManifest(const QStringList &manifest)
+{
+    m_manifest = manifest;
+    m_manifestSet = true;
+    emit assetChanged();
+}
+
+void ExerciseVideo::setRadius(qreal radius)
+{
+    if (qFuzzyCompare(radius, m_radius))
+        return;
+    m_radius = radius;
+    emit assetChanged();
+    update();
+}
+
+qreal ExerciseVideo::aspect() const
+{
+    if (m_playing && !m_frame.isNull() && m_frame.height() > 0)
+        return qreal(m_frame.width()) / m_frame.height();
+    return placeholderAspect;
+}
+
+void ExerciseVideo::componentComplete()
+{
+    QQuickPaintedItem::componentComplete();
+    start();
+}
+
+void ExerciseVideo::start()
+{
+    stop();
+    m_chosen = chooseClip(m_manifestSet ? m_manifest : AssetManifest::paths(), m_asset);
+    emit playingChanged();
+    if (m_chosen.isEmpty())
+        return;
+    m_player = std::make_unique<QMediaPlayer>();
+    // Muted: the clip never competes with what the user is listening to.
+    m_audio = std::make_unique<QAudioOutput>();
+    m_audio->setVolume(0);
+    m_audio->setMuted(true);
+    m_player->setAudioOutput(m_audio.get());
+    m_sink = std::make_unique<QVideoSink>();
+    m_player->setVideoSink(m_sink.get());
+    m_player->setLoops(QMediaPlayer::Infinite);
+    connect(m_sink.get(), &QVideoSink::videoFrameChanged, this, &ExerciseVideo::onFrame);
+    connect(m_player.get(), &QMediaPlayer::errorOccurred, this,
+            [this](QMediaPlayer::Error, const QString &message) { fail(message); });
+    m_player->setSource(QUrl(QStringLiteral("qrc:/") + m_chosen));
+    m_player->play();
+}
+
+void ExerciseVideo::fail(const QString &error)
+{
+    logLine(QStringLiteral("ExerciseVideo: %1 cannot play: %2").arg(m_key).arg(error));
+    stop();
+    update();
+}
+
+void ExerciseVideo::stop()
+{
+    if (m_slot)
+        m_slot->clearIfHeldBy(m_key);
+    if (m_player) {
+        m_player->disconnect(this);
+        m_sink->disconnect(this);
+        m_player->stop();
+    }
+    m_player.reset();
+    m_sink.reset();
+    m_audio.reset();
+    m_frame = QImage();
+    if (m_playing) {
+        m_playing = false;
+        emit playingChanged();
+    }
+}
+
+void ExerciseVideo::onFrame(const QVideoFrame &frame)
+{
+    if (!frame.isValid())
+        return;
+    m_frame = frame.toImage();
+    if (!m_playing && !m_frame.isNull()) {
+        m_playing = true;
+        if (m_slot)
+            m_slot->publish(MirroredVideo{m_chosen, m_key, this, m_player.get()});
+        emit playingChanged();
+    }
+    update();
+}
+
+void ExerciseVideo::paint(QPainter *painter)
+{
+    if (!m_playing || m_frame.isNull())
+        return;
+    // The frame at its own aspect, fitted and centred.
+    const QSizeF size = QSizeF(m_frame.size()).scaled(QSizeF(width(), height()), Qt::KeepAspectRatio);
+    const QRectF target((width() - size.width()) / 2, (height() - size.height()) / 2, size.width(), size.height());
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    // White behind the letterbox bands, all inside the rounded card.
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(0, 0, width(), height()), m_radius, m_radius);
+    painter->setClipPath(shape);
+    painter->fillRect(QRectF(0, 0, width(), height()), Qt::white);
+    painter->drawImage(target, m_frame);
+}
+
+} // namespace nubo

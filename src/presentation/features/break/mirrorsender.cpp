@@ -1,0 +1,61 @@
+#include "presentation/features/break/mirrorsender.h"
+
+#include "core/hostchannels.h"
+#include "core/log.h"
+
+#include <algorithm>
+
+namespace nubo {
+
+MirrorSender::MirrorSender(HostChannels &channels) : m_channels(channels) {}
+
+bool MirrorSender::beginTick()
+{
+    if (m_busy)
+        return false;
+    if (m_skipTicks >= 1) {
+        --m_skipTicks;
+        return false;
+    }
+    m_busy = true;
+    return true;
+}
+
+double MirrorSender::captureScale(QSizeF boundary) const
+{
+    if (boundary.width() <= 0 || boundary.height() <= 0)
+        return 1.0;
+    const double ratio =
+        std::min(m_targetSize.width() / boundary.width(), m_targetSize.height() / boundary.height());
+    return std::clamp(ratio, 0.5, 3.0);
+}
+
+void MirrorSender::send(const QByteArray &pixels, int width, int height, QColor background, const QVariant &video)
+{
+    const QVariantMap args{
+        {QStringLiteral("pixels"), pixels},
+        {QStringLiteral("width"), qint64(width)},
+        {QStringLiteral("height"), qint64(height)},
+        {QStringLiteral("background"), qint64(background.rgb() & 0xFFFFFF)},
+        {QStringLiteral("video"), video},
+    };
+    const ChannelReply reply = m_channels.call(channel::screens, QStringLiteral("updateMirror"), args);
+    if (reply.isAbsent()) {
+        m_skipTicks = restForever;
+    } else if (reply.kind == ChannelReply::Kind::Error) {
+        logLine(QStringLiteral("Break screen mirror failed: %1").arg(reply.describe()));
+        m_skipTicks = restAfterError;
+    } else {
+        const QVariantMap map = reply.value.toMap();
+        const double w = map.value(QStringLiteral("width")).toDouble();
+        const double h = map.value(QStringLiteral("height")).toDouble();
+        if (w > 0 && h > 0)
+            m_targetSize = QSizeF(w, h);
+        const QVariant shown = map.value(QStringLiteral("shown"));
+        if (!(shown.typeId() == QMetaType::Bool && shown.toBool()))
+            m_skipTicks = restAfterNotShown;
+    }
+    m_busy = false;
+}
+
+} // namespace nubo

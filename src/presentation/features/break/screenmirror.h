@@ -1,0 +1,66 @@
+#pragma once
+
+#include "presentation/features/break/mirroredvideo.h"
+#include "presentation/features/break/mirrorsender.h"
+
+#include <QColor>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickItemGrabResult>
+#include <QTimer>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+namespace nubo {
+
+/// Wraps the break screen and, twice a second, sends its image and where its
+/// clip plays to the host, which shows them on the other displays.
+class ScreenMirror : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(nubo::MirroredVideoSlot *mirrorSlot READ mirrorSlot WRITE setMirrorSlot NOTIFY mirrorSlotChanged)
+    Q_PROPERTY(QColor background READ background WRITE setBackground NOTIFY backgroundChanged)
+public:
+    static constexpr int tickMs = 500;
+
+    /// Takes the host's channels from the process-wide locator (QML creates it).
+    explicit ScreenMirror(QQuickItem *parent = nullptr);
+    ~ScreenMirror() override;
+
+    /// The "video" entry for the host: where the clip box lies in the boundary,
+    /// as fractions, its corner radius and position; null without a playing clip.
+    [[nodiscard]] static QVariant videoInfo(const std::optional<MirroredVideo> &video, const QQuickItem *boundary);
+    /// The image as the host takes it: premultiplied RGBA rows, top to bottom.
+    [[nodiscard]] static QByteArray rgbaBytes(const QImage &image);
+
+    [[nodiscard]] MirroredVideoSlot *mirrorSlot() const { return m_slot; }
+    void setMirrorSlot(MirroredVideoSlot *slot);
+    [[nodiscard]] QColor background() const { return m_background; }
+    void setBackground(const QColor &color);
+    /// Replaces the sender (tests use one over their own channels).
+    void setSender(std::unique_ptr<MirrorSender> sender) { m_sender = std::move(sender); }
+    [[nodiscard]] MirrorSender *sender() const { return m_sender.get(); }
+    [[nodiscard]] QTimer &ticker() { return m_ticker; }
+
+    /// One tick: capture and send unless busy or resting.
+    void send();
+
+signals:
+    void mirrorSlotChanged();
+    void backgroundChanged();
+    /// A capture was sent to the host (tests and benchmarks wait for it).
+    void sent();
+
+private:
+    void deliver();
+
+    std::unique_ptr<MirrorSender> m_sender;
+    QPointer<MirroredVideoSlot> m_slot;
+    QColor m_background;
+    QTimer m_ticker;
+    QSharedPointer<QQuickItemGrabResult> m_grab;
+};
+
+} // namespace nubo

@@ -1,0 +1,21 @@
+# The timer popover.
+target_sources(nubo_presentation PRIVATE
+  features/timer/delightlooks.cpp features/timer/delightlooks.h
+  features/timer/delightpicker.cpp features/timer/delightpicker.h
+  features/timer/timercubit.cpp features/timer/timercubit.h
+  features/timer/timerscreen.cpp features/timer/timerscreen.h
+  features/timer/timerstateview.cpp features/timer/timerstateview.h
+  features/timer/timersummarycubit.cpp features/timer/timersummarycubit.h
+  features/timer/timerviewmodel.cpp features/timer/timerviewmodel.h
+)
+list(APPEND nubo_qml_files
+  features/timer/AwayView.qml
+  features/timer/DelightCharacter.qml
+  features/timer/ModeChip.qml
+  features/timer/MoreMenuItem.qml
+  features/timer/ProgressRing.qml
+  features/timer/StatsStrip.qml
+  features/timer/StripItem.qml
+  features/timer/TimerBody.qml
+  features/timer/TimerPage.qml
+)

@@ -1,0 +1,11 @@
+# The root view, the window's frame and the site links.
+target_sources(nubo_presentation PRIVATE
+  shell/approot.cpp shell/approot.h
+  shell/externallinks.cpp shell/externallinks.h
+)
+list(APPEND nubo_qml_files
+  shell/Main.qml
+  shell/PlaceholderPage.qml
+  shell/WindowButtons.qml
+  shell/WindowFrame.qml
+)

@@ -1,0 +1,284 @@
+#include "services/tray/trayservice.h"
+
+#include "core/log.h"
+#include "core/route/routename.h"
+#include "core/timeformat.h"
+#include "data/repositories/settingsrepository.h"
+#include "services/meetingservice.h"
+#include "services/timerengine.h"
+#include "services/window/windowservice.h"
+
+#include <QCoreApplication>
+
+namespace nubo {
+
+namespace {
+
+QString word(bool b)
+{
+    return b ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+MenuItem normal(const QString &key, const QString &label, bool disabled)
+{
+    return {key, MenuItemType::normal, label, disabled, false, {}};
+}
+
+MenuItem separator()
+{
+    return {QString(), MenuItemType::separator, QString(), true, false, {}};
+}
+
+
+} // namespace
+
+TrayService::TrayService(TimerEngine &engine, WindowService &windows, MeetingService &meeting,
+                         SettingsRepository &settings, MenuBarItem &item, Exit exit, QObject *parent)
+    : QObject(parent), m_engine(engine), m_windows(windows), m_meeting(meeting), m_settings(settings), m_item(item),
+      m_exit(std::move(exit))
+{
+    connect(&m_animationTimer, &QTimer::timeout, this, &TrayService::advanceFrame);
+}
+
+TrayService::~TrayService()
+{
+    if (m_listening)
+        m_item.removeListener(this);
+}
+
+TrayService::Exit TrayService::defaultExit()
+{
+    return [](int code) { QCoreApplication::exit(code); };
+}
+
+// --- pure parts ---
+
+QString TrayService::titleFor(const TimerState &state, bool doNotDisturb, bool showTimer)
+{
+    if (!showTimer)
+        return {};
+    const QString base = std::visit(
+        [](const auto &s) -> QString {
+            using S = std::decay_t<decltype(s)>;
+            if constexpr (std::is_same_v<S, TimerIdle>)
+                return {};
+            else if constexpr (std::is_same_v<S, TimerWarning>)
+                return s.isBreakHeld() ? QStringLiteral("On hold") : formatShortClock(s.remaining);
+            else if constexpr (std::is_same_v<S, TimerWorking>)
+                return formatShortClock(s.remaining);
+            else if constexpr (std::is_same_v<S, TimerSnoozed>)
+                return QStringLiteral("Snoozed ") + formatShortClock(s.remaining);
+            else if constexpr (std::is_same_v<S, TimerSteppedAway>)
+                return QStringLiteral("Away ") + formatShortClock(s.remaining);
+            else if constexpr (std::is_same_v<S, TimerPaused> || std::is_same_v<S, TimerIdlePaused>)
+                return QStringLiteral("Paused");
+            else if constexpr (std::is_same_v<S, TimerWelcomeBack>)
+                return QStringLiteral("Hi!");
+            else if constexpr (std::is_same_v<S, TimerOnBreak>)
+                return QStringLiteral("Break");
+            else if constexpr (std::is_same_v<S, TimerBreakComplete>)
+                return QStringLiteral("Done!");
+            else
+                return QStringLiteral("Stretch?");
+        },
+        state);
+    if (!doNotDisturb)
+        return base;
+    return base.isEmpty() ? QStringLiteral("DND") : base + QStringLiteral(" \u00B7 DND");
+}
+
+QString TrayService::menuKeyFor(const TimerState &state, bool doNotDisturb)
+{
+    const QString typeName = describe(state).section(u'(', 0, 0);
+    return QStringLiteral("%1-%2-%3").arg(typeName, word(isBreakHeld(state)), word(doNotDisturb));
+}
+
+std::vector<MenuItem> TrayService::buildMenu(const TimerState &state, bool doNotDisturb)
+{
+    const bool running = !holds<TimerIdle>(state) && !holds<TimerWelcomeBack>(state);
+    const bool onBreak = holds<TimerOnBreak>(state);
+    const bool paused = holds<TimerPaused>(state);
+    const bool canBreakNow =
+        holds<TimerWorking>(state) || holds<TimerWarning>(state) || holds<TimerSnoozed>(state) || paused;
+    const auto *warning = std::get_if<TimerWarning>(&state);
+    const bool canPause = holds<TimerWorking>(state) || paused || (warning && warning->remaining > Duration::zero());
+    const bool awayDisabled = !(running && !onBreak);
+
+    MenuItem stepAway{QString(), MenuItemType::submenu, QStringLiteral("Step away"), false, false, {}};
+    stepAway.submenu = {
+        normal(QStringLiteral("away_10"), QStringLiteral("10 minutes"), awayDisabled),
+        normal(QStringLiteral("away_30"), QStringLiteral("30 minutes"), awayDisabled),
+        normal(QStringLiteral("away_60"), QStringLiteral("1 hour"), awayDisabled),
+        normal(QStringLiteral("away_custom"), QStringLiteral("Custom\u2026"), awayDisabled),
+    };
+    return {
+        normal(QStringLiteral("toggle"), running ? QStringLiteral("Stop") : QStringLiteral("Start"), onBreak),
+        normal(QStringLiteral("pause"), paused ? QStringLiteral("Resume") : QStringLiteral("Pause"), !canPause),
+        normal(QStringLiteral("break_now"), QStringLiteral("Take a break now"), !canBreakNow),
+        separator(),
+        stepAway,
+        separator(),
+        {QStringLiteral("dnd"), MenuItemType::checkbox, QStringLiteral("Do Not Disturb"), false, doNotDisturb, {}},
+        separator(),
+        normal(QStringLiteral("settings"), QStringLiteral("Settings"), false),
+        normal(QStringLiteral("stats"), QStringLiteral("Stats"), false),
+        separator(),
+        normal(QStringLiteral("quit"), QStringLiteral("Quit"), onBreak),
+    };
+}
+
+// --- refresh and icon ---
+
+Status TrayService::refresh()
+{
+    const bool doNotDisturb = m_meeting.status().doNotDisturb;
+    const TimerState state = m_engine.state();
+    const bool showTimer = m_settings.load().showTimerInMenuBar;
+    if (const Status st = updateIcon(state); !st)
+        return st;
+    const QString title = titleFor(state, doNotDisturb, showTimer);
+    if (title != m_lastTitle) {
+        m_lastTitle = title;
+        if (const Status st = m_item.setTitle(title); !st)
+            return st;
+    }
+    const QString key = menuKeyFor(state, doNotDisturb);
+    if (key != m_lastMenuKey) {
+        m_lastMenuKey = key;
+        return m_item.setContextMenu(buildMenu(state, doNotDisturb));
+    }
+    return ok();
+}
+
+void TrayService::refreshLogged()
+{
+    if (const Status st = refresh(); !st)
+        logLine(QStringLiteral("TrayService: refresh failed: %1").arg(st.error().message));
+}
+
+Status TrayService::updateIcon(const TimerState &state)
+{
+    const TrayAnimation animation = trayanimation::forState(state);
+    if (animation == m_currentAnimation)
+        return ok(); // a running animation keeps its frame
+    m_currentAnimation = animation;
+    m_animationTimer.stop();
+    m_frame = 0;
+    if (const Status st = m_item.setIcon(trayanimation::frame(animation, 0)); !st)
+        return st;
+    const auto period = trayanimation::framePeriod(animation);
+    if (trayanimation::frameCount(animation) <= 1 || !period)
+        return ok();
+    m_animationTimer.start(*period);
+    return ok();
+}
+
+void TrayService::advanceFrame()
+{
+    if (!m_currentAnimation)
+        return;
+    m_frame = (m_frame + 1) % trayanimation::frameCount(*m_currentAnimation);
+    if (const Status st = m_item.setIcon(trayanimation::frame(*m_currentAnimation, m_frame)); !st)
+        logLine(QStringLiteral("TrayService: icon frame failed: %1").arg(st.error().message));
+}
+
+// --- clicks ---
+
+void TrayService::onTrayIconMouseDown()
+{
+    if (const Status st = m_windows.togglePopover(m_windows.trayBounds()); !st)
+        logLine(QStringLiteral("TrayService: toggle failed: %1").arg(st.error().message));
+}
+
+void TrayService::onTrayIconRightMouseDown()
+{
+    if (const Status st = m_item.popUpContextMenu(); !st)
+        logLine(QStringLiteral("TrayService: menu failed: %1").arg(st.error().message));
+}
+
+void TrayService::onTrayMenuItemClick(const MenuItem &item)
+{
+    using namespace std::chrono_literals;
+    const QString &key = item.key;
+    const TimerState &state = m_engine.state();
+    if (key == u"toggle") {
+        if (holds<TimerIdle>(state) || holds<TimerWelcomeBack>(state))
+            m_engine.start();
+        else
+            m_engine.stop();
+    } else if (key == u"pause") {
+        if (holds<TimerPaused>(state))
+            m_engine.resume();
+        else
+            m_engine.pause();
+    } else if (key == u"dnd") {
+        m_meeting.setDoNotDisturb(!m_meeting.status().doNotDisturb);
+    } else if (key == u"break_now") {
+        m_engine.takeBreakNow();
+    } else if (key == u"away_10") {
+        m_engine.stepAway(600s);
+    } else if (key == u"away_30") {
+        m_engine.stepAway(1800s);
+    } else if (key == u"away_60") {
+        m_engine.stepAway(3600s);
+    } else if (key == u"away_custom") {
+        (void)openPage(routes::path(RouteName::stepAway));
+    } else if (key == u"settings") {
+        (void)openPage(routes::path(RouteName::settings));
+    } else if (key == u"stats") {
+        (void)openPage(routes::path(RouteName::stats));
+    } else if (key == u"quit") {
+        quit();
+    }
+}
+
+Status TrayService::openPage(const QString &path)
+{
+    const Status st = m_windows.showPopover(m_windows.trayBounds(), path);
+    if (!st)
+        logLine(QStringLiteral("TrayService: opening %1 failed: %2").arg(path, st.error().message));
+    return st;
+}
+
+void TrayService::quit()
+{
+    if (const Status st = dispose(); !st)
+        logLine(QStringLiteral("TrayService: dispose failed: %1").arg(st.error().message));
+    m_exit(0);
+}
+
+Status TrayService::dispose()
+{
+    m_animationTimer.stop();
+    m_timerSubscription.cancel();
+    m_meetingSubscription.cancel();
+    m_settingsSubscription.cancel();
+    if (m_listening) {
+        m_item.removeListener(this);
+        m_listening = false;
+    }
+    return m_item.destroy();
+}
+
+// --- start ---
+
+Status TrayService::init()
+{
+    if (!m_item.isAvailable()) {
+        logLine(QStringLiteral("TrayService: no system tray; the window keeps a taskbar entry"));
+        if (const Status st = m_windows.keepInTaskbar(); !st)
+            return st;
+    }
+    if (const Status st = m_item.setIcon(trayanimation::frame(TrayAnimation::base, 0)); !st)
+        return st;
+    m_item.addListener(this);
+    m_listening = true;
+    if (const Status st = refresh(); !st)
+        return st;
+    m_timerSubscription = m_engine.states().listen([this](const TimerState &) { refreshLogged(); });
+    m_meetingSubscription = m_meeting.stream().listen([this](const MeetingStatus &) { refreshLogged(); });
+    m_settingsSubscription = m_settings.changes().listen([this](const Settings &) { refreshLogged(); });
+    return ok();
+}
+
+} // namespace nubo

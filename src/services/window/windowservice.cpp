@@ -1,0 +1,557 @@
+#include "services/window/windowservice.h"
+
+#include "core/hostchannels.h"
+#include "core/log.h"
+#include "core/route/routename.h"
+#include "data/repositories/settingsrepository.h"
+#include "services/tray/menubaritem.h"
+#include "services/window/routenavigator.h"
+#include "services/timerengine.h"
+#include "services/window/waterprompts.h"
+
+#include <QMetaObject>
+
+#define NUBO_TRY(expr)                                                                                                 \
+    do {                                                                                                               \
+        if (Status st_ = (expr); !st_)                                                                                 \
+            return st_;                                                                                                \
+    } while (false)
+
+namespace nubo {
+
+namespace {
+
+namespace path {
+const QString timer = routes::path(RouteName::timer);
+const QString onboarding = routes::path(RouteName::onboarding);
+const QString headsUp = routes::path(RouteName::headsUp);
+const QString welcomeBack = routes::path(RouteName::welcomeBack);
+const QString catchUp = routes::path(RouteName::catchUp);
+const QString water = routes::path(RouteName::water);
+const QString breakSession = routes::path(RouteName::breakSession);
+const QString settings = routes::path(RouteName::settings);
+const QString stats = routes::path(RouteName::stats);
+const QString stepAway = routes::path(RouteName::stepAway);
+} // namespace path
+
+using routes::isMainPath;
+using routes::isResizablePath;
+
+const QString clampToScreen = QStringLiteral("clampToScreen");
+
+} // namespace
+
+WindowService::WindowService(TimerEngine &engine, RouteNavigator &router, SettingsRepository &settings,
+                             WaterPrompts &water, WindowManager &window, MenuBarItem &menuBar, HostChannels &channels,
+                             Clock clock, QObject *parent)
+    : QObject(parent), m_engine(engine), m_router(router), m_settings(settings), m_water(water), m_window(window),
+      m_menuBar(menuBar), m_channels(channels), m_clock(std::move(clock))
+{
+}
+
+WindowService::~WindowService()
+{
+    m_window.removeListener(this);
+}
+
+// --- task queue and host calls ---
+
+void WindowService::enqueue(const char *name, Task task)
+{
+    m_tasks.push_back({name, std::move(task)});
+    if (m_running || m_runScheduled)
+        return;
+    // Tasks start after the caller has returned, like any later turn of the loop.
+    m_runScheduled = true;
+    QMetaObject::invokeMethod(this, &WindowService::runTasks, Qt::QueuedConnection);
+}
+
+void WindowService::runTasks()
+{
+    m_runScheduled = false;
+    m_running = true;
+    while (!m_tasks.empty()) {
+        QueuedTask task = std::move(m_tasks.front());
+        m_tasks.pop_front();
+        if (const Status st = task.run(); !st)
+            logLine(QStringLiteral("WindowService task failed: %1\n    at WindowService.%2")
+                        .arg(st.error().message, QString::fromLatin1(task.name)));
+    }
+    m_running = false;
+}
+
+Status WindowService::callScreens(const QString &method)
+{
+    const ChannelReply reply = m_channels.call(channel::screens, method);
+    if (reply.kind == ChannelReply::Kind::Error)
+        logLine(QStringLiteral("WindowService: %1 failed: %2").arg(method, reply.describe()));
+    else if (reply.isAbsent())
+        logLine(QStringLiteral("WindowService: %1 unavailable: %2").arg(method, reply.describe()));
+    return ok();
+}
+
+double WindowService::trayYCorrection()
+{
+    const ChannelReply reply = m_channels.call(channel::screens, QStringLiteral("trayYCorrection"));
+    if (reply.kind == ChannelReply::Kind::Error) {
+        logLine(QStringLiteral("WindowService: trayYCorrection failed: %1").arg(reply.describe()));
+        return 0.0;
+    }
+    if (reply.isAbsent()) {
+        logLine(QStringLiteral("WindowService: trayYCorrection unavailable: %1").arg(reply.describe()));
+        return 0.0;
+    }
+    return reply.value.isNull() ? 0.0 : reply.value.toDouble();
+}
+
+std::optional<QRectF> WindowService::trayBounds()
+{
+    const auto rect = m_menuBar.bounds();
+    if (!rect) {
+        logLine(QStringLiteral("WindowService: tray bounds unavailable: %1").arg(rect.error().message));
+        return std::nullopt;
+    }
+    if (!rect.value())
+        return std::nullopt;
+    return rect.value()->translated(0, trayYCorrection());
+}
+
+// --- placement and modes ---
+
+QSizeF WindowService::sizeFor(const QString &p) const
+{
+    if (p == path::welcomeBack || p == path::catchUp)
+        return {360, 420};
+    if (p == path::headsUp)
+        return headsUpSize;
+    if (p == path::water)
+        return waterSize;
+    if (p == path::stepAway)
+        return {360, 480};
+    if (p == path::onboarding)
+        return {720, 560};
+    if (p == path::settings)
+        return {800, 600};
+    if (p == path::stats)
+        return {840, 640};
+    return holds<TimerSteppedAway>(m_engine.state()) ? QSizeF(360, 440) : popoverSize;
+}
+
+Status WindowService::placeUnder(const QRectF &anchor, QSizeF size)
+{
+    // Only the left edge is kept on screen.
+    const double x = std::max(anchor.center().x() - size.width() / 2, 8.0);
+    const double y = anchor.bottom() + 4;
+    return m_window.setPosition({x, y});
+}
+
+Status WindowService::setWindowMode(bool main)
+{
+    m_mainMode = main;
+    NUBO_TRY(m_window.setTitleBarHidden(main));
+    if (!main)
+        NUBO_TRY(m_window.setResizable(false));
+    return m_window.setAlwaysOnTop(!main);
+}
+
+Status WindowService::applyMainPage(const QString &p)
+{
+    m_currentMainPath = p;
+    if (!m_mainMode)
+        NUBO_TRY(setWindowMode(true));
+    NUBO_TRY(m_window.setResizable(isResizablePath(p)));
+    NUBO_TRY(m_window.setSize(sizeFor(p)));
+    return callScreens(clampToScreen);
+}
+
+void WindowService::rememberMain()
+{
+    if (m_restore || !m_mainMode || !m_window.isVisible() || m_window.isFullScreen())
+        return;
+    const QString p = currentPath();
+    m_restore = Restore{p, m_window.bounds()};
+}
+
+Status WindowService::leaveCard()
+{
+    const std::optional<Restore> restore = std::exchange(m_restore, std::nullopt);
+    m_headsUpShown = false;
+    m_waterShown = false;
+    if (!restore) {
+        m_router.go(path::timer);
+        return hide();
+    }
+    m_currentMainPath = restore->path;
+    m_router.go(restore->path);
+    NUBO_TRY(applyMainPage(restore->path));
+    NUBO_TRY(m_window.setBounds(restore->bounds));
+    NUBO_TRY(callScreens(clampToScreen));
+    NUBO_TRY(m_window.showInactive());
+    enqueue("showWaterIfWaiting", [this] { return showWaterIfWaiting(); });
+    return ok();
+}
+
+Status WindowService::hide()
+{
+    // Without a tray, a hidden window could not be found again.
+    NUBO_TRY(m_keepInTaskbar ? m_window.minimize() : m_window.hide());
+    if (m_mainMode)
+        NUBO_TRY(setWindowMode(false));
+    enqueue("showWaterIfWaiting", [this] { return showWaterIfWaiting(); });
+    return ok();
+}
+
+Status WindowService::keepInTaskbar()
+{
+    m_keepInTaskbar = true;
+    return m_window.setSkipTaskbar(false);
+}
+
+// --- calls from the tray and the cards ---
+
+Status WindowService::showPopover(std::optional<QRectF> anchor, const QString &requested)
+{
+    if (m_inBreak)
+        return ok();
+    m_headsUpShown = false;
+    m_waterShown = false;
+    const bool onboardingPending = !m_settings.load().onboardingDone;
+    const QString p = onboardingPending ? path::onboarding : requested;
+    m_router.go(p);
+    const bool main = isMainPath(p);
+    if (main) {
+        m_restore.reset();
+        NUBO_TRY(applyMainPage(p));
+    } else {
+        if (m_mainMode)
+            NUBO_TRY(setWindowMode(false));
+        NUBO_TRY(m_window.setSize(sizeFor(p)));
+    }
+    if (main || onboardingPending || !anchor)
+        NUBO_TRY(m_window.center());
+    else
+        NUBO_TRY(placeUnder(*anchor, sizeFor(p)));
+    if (main)
+        NUBO_TRY(callScreens(clampToScreen));
+    NUBO_TRY(m_window.show());
+    return m_window.focus();
+}
+
+Status WindowService::togglePopover(std::optional<QRectF> anchor)
+{
+    if (m_inBreak)
+        return ok();
+    if (m_waterShown) {
+        m_waterWaiting = true;
+        return showPopover(anchor, path::timer);
+    }
+    if (!m_window.isVisible()) {
+        const TimerState &state = m_engine.state();
+        const QString p = holds<TimerWelcomeBack>(state) ? path::welcomeBack
+                          : holds<TimerCatchUp>(state)   ? path::catchUp
+                                                         : path::timer;
+        if (p != path::timer)
+            rememberMain();
+        return showPopover(anchor, p);
+    }
+    if (m_mainMode) {
+        // The click itself takes focus from the popover just before it arrives.
+        const bool recentlyBlurred = m_lastBlurAt && (m_clock() - *m_lastBlurAt) < blurGrace;
+        if (m_window.isFocused() || recentlyBlurred)
+            return hide();
+        NUBO_TRY(m_window.show());
+        return m_window.focus();
+    }
+    return leaveCard();
+}
+
+Status WindowService::dismissHeadsUp()
+{
+    return m_headsUpShown ? leaveCard() : ok();
+}
+
+// --- timer states ---
+
+bool WindowService::isFinalMinute(const TimerState &state)
+{
+    const auto *warning = std::get_if<TimerWarning>(&state);
+    return warning && warning->remaining > Duration::zero();
+}
+
+void WindowService::onTimerState(const TimerState &state)
+{
+    const TimerState prev = std::exchange(m_lastState, state);
+    const bool breakNow = holds<TimerOnBreak>(state) || holds<TimerBreakComplete>(state);
+    if (breakNow != m_inBreak) {
+        m_inBreak = breakNow;
+        m_headsUpShown = false;
+        m_waterShown = false;
+        m_waterWaiting = false;
+        if (breakNow)
+            enqueue("enterBreak", [this] { return enterBreak(); });
+        else
+            enqueue("exitBreak", [this] { return exitBreak(); });
+        return;
+    }
+    if (m_inBreak)
+        return;
+    if (holds<TimerSteppedAway>(state) != holds<TimerSteppedAway>(prev))
+        enqueue("resizeForState", [this] { return resizeForState(); });
+
+    const auto entered = [&](auto tag) {
+        using S = decltype(tag);
+        return holds<S>(state) && !holds<S>(prev);
+    };
+    const auto left = [&](auto tag) {
+        using S = decltype(tag);
+        return holds<S>(prev) && !holds<S>(state);
+    };
+    if (entered(TimerWelcomeBack{}))
+        enqueue("showWelcomeBack", [this] { return showWelcomeBack(); });
+    else if (left(TimerWelcomeBack{}))
+        enqueue("leaveCard", [this] { return leaveCard(); });
+    else if (entered(TimerCatchUp{}))
+        enqueue("showCatchUp", [this] { return showCatchUp(); });
+    else if (left(TimerCatchUp{}))
+        enqueue("leaveCard", [this] { return leaveCard(); });
+    else if (isFinalMinute(state) && holds<TimerWorking>(prev))
+        enqueue("showHeadsUp", [this] { return showHeadsUp(); });
+    else if (m_headsUpShown && !isFinalMinute(state))
+        enqueue("dismissHeadsUp", [this] { return dismissHeadsUp(); });
+}
+
+Status WindowService::showHeadsUp()
+{
+    if (!m_settings.load().headsUpEnabled)
+        return ok();
+    if (m_waterShown) {
+        // The heads-up card replaces the water card; nothing to remember.
+        m_waterShown = false;
+    } else if (m_window.isVisible()) {
+        if (!m_mainMode)
+            return ok();
+        rememberMain();
+        NUBO_TRY(setWindowMode(false));
+    }
+    m_router.go(path::headsUp);
+    NUBO_TRY(m_window.setSize(headsUpSize));
+    NUBO_TRY(m_window.alignTopRight());
+    NUBO_TRY(m_window.showInactive());
+    m_headsUpShown = true;
+    return ok();
+}
+
+Status WindowService::showCatchUp()
+{
+    rememberMain();
+    return showPopover(trayBounds(), path::catchUp);
+}
+
+Status WindowService::showWelcomeBack()
+{
+    rememberMain();
+    return showPopover(trayBounds(), path::welcomeBack);
+}
+
+Status WindowService::resizeForState(bool recenter)
+{
+    if (m_headsUpShown || m_waterShown || m_leavingFullScreen || !m_window.isVisible() || m_window.isFullScreen())
+        return ok();
+    const QString p = currentPath();
+    if (isMainPath(p)) {
+        // A resizable page's size never depends on the state; applying it again
+        // would undo the bounds just restored or the user's own resize.
+        if (m_mainMode && isResizablePath(p) && p == m_currentMainPath)
+            return ok();
+        NUBO_TRY(applyMainPage(p));
+        if (recenter) {
+            NUBO_TRY(m_window.center());
+            NUBO_TRY(callScreens(clampToScreen));
+        }
+        return ok();
+    }
+    if (m_mainMode)
+        NUBO_TRY(setWindowMode(false));
+    return m_window.setSize(sizeFor(p));
+}
+
+// --- the break ---
+
+Status WindowService::enterBreak()
+{
+    rememberMain();
+    m_router.go(path::breakSession);
+    if (m_mainMode)
+        NUBO_TRY(setWindowMode(false));
+    NUBO_TRY(m_window.setResizable(true)); // full screen needs it
+    NUBO_TRY(m_window.setAlwaysOnTop(true));
+    NUBO_TRY(m_window.show());
+    NUBO_TRY(callScreens(QStringLiteral("coverOtherScreens")));
+    NUBO_TRY(m_window.setFullScreen(true));
+    return m_window.focus();
+}
+
+Status WindowService::exitBreak()
+{
+    m_router.go(path::timer);
+    NUBO_TRY(callScreens(QStringLiteral("uncoverScreens")));
+    if (m_window.isFullScreen()) {
+        // The rest follows the window's "leave-full-screen".
+        m_leavingFullScreen = true;
+        return m_window.setFullScreen(false);
+    }
+    return restorePopover();
+}
+
+Status WindowService::restorePopover()
+{
+    NUBO_TRY(m_window.setSize(popoverSize));
+    NUBO_TRY(m_window.setResizable(false));
+    return leaveCard();
+}
+
+// --- routes and water ---
+
+QString WindowService::currentPath() const
+{
+    return m_router.currentPath();
+}
+
+void WindowService::onRouteChanged()
+{
+    const QString p = currentPath();
+    const bool onOnboarding = p == path::onboarding;
+    const bool leftOnboarding = m_wasOnOnboarding && !onOnboarding;
+    m_wasOnOnboarding = onOnboarding;
+    if (leftOnboarding && !m_inBreak) {
+        // Finishing onboarding puts Nubo away into the tray.
+        enqueue("hide", [this] { return hide(); });
+        return;
+    }
+    if (m_inBreak || m_headsUpShown || m_waterShown)
+        return;
+    const bool recenter = isMainPath(p) && p != m_currentMainPath;
+    enqueue("resizeForState", [this, recenter] { return resizeForState(recenter); });
+    if (m_waterWaiting && p == path::timer)
+        enqueue("showWaterIfWaiting", [this] { return showWaterIfWaiting(); });
+}
+
+void WindowService::onWaterPrompt(bool open)
+{
+    if (open)
+        enqueue("showWater", [this] { return showWater(); });
+    else
+        enqueue("hideWater", [this] { return hideWater(); });
+}
+
+Status WindowService::showWater()
+{
+    if (!m_water.isPromptShowing() || m_inBreak)
+        return ok();
+    if (m_window.isVisible()) {
+        // The card waits while the user is busy elsewhere.
+        if (!(m_mainMode && currentPath() == path::timer)) {
+            m_waterWaiting = true;
+            return ok();
+        }
+        rememberMain();
+        NUBO_TRY(setWindowMode(false));
+    }
+    m_waterWaiting = false;
+    m_waterShown = true;
+    m_router.go(path::water);
+    NUBO_TRY(m_window.setSize(waterSize));
+    if (const auto rect = trayBounds())
+        NUBO_TRY(placeUnder(*rect, waterSize));
+    else
+        NUBO_TRY(m_window.alignTopRight());
+    return m_window.showInactive();
+}
+
+Status WindowService::hideWater()
+{
+    m_waterWaiting = false;
+    if (m_waterShown && !m_inBreak)
+        return leaveCard();
+    return ok();
+}
+
+Status WindowService::showWaterIfWaiting()
+{
+    if (!m_waterWaiting)
+        return ok();
+    if (!m_water.isPromptShowing()) {
+        m_waterWaiting = false;
+        return ok();
+    }
+    return showWater();
+}
+
+// --- window events ---
+
+void WindowService::onWindowEvent(const QString &event)
+{
+    if (event == windowevent::blur)
+        onWindowBlur();
+    else if (event == windowevent::close)
+        onWindowClose();
+    else if (event == windowevent::leaveFullScreen)
+        onWindowLeaveFullScreen();
+}
+
+void WindowService::onWindowBlur()
+{
+    m_lastBlurAt = m_clock();
+    if (m_inBreak || m_mainMode || m_waterShown)
+        return;
+    const QString p = currentPath();
+    if (p == path::onboarding || p == path::welcomeBack || p == path::catchUp)
+        return;
+    enqueue("leaveCard", [this] { return leaveCard(); });
+}
+
+void WindowService::onWindowClose()
+{
+    enqueue("close", [this] {
+        m_restore.reset();
+        m_router.go(path::timer);
+        return hide();
+    });
+}
+
+void WindowService::onWindowLeaveFullScreen()
+{
+    if (!m_leavingFullScreen)
+        return;
+    m_leavingFullScreen = false;
+    enqueue("restorePopover", [this] { return restorePopover(); });
+}
+
+// --- start ---
+
+Status WindowService::init()
+{
+    NUBO_TRY(m_window.ensureInitialized());
+    m_window.addListener(this);
+    WindowManager::ReadyOptions options;
+    options.size = popoverSize;
+    options.backgroundArgb = 0xFFFFF7E6;
+    options.skipTaskbar = true;
+    options.titleBarHidden = true;
+    options.windowButtonsVisible = false;
+    NUBO_TRY(m_window.waitUntilReadyToShow(options, [this]() -> Status {
+        NUBO_TRY(m_window.setResizable(false));
+        NUBO_TRY(m_window.setAlwaysOnTop(true));
+        return m_window.hide();
+    }));
+    NUBO_TRY(m_window.setPreventClose(true));
+    m_lastState = m_engine.state();
+    // The router may already stand on onboarding (its first redirect) before we listen.
+    m_wasOnOnboarding = currentPath() == path::onboarding;
+    m_routeSubscription = m_router.listenLocation([this] { onRouteChanged(); });
+    m_stateSubscription = m_engine.states().listen([this](const TimerState &s) { onTimerState(s); });
+    m_waterSubscription = m_water.promptChanges().listen([this](bool open) { onWaterPrompt(open); });
+    return ok();
+}
+
+} // namespace nubo
