@@ -2,6 +2,7 @@
 // screens.json): covers, the mirror image and clip, the seek rule, clamping.
 #include "host/channels/coverwindow.h"
 #include "host/channels/screenschannel.h"
+#include "imagediff/imagediff.h"
 #include "support/logcapture.h"
 
 #include <QGuiApplication>
@@ -188,9 +189,9 @@ private slots:
         QCOMPARE(hd->clipRect(), QRectF(0.1 * 1728 + 96, 0.25 * 1080, 0.5 * 1728, 0.5 * 1080));
         QCOMPARE(hd->clipRadius(), 0.01 * 1728);
         const QImage shot = hd->render();
-        QCOMPARE(shot.pixelColor(10, 540), QColor(0x12, 0x34, 0x56));
-        QCOMPARE(shot.pixelColor(1900, 540), QColor(0x12, 0x34, 0x56));
-        QCOMPARE(shot.pixelColor(200, 100), QColor(255, 0, 0));
+        QVERIFY(imagediff::sameColor(shot.pixel(10, 540), qRgb(0x12, 0x34, 0x56)));
+        QVERIFY(imagediff::sameColor(shot.pixel(1900, 540), qRgb(0x12, 0x34, 0x56)));
+        QVERIFY(imagediff::sameColor(shot.pixel(200, 100), qRgb(255, 0, 0)));
 
         // A map without its place stops the clip; the image stays.
         mirror({{"pixels", solid(1280, 800, qRgba(255, 0, 0, 255))}, {"width", 1280}, {"height", 800},

@@ -1,6 +1,7 @@
 #include "presentation/common/pixelcharacter.h"
 #include "presentation/common/spriteanimation.h"
 #include "presentation/common/spritelayout.h"
+#include "imagediff/imagediff.h"
 
 #include <QImage>
 #include <QPainter>
@@ -219,7 +220,7 @@ void TstPixelCharacter::paint_showsExactlyTheCurrentFrame_withoutSmoothing()
     QPainter p(&out);
     c.paint(&p);
     p.end();
-    QCOMPARE(out.copy(28, 0, 200, 256), sheet.copy(3 * 200, 0, 200, 256));
+    QVERIFY(imagediff::same(out.copy(28, 0, 200, 256), sheet.copy(3 * 200, 0, 200, 256)));
     // Nothing outside the box.
     for (int y = 0; y < 256; ++y) {
         for (int x : {0, 27, 228, 255})

@@ -2,7 +2,8 @@
 // PNGs the app ships: sprite sheets, tray icons and the application icon.
 //
 //   nubo_artgen <assets directory>
-//   nubo_artgen --check <assets directory>   (exit 1 when a file differs from what the code draws)
+//   nubo_artgen --check <assets directory>   (exit 1 when a file differs from what the code draws,
+//                                            beyond a few pixels of rendering noise)
 //   nubo_artgen --clip-frames <directory>    (the clips' frames, for make-clips.sh to encode)
 
 #include "exercises.h"
@@ -11,6 +12,7 @@
 #include "sprites.h"
 
 #include "presentation/common/spriteanimation.h"
+#include "imagediff/imagediff.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,9 +29,12 @@ bool checkOnly = false;
 bool save(const QImage &image, const QString &path)
 {
     if (checkOnly) {
+        // Rendering noise from another CPU is tolerated; a changed drawing is not.
         const QImage existing(path);
-        if (existing.convertToFormat(QImage::Format_ARGB32) != image.convertToFormat(QImage::Format_ARGB32)) {
-            std::fprintf(stderr, "nubo_artgen: %s differs from its drawing; regenerate it\n", qPrintable(path));
+        const auto diff = nubo::imagediff::compare(existing, image);
+        if (diff.sizeDiffers || diff.pixels > nubo::imagediff::allowedPixels) {
+            std::fprintf(stderr, "nubo_artgen: %s differs from its drawing (%d pixels, by up to %d); regenerate it\n",
+                         qPrintable(path), diff.pixels, diff.largest);
             return false;
         }
         return true;
