@@ -6,4 +6,5 @@ target_sources(nubo_presentation PRIVATE
   theme/systemcolorscheme.cpp theme/systemcolorscheme.h
   theme/textstyle.cpp theme/textstyle.h
   theme/theme.cpp theme/theme.h
+  theme/themetokens.h
 )

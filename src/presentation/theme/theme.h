@@ -2,6 +2,7 @@
 
 #include "presentation/theme/apppalette.h"
 #include "presentation/theme/apptheme.h"
+#include "presentation/theme/themetokens.h"
 
 #include <QColor>
 #include <QFont>
@@ -52,6 +53,11 @@ class Theme : public QObject {
     Q_PROPERTY(QFont buttonFont READ buttonFont CONSTANT)
     Q_PROPERTY(QFont buttonSmallFont READ buttonSmallFont CONSTANT)
     Q_PROPERTY(int transitionMs READ transitionMs CONSTANT)
+    Q_PROPERTY(nubo::SpaceTokens space READ space CONSTANT)
+    Q_PROPERTY(nubo::RadiusTokens radius READ radius CONSTANT)
+    Q_PROPERTY(nubo::FontSizeTokens fontSize READ fontSize CONSTANT)
+    Q_PROPERTY(nubo::DurationTokens duration READ duration CONSTANT)
+    Q_PROPERTY(nubo::ControlTokens control READ control CONSTANT)
 public:
     enum class Mode { Light, Dark, System };
     Q_ENUM(Mode)
@@ -100,6 +106,12 @@ public:
     [[nodiscard]] static QFont buttonFont() { return AppTheme::font(14, QFont::Bold); }
     [[nodiscard]] static QFont buttonSmallFont() { return AppTheme::font(13, QFont::Bold); }
     [[nodiscard]] static int transitionMs() { return transitionDurationMs; }
+
+    [[nodiscard]] static SpaceTokens space() { return {}; }
+    [[nodiscard]] static RadiusTokens radius() { return {}; }
+    [[nodiscard]] static FontSizeTokens fontSize() { return {}; }
+    [[nodiscard]] static DurationTokens duration() { return {}; }
+    [[nodiscard]] static ControlTokens control() { return {}; }
 
     /// The palette's textMuted in place of a colour (MutedTextStyle.muted for QML).
     Q_INVOKABLE [[nodiscard]] QColor muted() const { return m_palette.textMuted; }
