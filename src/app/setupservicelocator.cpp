@@ -22,6 +22,7 @@
 #include "services/window/approuternavigator.h"
 #include "services/idleservice.h"
 #include "services/meetingservice.h"
+#include "services/prompttracker.h"
 #include "services/soundservice.h"
 #include "services/startupservice.h"
 #include "services/timerengine.h"
@@ -103,6 +104,8 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
         return std::make_unique<MeetingService>(l.get<TimerEngine>(), l.get<SettingsRepository>(),
                                                 std::make_unique<PlatformMediaActivitySource>(*channels));
     });
+    locator.registerLazySingleton<PromptTracker>(
+        [](ServiceLocator &l) { return std::make_unique<PromptTracker>(l.get<PreferencesProvider>()); });
     // The one window and the tray item.
     // Until the water reminders arrive, the window service hears no prompts.
     auto noWater = std::make_shared<NoWaterPrompts>();
