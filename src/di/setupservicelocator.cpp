@@ -77,8 +77,9 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
     locator.registerLazySingleton<ExerciseRepository>(                                       // 7
         [](ServiceLocator &l) { return std::make_unique<ExerciseRepository>(l.get<PreferencesProvider>()); });
     locator.registerLazySingleton<TimerEngine>(                                              // 8
-        [clock = config.clock](ServiceLocator &l) {
-            return std::make_unique<TimerEngine>(l.get<SettingsRepository>(), l.get<StatsRepository>(), clock);
+        [clock = config.clock, uptime = config.uptime](ServiceLocator &l) {
+            return std::make_unique<TimerEngine>(l.get<SettingsRepository>(), l.get<StatsRepository>(), clock,
+                                                 uptime);
         });
     locator.registerLazySingleton<IdleService>([channels, ownChannels](ServiceLocator &l) { // 9
         return std::make_unique<IdleService>(l.get<TimerEngine>(), l.get<SettingsRepository>(),

@@ -18,6 +18,7 @@ struct LocatorConfig {
     QString preferencesPath;
     QString dataDirectory;
     Clock clock = systemClock();
+    UptimeClock uptime = systemUptimeClock();
     HostChannels *channels = nullptr;
     /// The platform's window manager and tray item; the running app passes its own.
     WindowManager *windowManager = nullptr;
