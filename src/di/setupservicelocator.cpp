@@ -112,13 +112,13 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
     auto navigator = std::make_shared<std::unique_ptr<AppRouterNavigator>>();
     locator.registerLazySingleton<WindowService>(                                            // 20
         [channels, ownChannels, noWater, navigator, windowManager, menuBarItem,
-         clock = config.clock](ServiceLocator &l) {
+         uptime = config.uptime](ServiceLocator &l) {
             if (!windowManager || !menuBarItem)
                 qFatal("WindowService: no window manager or tray item was given");
             *navigator = std::make_unique<AppRouterNavigator>(l.get<AppRouter>());
             return std::make_unique<WindowService>(l.get<TimerEngine>(), **navigator,
                                                    l.get<SettingsRepository>(), *noWater, *windowManager,
-                                                   *menuBarItem, *channels, clock);
+                                                   *menuBarItem, *channels, uptime);
         });
     locator.registerLazySingleton<TrayService>([menuBarItem](ServiceLocator &l) {            // 21
         return std::make_unique<TrayService>(l.get<TimerEngine>(), l.get<WindowService>(), l.get<MeetingService>(),
