@@ -33,11 +33,12 @@ int main(int argc, char *argv[])
 
     nubo::LocatorConfig config;
     config.channels = &channels;
+    // The first placement of the window already asks the screens channel to clamp it.
+    config.windowCreated = [&handlers](QWindow *window) { handlers.screens().setApplicationWindow(window); };
     nubo::Application nuboApp(std::move(config));
     if (const nubo::Status st = nuboApp.start(); !st) {
         std::fprintf(stderr, "nubo: %s\n", qPrintable(st.error().message));
         return 1;
     }
-    handlers.screens().setApplicationWindow(nuboApp.window());
     return app.exec();
 }
