@@ -1,8 +1,11 @@
 #include "hostsetup.h"
 #include "quitonsignal.h"
+#include "sleepmonitor.h"
+#include "timezonemonitor.h"
 
 #include "core/hostchannels.h"
 #include "presentation/app/application.h"
+#include "services/timerengine.h"
 
 #include <QQuickWindow>
 
@@ -40,5 +43,12 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "nubo: %s\n", qPrintable(st.error().message));
         return 1;
     }
+
+    // A laptop sleeps and travels: the timer hears of the wake-up at once, and
+    // local times follow the system's zone.
+    auto &engine = nuboApp.locator().get<nubo::TimerEngine>();
+    nubo::host::SleepMonitor sleepMonitor;
+    QObject::connect(&sleepMonitor, &nubo::host::SleepMonitor::woke, &engine, [&engine] { engine.checkForSleep(); });
+    nubo::host::TimeZoneMonitor timeZoneMonitor;
     return app.exec();
 }
