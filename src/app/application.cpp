@@ -72,6 +72,8 @@ Status Application::start()
         return Error{QStringLiteral("the main window could not be created")};
     if (m_windowManager)
         m_windowManager->setWindow(m_window);
+    if (m_config.windowCreated)
+        m_config.windowCreated(m_window);
 
     // The window service prepares the window.
     if (const Status st = m_locator.get<WindowService>().init(); !st)

@@ -80,8 +80,9 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
         [](ServiceLocator &l) { return std::make_unique<ExerciseRepository>(l.get<PreferencesProvider>()); });
     // The timer and the background services around it.
     locator.registerLazySingleton<TimerEngine>(
-        [clock = config.clock](ServiceLocator &l) {
-            return std::make_unique<TimerEngine>(l.get<SettingsRepository>(), l.get<StatsRepository>(), clock);
+        [clock = config.clock, uptime = config.uptime](ServiceLocator &l) {
+            return std::make_unique<TimerEngine>(l.get<SettingsRepository>(), l.get<StatsRepository>(), clock,
+                                                 uptime);
         });
     locator.registerLazySingleton<IdleService>([channels, ownChannels](ServiceLocator &l) {
         return std::make_unique<IdleService>(l.get<TimerEngine>(), l.get<SettingsRepository>(),
@@ -115,13 +116,13 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
     auto navigator = std::make_shared<std::unique_ptr<AppRouterNavigator>>();
     locator.registerLazySingleton<WindowService>(
         [channels, ownChannels, noWater, navigator, windowManager, menuBarItem,
-         clock = config.clock](ServiceLocator &l) {
+         uptime = config.uptime](ServiceLocator &l) {
             if (!windowManager || !menuBarItem)
                 qFatal("WindowService: no window manager or tray item was given");
             *navigator = std::make_unique<AppRouterNavigator>(l.get<AppRouter>());
             return std::make_unique<WindowService>(l.get<TimerEngine>(), **navigator,
                                                    l.get<SettingsRepository>(), *noWater, *windowManager,
-                                                   *menuBarItem, *channels, clock);
+                                                   *menuBarItem, *channels, uptime);
         });
     locator.registerLazySingleton<TrayService>([menuBarItem](ServiceLocator &l) {
         return std::make_unique<TrayService>(l.get<TimerEngine>(), l.get<WindowService>(), l.get<MeetingService>(),

@@ -5,6 +5,10 @@
 
 #include <QString>
 
+#include <functional>
+
+class QWindow;
+
 namespace nubo {
 
 class HostChannels;
@@ -18,10 +22,14 @@ struct LocatorConfig {
     QString preferencesPath;
     QString dataDirectory;
     Clock clock = systemClock();
+    UptimeClock uptime = systemUptimeClock();
     HostChannels *channels = nullptr;
     /// The platform's window manager and tray item; the running app passes its own.
     WindowManager *windowManager = nullptr;
     MenuBarItem *menuBarItem = nullptr;
+    /// Told the application window as soon as it exists, before it is first
+    /// placed: the host's screens channel keeps it on its display.
+    std::function<void(QWindow *)> windowCreated;
 };
 
 /// Opens the preferences (and the record store), then makes every registration in

@@ -12,4 +12,19 @@ using Clock = std::function<LocalDateTime()>;
 
 [[nodiscard]] Clock systemClock();
 
+/// Time since boot on two kernel clocks: `awake` stands still while the machine
+/// is suspended, `sinceBoot` runs on. Neither steps with the wall clock, so
+/// intervals are measured on them, and the difference of their advances is the
+/// time spent asleep.
+struct Uptime {
+    Duration awake{};
+    Duration sinceBoot{};
+    bool operator==(const Uptime &) const = default;
+};
+
+using UptimeClock = std::function<Uptime()>;
+
+/// The system's uptime clocks (platform file).
+[[nodiscard]] UptimeClock systemUptimeClock();
+
 } // namespace nubo

@@ -38,9 +38,19 @@ LocalDateTime LocalDateTime::fromParts(int year, unsigned month, unsigned day, i
 
 LocalDateTime LocalDateTime::now()
 {
-    const auto utc = time_point_cast<microseconds>(system_clock::now());
+    return fromUtc(time_point_cast<microseconds>(system_clock::now()));
+}
+
+LocalDateTime LocalDateTime::fromUtc(sys_time<microseconds> utc)
+{
     const auto offset = localOffsetAt(floor<seconds>(utc));
     return LocalDateTime(TimePoint(utc.time_since_epoch() + offset));
+}
+
+void LocalDateTime::reloadTimeZone()
+{
+    // localtime_r may keep the zone it read first; tzset reads it again.
+    tzset();
 }
 
 year_month_day LocalDateTime::date() const
@@ -109,7 +119,7 @@ std::optional<LocalDateTime> LocalDateTime::parseIso(const QString &text)
             zoneOffset = -zoneOffset;
     }
     const sys_time<microseconds> utc(tp.time_since_epoch() - zoneOffset);
-    return LocalDateTime(TimePoint(utc.time_since_epoch() + localOffsetAt(floor<seconds>(utc))));
+    return fromUtc(utc);
 }
 
 } // namespace nubo

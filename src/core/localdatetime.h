@@ -22,6 +22,11 @@ public:
                                    int second = 0, int microsecond = 0);
     /// The system's current local time.
     static LocalDateTime now();
+    /// The local time at a UTC instant, in the zone last read from the system.
+    static LocalDateTime fromUtc(std::chrono::sys_time<std::chrono::microseconds> utc);
+    /// Reads the system's time zone again (TZ, /etc/localtime). Local times are
+    /// otherwise converted in the zone read when the process first needed one.
+    static void reloadTimeZone();
 
     /// ISO 8601 extended form: milliseconds always, three more digits only when
     /// the microseconds are not zero; no zone designator.

@@ -1,8 +1,11 @@
 #include "host/hostsetup.h"
 #include "host/quitonsignal.h"
+#include "host/sleepmonitor.h"
+#include "host/timezonemonitor.h"
 
-#include "core/hostchannels.h"
 #include "app/application.h"
+#include "core/hostchannels.h"
+#include "services/timerengine.h"
 
 #include <QQuickWindow>
 
@@ -33,11 +36,19 @@ int main(int argc, char *argv[])
 
     nubo::LocatorConfig config;
     config.channels = &channels;
+    // The first placement of the window already asks the screens channel to clamp it.
+    config.windowCreated = [&handlers](QWindow *window) { handlers.screens().setApplicationWindow(window); };
     nubo::Application nuboApp(std::move(config));
     if (const nubo::Status st = nuboApp.start(); !st) {
         std::fprintf(stderr, "nubo: %s\n", qPrintable(st.error().message));
         return 1;
     }
-    handlers.screens().setApplicationWindow(nuboApp.window());
+
+    // A laptop sleeps and travels: the timer hears of the wake-up at once, and
+    // local times follow the system's zone.
+    auto &engine = nuboApp.locator().get<nubo::TimerEngine>();
+    nubo::host::SleepMonitor sleepMonitor;
+    QObject::connect(&sleepMonitor, &nubo::host::SleepMonitor::woke, &engine, [&engine] { engine.checkForSleep(); });
+    nubo::host::TimeZoneMonitor timeZoneMonitor;
     return app.exec();
 }

@@ -9,8 +9,9 @@ namespace nubo {
 using std::chrono::minutes;
 using std::chrono::seconds;
 
-TimerEngine::TimerEngine(SettingsRepository &settings, StatsRecorder &stats, Clock clock, QObject *parent)
-    : QObject(parent), m_settings(settings), m_stats(stats), m_clock(std::move(clock))
+TimerEngine::TimerEngine(SettingsRepository &settings, StatsRecorder &stats, Clock clock, UptimeClock uptime,
+                         QObject *parent)
+    : QObject(parent), m_settings(settings), m_stats(stats), m_clock(std::move(clock)), m_uptime(std::move(uptime))
 {
     m_ticker.setInterval(std::chrono::duration_cast<std::chrono::milliseconds>(tickPeriod));
     connect(&m_ticker, &QTimer::timeout, this, &TimerEngine::tick);
@@ -42,10 +43,14 @@ void TimerEngine::beginBreak(BreakType type)
     emitState(TimerOnBreak{Duration::zero(), m_breakLength, type});
 }
 
-void TimerEngine::finishBreak(BreakOutcome outcome, bool emergency)
+void TimerEngine::finishBreak(BreakOutcome outcome, Duration elapsed, bool emergency, bool endByCount)
 {
     if (m_breakStart) {
-        const BreakSession session{*m_breakStart, m_clock(), outcome, m_breakType, emergency};
+        // The wall clock may have stepped back since the start; the counted seconds cannot.
+        LocalDateTime end = m_clock();
+        if (endByCount || end < *m_breakStart)
+            end = *m_breakStart + elapsed;
+        const BreakSession session{*m_breakStart, end, outcome, m_breakType, emergency};
         m_pendingWrite = recordBreak(session);
     }
     m_breakStart.reset();
@@ -109,6 +114,7 @@ void TimerEngine::start()
     if (!holds<TimerIdle>(m_state) && !holds<TimerWelcomeBack>(m_state))
         return;
     beginWork();
+    m_lastUptime = m_uptime();
     startTicker();
 }
 
@@ -155,8 +161,8 @@ void TimerEngine::snooze()
 
 void TimerEngine::skipBreak(bool emergency)
 {
-    if (holds<TimerOnBreak>(m_state))
-        finishBreak(BreakOutcome::skipped, emergency);
+    if (const auto *b = std::get_if<TimerOnBreak>(&m_state))
+        finishBreak(BreakOutcome::skipped, b->elapsed, emergency);
 }
 
 void TimerEngine::continueWork()
@@ -230,15 +236,79 @@ void TimerEngine::resumeFromIdle()
         emitState(workingState(paused.remaining));
         return;
     }
+    welcomeBack(paused.idleFor);
+}
+
+void TimerEngine::welcomeBack(Duration awayFor)
+{
     const LocalDateTime now = m_clock();
     // An absence is not a finished break: nobody waits on its write.
-    (void)recordBreak(BreakSession{now - paused.idleFor, now, BreakOutcome::completed, BreakType::away, false});
-    emitState(TimerWelcomeBack{paused.idleFor});
+    (void)recordBreak(BreakSession{now - awayFor, now, BreakOutcome::completed, BreakType::away, false});
+    emitState(TimerWelcomeBack{awayFor});
+}
+
+bool TimerEngine::checkForSleep()
+{
+    const Uptime now = m_uptime();
+    const std::optional<Uptime> last = std::exchange(m_lastUptime, now);
+    if (!last || holds<TimerIdle>(m_state))
+        return false;
+    const Duration slept = (now.sinceBoot - last->sinceBoot) - (now.awake - last->awake);
+    if (slept < minSleep)
+        return false;
+    sleptFor(slept);
+    return true;
+}
+
+void TimerEngine::sleptFor(Duration slept)
+{
+    logLine(QStringLiteral("TimerEngine: the machine slept for %1s")
+                .arg(std::chrono::duration_cast<seconds>(slept).count()));
+
+    if (const auto *b = std::get_if<TimerOnBreak>(&m_state)) {
+        // The break went on while the machine slept, and ends no later than its length.
+        const Duration elapsed = b->elapsed + slept;
+        if (elapsed < b->total)
+            emitState(TimerOnBreak{elapsed, b->total, b->type});
+        else
+            finishBreak(BreakOutcome::completed, b->total, false, true);
+        return;
+    }
+    if (const auto *p = std::get_if<TimerIdlePaused>(&m_state)) {
+        emitState(TimerIdlePaused{p->remaining, p->idleFor + slept});
+        return;
+    }
+    if (const auto *s = std::get_if<TimerSteppedAway>(&m_state)) {
+        const Duration remaining = s->remaining - slept;
+        if (remaining <= Duration::zero())
+            beginWork();
+        else
+            emitState(TimerSteppedAway{remaining, s->total});
+        return;
+    }
+    if (holds<TimerWorking>(m_state) || (holds<TimerWarning>(m_state) && !isBreakHeld(m_state))) {
+        // Asleep is away. Nothing ran off the countdown, so nothing is given back;
+        // the idle rules decide between working on and a welcome back.
+        const Duration remaining = holds<TimerWorking>(m_state) ? std::get<TimerWorking>(m_state).remaining
+                                                                : std::get<TimerWarning>(m_state).remaining;
+        emitState(TimerIdlePaused{remaining, slept});
+        resumeFromIdle();
+        return;
+    }
+    // A break that was due (held, snoozed, about to start) or just finished: a
+    // long enough sleep was the break, and the user is welcomed back.
+    if (isBreakHeld(m_state) || holds<TimerSnoozed>(m_state) || holds<TimerCatchUp>(m_state)
+        || holds<TimerBreakComplete>(m_state)) {
+        if (slept >= minutes(m_settings.load().breakMinutes))
+            welcomeBack(slept);
+    }
 }
 
 void TimerEngine::tick()
 {
     if (holds<TimerIdle>(m_state))
+        return;
+    if (checkForSleep())
         return;
 
     if (const auto *w = std::get_if<TimerWarning>(&m_state); w && w->isBreakHeld()) {
@@ -260,7 +330,7 @@ void TimerEngine::tick()
         if (elapsed < b->total)
             emitState(TimerOnBreak{elapsed, b->total, b->type});
         else
-            finishBreak(BreakOutcome::completed);
+            finishBreak(BreakOutcome::completed, b->total);
         return;
     }
     if (const auto *c = std::get_if<TimerCatchUp>(&m_state)) {

@@ -32,9 +32,11 @@ public:
     static constexpr Duration maxHold = std::chrono::seconds(7200);
     static constexpr int breakCompleteLingerTicks = 60;
     static constexpr int focusMinuteSeconds = 60;
+    /// Shorter suspends are not told apart from a late tick.
+    static constexpr Duration minSleep = tickPeriod;
 
     TimerEngine(SettingsRepository &settings, StatsRecorder &stats, Clock clock = systemClock(),
-                QObject *parent = nullptr);
+                UptimeClock uptime = systemUptimeClock(), QObject *parent = nullptr);
 
     [[nodiscard]] const TimerState &state() const { return m_state; }
     /// Every state the engine emits, in order.
@@ -61,15 +63,22 @@ public:
     void setBreakHold(bool hold);
     void pauseForIdle(Duration idleFor = Duration::zero());
     void resumeFromIdle();
-    /// One second passes.
+    /// One second passes. A suspend since the last tick is dealt with first,
+    /// in place of the tick.
     void tick();
+    /// Looks for a suspend since the last look (time that passed since boot but
+    /// not while awake). Ticks look by themselves; the system's wake-up notice
+    /// makes it look at once. Returns whether the machine had slept.
+    bool checkForSleep();
 
 private:
     void emitState(const TimerState &state);
     [[nodiscard]] static TimerState workingState(Duration remaining);
     void beginWork();
     void beginBreak(BreakType type);
-    void finishBreak(BreakOutcome outcome, bool emergency = false);
+    void finishBreak(BreakOutcome outcome, Duration elapsed, bool emergency = false, bool endByCount = false);
+    void sleptFor(Duration slept);
+    void welcomeBack(Duration awayFor);
     void startScheduledBreakOrHold();
     void holdBreak();
     void tickWork(Duration remaining);
@@ -80,6 +89,8 @@ private:
     SettingsRepository &m_settings;
     StatsRecorder &m_stats;
     Clock m_clock;
+    UptimeClock m_uptime;
+    std::optional<Uptime> m_lastUptime;
     TimerState m_state = TimerIdle{};
     Broadcast<TimerState> m_states;
     QTimer m_ticker{this};

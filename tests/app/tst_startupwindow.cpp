@@ -1,10 +1,12 @@
 // Start-up steps 3, 4 and 7: the window service prepares the window, then the
 // tray item comes up, then the popover opens on its first page.
 #include "app/application.h"
+#include "core/hostchannels.h"
 #include "services/timerengine.h"
 #include "support/fakemenubaritem.h"
 #include "support/fakewindowmanager.h"
 
+#include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
@@ -62,6 +64,39 @@ private slots:
         QCOMPARE(app.currentPath(), path);
         // The engine waits for the user.
         QVERIFY(holds<TimerIdle>(app.locator().get<TimerEngine>().state()));
+    }
+
+    void firstPlacement_clampsAWindowTheHostKnows()
+    {
+        QTemporaryDir dir;
+        FakeWindowManager window;
+        FakeMenuBarItem tray;
+        HostChannels channels;
+        QWindow *known = nullptr;
+        QList<QWindow *> clampedWith;
+        channels.setHandler(channel::screens, [&](const QString &method, const QVariantMap &) {
+            if (method == u"clampToScreen")
+                clampedWith.append(known);
+            return ChannelReply::success();
+        });
+        LocatorConfig config;
+        config.preferencesPath = dir.filePath("preferences.json");
+        config.dataDirectory = dir.filePath("data");
+        config.windowManager = &window;
+        config.menuBarItem = &tray;
+        config.channels = &channels;
+        config.windowCreated = [&](QWindow *w) { known = w; };
+        QFile f(config.preferencesPath);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("{\"onboarding_done\": true}");
+        f.close();
+
+        Application app(config);
+        QVERIFY(app.start().ok());
+        QVERIFY(!clampedWith.isEmpty());
+        for (QWindow *w : clampedWith)
+            QCOMPARE(w, static_cast<QWindow *>(app.window()));
+        channels.removeHandler(channel::screens);
     }
 };
 

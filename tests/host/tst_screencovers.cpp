@@ -132,8 +132,8 @@ private slots:
         QFETCH(qint64, height);
         placeAppOn(appScreen);
         m_screens->coverOtherScreens();
-        // Input that draws nothing still reports the target.
-        const QVariantMap reply = mirror({{"width", 1280}, {"height", 800}});
+        // An image that draws nothing still reports the target.
+        const QVariantMap reply = mirror({{"pixels", QByteArray()}, {"width", 1280}, {"height", 800}});
         QCOMPARE(reply, (QVariantMap{{"shown", false}, {"width", width}, {"height", height}}));
     }
 
@@ -142,7 +142,6 @@ private slots:
         QTest::addColumn<QVariantMap>("args");
         const QByteArray full = solid(1280, 800, qRgba(255, 0, 0, 255));
         QTest::newRow("one byte short") << QVariantMap{{"pixels", full.left(full.size() - 1)}, {"width", 1280}, {"height", 800}};
-        QTest::newRow("no pixels") << QVariantMap{{"width", 1280}, {"height", 800}};
         QTest::newRow("pixels of another type") << QVariantMap{{"pixels", QString("x")}, {"width", 1}, {"height", 1}};
         QTest::newRow("zero width") << QVariantMap{{"pixels", full}, {"width", 0}, {"height", 800}};
         QTest::newRow("width as text") << QVariantMap{{"pixels", full}, {"width", "1280"}, {"height", 800}};
@@ -155,6 +154,16 @@ private slots:
         const QVariantMap reply = mirror(args);
         QCOMPARE(reply.value("shown"), QVariant(false));
         QCOMPARE(reply.value("width").toLongLong(), 1920);
+        for (const auto &c : m_screens->covers())
+            QVERIFY(c->image().isNull());
+    }
+
+    void noPixels_repliesEmpty_andTouchesNoWindow()
+    {
+        placeAppOn("retina");
+        m_screens->coverOtherScreens();
+        QCOMPARE(mirror({{"width", 1280}, {"height", 800}, {"background", 0x123456}}),
+                 (QVariantMap{{"shown", false}, {"width", qint64(0)}, {"height", qint64(0)}}));
         for (const auto &c : m_screens->covers())
             QVERIFY(c->image().isNull());
     }

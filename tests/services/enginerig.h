@@ -49,7 +49,7 @@ public:
     }
 };
 
-/// An engine on in-memory settings, a fake recorder and a clock that moves one
+/// An engine on in-memory settings, a fake recorder and clocks that move one
 /// second per tick. Emitted states are collected in order.
 class EngineRig {
 public:
@@ -69,8 +69,18 @@ public:
     {
         for (int i = 0; i < n; ++i) {
             now = now + 1s;
+            uptime.awake += 1s;
+            uptime.sinceBoot += 1s;
             engine.tick();
         }
+    }
+
+    /// The machine sleeps: the wall clock and the time since boot run on, the
+    /// awake time does not, and no tick comes.
+    void sleep(Duration d)
+    {
+        now = now + d;
+        uptime.sinceBoot += d;
     }
 
     /// The states emitted since the last call. Delivers posted events only (the
@@ -87,7 +97,8 @@ public:
     SettingsRepository settings{provider};
     FakeStatsRecorder stats;
     LocalDateTime now = LocalDateTime::fromParts(2025, 3, 7, 9, 0, 0);
-    TimerEngine engine{settings, stats, [this] { return now; }};
+    Uptime uptime{std::chrono::hours(1), std::chrono::hours(1)};
+    TimerEngine engine{settings, stats, [this] { return now; }, [this] { return uptime; }};
 
 private:
     std::vector<TimerState> m_emitted;

@@ -6,6 +6,7 @@
 #include "services/idleservice.h"
 #include "services/meetingservice.h"
 #include "services/soundservice.h"
+#include "services/enginerig.h"
 #include "services/timerengine.h"
 #include "support/fakepreferencesstore.h"
 #include "support/logcapture.h"
@@ -108,6 +109,28 @@ private slots:
         source->next = Duration(12s);
         idle.check();
         QCOMPARE(w.engine.state(), TimerState(TimerWelcomeBack{300s}));
+    }
+
+    void idle_pauseAcrossASuspend_recordsTheWholeAbsence()
+    {
+        test::EngineRig rig;
+        auto *source = new FakeIdle;
+        IdleService idle(rig.engine, rig.settings, std::unique_ptr<IdleTimeSource>(source));
+        rig.engine.start();
+        rig.tick(100);
+        source->next = Duration(300s);
+        idle.check();
+        rig.tick(5);
+        rig.sleep(2h);
+        rig.tick();
+        // The key press that woke the machine.
+        source->next = Duration(1s);
+        idle.check();
+        const Duration away = 300s + 5s + 2h;
+        QCOMPARE(rig.engine.state(), TimerState(TimerWelcomeBack{away}));
+        QCOMPARE(rig.stats.breaks.size(), std::size_t(1));
+        QCOMPARE(rig.stats.breaks[0].start, rig.now - away);
+        QCOMPARE(rig.stats.breaks[0].end, rig.now);
     }
 
     void idle_asksTheHostOnlyWhileWorking()

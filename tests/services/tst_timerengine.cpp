@@ -14,6 +14,7 @@ using namespace nubo::test;
 using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(nubo::Duration)
+Q_DECLARE_METATYPE(nubo::TimerState)
 
 namespace {
 
@@ -531,6 +532,131 @@ private slots:
         rig.engine.resumeFromIdle();
         QCOMPARE(rig.engine.state(), TimerState(TimerWelcomeBack{600s}));
         QVERIFY(rig.engine.pendingWrite().ok());
+    }
+
+    void sleep_countsAsTimeAway_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<Duration>("slept");
+        QTest::addColumn<TimerState>("after");
+        QTest::addColumn<int>("records");
+        const Duration night = 3h;
+        QTest::newRow("working, long") << "working" << night << TimerState(TimerWelcomeBack{night}) << 1;
+        QTest::newRow("working, short") << "working" << Duration(2min) << TimerState(TimerWorking{3000s}) << 0;
+        QTest::newRow("warning, long") << "warning" << night << TimerState(TimerWelcomeBack{night}) << 1;
+        QTest::newRow("idle paused") << "idlePaused" << night << TimerState(TimerIdlePaused{3000s, night + 10s})
+                                     << 0;
+        QTest::newRow("held, long") << "held" << night << TimerState(TimerWelcomeBack{night}) << 1;
+        QTest::newRow("held, short") << "held" << Duration(2min) << TimerState(TimerWarning{0s}) << 0;
+        QTest::newRow("snoozed, long") << "snoozed" << night << TimerState(TimerWelcomeBack{night}) << 1;
+        QTest::newRow("snoozed, short") << "snoozed" << Duration(2min) << TimerState(TimerSnoozed{300s}) << 0;
+        QTest::newRow("catch-up, long") << "catchUp" << night << TimerState(TimerWelcomeBack{night}) << 1;
+        QTest::newRow("break complete, long") << "breakComplete" << night << TimerState(TimerWelcomeBack{night})
+                                              << 2;
+        QTest::newRow("on a break, long") << "onBreak" << night << TimerState(TimerBreakComplete{300s}) << 1;
+        QTest::newRow("on a break, short") << "onBreak" << Duration(2min)
+                                           << TimerState(TimerOnBreak{120s, 300s, BreakType::manual}) << 0;
+        QTest::newRow("stepped away, long") << "steppedAway" << night << TimerState(TimerWorking{3000s}) << 0;
+        QTest::newRow("stepped away, short") << "steppedAway" << Duration(2min)
+                                             << TimerState(TimerSteppedAway{480s, 600s}) << 0;
+        QTest::newRow("paused") << "paused" << night << TimerState(TimerPaused{3000s}) << 0;
+        QTest::newRow("welcome back") << "welcomeBack" << night << TimerState(TimerWelcomeBack{300s}) << 1;
+    }
+
+    void sleep_countsAsTimeAway()
+    {
+        QFETCH(QString, setup);
+        QFETCH(Duration, slept);
+        QFETCH(TimerState, after);
+        QFETCH(int, records);
+
+        EngineRig rig;
+        setups().at(setup)(rig);
+        rig.sleep(slept);
+        // The first tick after waking deals with the sleep and nothing else.
+        rig.tick();
+        QCOMPARE(rig.engine.state(), after);
+        QCOMPARE(rig.stats.breaks.size(), std::size_t(records));
+    }
+
+    void longSleepWhileWorking_welcomesBack_andNoBreakFires()
+    {
+        EngineRig rig(1, 5);
+        rig.engine.start();
+        rig.tick(55);
+        (void)rig.emitted();
+        rig.sleep(3h);
+        rig.tick();
+        QCOMPARE(rig.engine.state(), TimerState(TimerWelcomeBack{3h}));
+        QCOMPARE(rig.stats.breaks,
+                 (std::vector<BreakSession>{{rig.now - 3h, rig.now, BreakOutcome::completed, BreakType::away, false}}));
+        rig.tick(120);
+        QCOMPARE(rig.engine.state(), TimerState(TimerWelcomeBack{3h}));
+        for (const TimerState &s : rig.emitted())
+            QVERIFY2(!holds<TimerOnBreak>(s) && !holds<TimerWarning>(s), qPrintable(describe(s)));
+        QCOMPARE(rig.stats.breaks.size(), std::size_t(1));
+    }
+
+    void sleepDuringBreak_recordsItEndingAtItsLength()
+    {
+        EngineRig rig;
+        rig.engine.start();
+        const LocalDateTime began = rig.now;
+        rig.engine.takeBreakNow();
+        rig.tick(100);
+        rig.sleep(8h);
+        rig.tick();
+        QCOMPARE(rig.engine.state(), TimerState(TimerBreakComplete{300s}));
+        QCOMPARE(rig.stats.breaks,
+                 (std::vector<BreakSession>{{began, began + 300s, BreakOutcome::completed, BreakType::manual, false}}));
+        QVERIFY(rig.engine.pendingWrite().ok());
+    }
+
+    void wakeNotice_dealsWithTheSleepOnce()
+    {
+        EngineRig rig;
+        // A sleep while the timer is stopped is nobody's business.
+        rig.sleep(2h);
+        rig.engine.start();
+        QVERIFY(!rig.engine.checkForSleep());
+        rig.tick();
+        QCOMPARE(rig.engine.state(), TimerState(TimerWorking{2999s}));
+
+        rig.sleep(3h);
+        QVERIFY(rig.engine.checkForSleep());
+        QCOMPARE(rig.engine.state(), TimerState(TimerWelcomeBack{3h}));
+        rig.tick();
+        QVERIFY(!rig.engine.checkForSleep());
+        QCOMPARE(rig.stats.breaks.size(), std::size_t(1));
+    }
+
+    void wallClockStepBack_duringBreak_neverEndsBeforeItsStart_data()
+    {
+        QTest::addColumn<bool>("skip");
+        QTest::addColumn<Duration>("length");
+        QTest::newRow("completed") << false << Duration(300s);
+        QTest::newRow("skipped") << true << Duration(120s);
+    }
+
+    void wallClockStepBack_duringBreak_neverEndsBeforeItsStart()
+    {
+        QFETCH(bool, skip);
+        QFETCH(Duration, length);
+        EngineRig rig;
+        rig.engine.start();
+        const LocalDateTime began = rig.now;
+        rig.engine.takeBreakNow();
+        rig.tick(60);
+        rig.now = rig.now - 1h;
+        if (skip) {
+            rig.tick(60);
+            rig.engine.skipBreak();
+        } else {
+            rig.tick(240);
+        }
+        QCOMPARE(rig.stats.breaks.size(), std::size_t(1));
+        QVERIFY(rig.stats.breaks[0].end >= rig.stats.breaks[0].start);
+        QCOMPARE(rig.stats.breaks[0].end, began + length);
     }
 
     void ticker_runsFromStartToStopAndDrivesTick()

@@ -174,7 +174,7 @@ private slots:
         rig.startOnTimerPage();
         if (blurredMsAgo >= 0) {
             rig.window.emitEvent(windowevent::blur);
-            rig.now = rig.now + std::chrono::milliseconds(blurredMsAgo);
+            rig.uptime.awake += std::chrono::milliseconds(blurredMsAgo);
         }
         rig.window.focused = focused;
         rig.settle();

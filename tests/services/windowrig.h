@@ -68,9 +68,9 @@ public:
     HostChannels channels;
     QVariant trayCorrection = 0.0;
     ChannelReply screensReply = ChannelReply::success();
-    LocalDateTime now = LocalDateTime::fromParts(2025, 3, 7, 9, 0, 0);
+    Uptime uptime{std::chrono::hours(1), std::chrono::hours(1)};
     WindowService service{engine,  router,   engineRig.settings, water, window, tray, channels,
-                          [this] { return now; }};
+                          [this] { return uptime; }};
 };
 
 } // namespace nubo::test

@@ -1,8 +1,8 @@
 #include "host/channels/idlechannel.h"
 
-#include <QDBusConnection>
+#include "core/log.h"
+
 #include <QDBusMessage>
-#include <QDBusReply>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/scrnsaver.h>
@@ -13,10 +13,9 @@ namespace {
 
 constexpr int dbusTimeoutMs = 500;
 
-std::optional<quint64> askDBus(const QString &service, const QString &path, const QString &interface,
-                               const QString &method, quint64 unitMs)
+std::optional<quint64> askDBus(const QDBusConnection &bus, const QString &service, const QString &path,
+                               const QString &interface, const QString &method, quint64 unitMs)
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return std::nullopt;
     const QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, method);
@@ -56,21 +55,62 @@ struct IdleChannel::X11 {
     }
 };
 
-IdleChannel::IdleChannel() : m_x11(std::make_unique<X11>()) {}
+IdleChannel::IdleChannel()
+    : m_x11(std::make_unique<X11>()), m_bus(QDBusConnection::sessionBus()),
+      m_wayland(!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+{
+    m_xIdle = [x = m_x11.get()]() -> std::optional<quint64> {
+        if (x->available && XScreenSaverQueryInfo(x->display, DefaultRootWindow(x->display), x->info))
+            return quint64(x->info->idle);
+        return std::nullopt;
+    };
+}
+
+IdleChannel::IdleChannel(QDBusConnection bus, bool wayland, XIdleTime x11)
+    : m_bus(std::move(bus)), m_wayland(wayland), m_xIdle(std::move(x11))
+{
+}
 
 IdleChannel::~IdleChannel() = default;
 
 std::optional<quint64> IdleChannel::idleMilliseconds()
 {
-    if (m_x11->available && XScreenSaverQueryInfo(m_x11->display, DefaultRootWindow(m_x11->display), m_x11->info))
-        return quint64(m_x11->info->idle);
+    struct Source {
+        QString name;
+        std::function<std::optional<quint64>()> ask;
+    };
+    const Source mutter{QStringLiteral("org.gnome.Mutter.IdleMonitor"), [this] {
+                            return askDBus(m_bus, QStringLiteral("org.gnome.Mutter.IdleMonitor"),
+                                           QStringLiteral("/org/gnome/Mutter/IdleMonitor/Core"),
+                                           QStringLiteral("org.gnome.Mutter.IdleMonitor"),
+                                           QStringLiteral("GetIdletime"), 1);
+                        }};
+    const Source screenSaver{QStringLiteral("org.freedesktop.ScreenSaver"), [this] {
+                                 return askDBus(m_bus, QStringLiteral("org.freedesktop.ScreenSaver"),
+                                                QStringLiteral("/org/freedesktop/ScreenSaver"),
+                                                QStringLiteral("org.freedesktop.ScreenSaver"),
+                                                QStringLiteral("GetSessionIdleTime"), 1000);
+                             }};
+    const Source x11{QStringLiteral("the XScreenSaver extension"),
+                     [this] { return m_xIdle ? m_xIdle() : std::nullopt; }};
 
-    if (auto ms = askDBus(QStringLiteral("org.gnome.Mutter.IdleMonitor"),
-                          QStringLiteral("/org/gnome/Mutter/IdleMonitor/Core"),
-                          QStringLiteral("org.gnome.Mutter.IdleMonitor"), QStringLiteral("GetIdletime"), 1))
+    const Source *order[3] = {&x11, &mutter, &screenSaver};
+    if (m_wayland) {
+        order[0] = &mutter;
+        order[1] = &screenSaver;
+        order[2] = &x11;
+    }
+    for (const Source *source : order) {
+        const auto ms = source->ask();
+        if (!ms)
+            continue;
+        if (m_source != source->name) {
+            m_source = source->name;
+            logLine(QStringLiteral("nubo: idle time from %1").arg(m_source));
+        }
         return ms;
-    return askDBus(QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("/org/freedesktop/ScreenSaver"),
-                   QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("GetSessionIdleTime"), 1000);
+    }
+    return std::nullopt;
 }
 
 ChannelReply IdleChannel::handle(const QString &method, const QVariantMap &)

@@ -144,7 +144,8 @@ void ScreensChannel::stopMirrorVideo()
 
 QVariantMap ScreensChannel::updateMirror(const QVariantMap &arguments)
 {
-    if (!m_window)
+    // Without an image there is nothing to fit to the covers: the empty reply.
+    if (!m_window || !arguments.contains(QStringLiteral("pixels")))
         return mirrorReply(false, 0, 0);
     // The largest covered display in device pixels, width and height apart.
     double targetWidth = 0;

@@ -43,9 +43,9 @@ const QString clampToScreen = QStringLiteral("clampToScreen");
 
 WindowService::WindowService(TimerEngine &engine, RouteNavigator &router, SettingsRepository &settings,
                              WaterPrompts &water, WindowManager &window, MenuBarItem &menuBar, HostChannels &channels,
-                             Clock clock, QObject *parent)
+                             UptimeClock uptime, QObject *parent)
     : QObject(parent), m_engine(engine), m_router(router), m_settings(settings), m_water(water), m_window(window),
-      m_menuBar(menuBar), m_channels(channels), m_clock(std::move(clock))
+      m_menuBar(menuBar), m_channels(channels), m_uptime(std::move(uptime))
 {
 }
 
@@ -256,7 +256,7 @@ Status WindowService::togglePopover(std::optional<QRectF> anchor)
     }
     if (m_mainMode) {
         // The click itself takes focus from the popover just before it arrives.
-        const bool recentlyBlurred = m_lastBlurAt && (m_clock() - *m_lastBlurAt) < blurGrace;
+        const bool recentlyBlurred = m_lastBlurAt && (m_uptime().awake - *m_lastBlurAt) < blurGrace;
         if (m_window.isFocused() || recentlyBlurred)
             return hide();
         NUBO_TRY(m_window.show());
@@ -501,7 +501,7 @@ void WindowService::onWindowEvent(const QString &event)
 
 void WindowService::onWindowBlur()
 {
-    m_lastBlurAt = m_clock();
+    m_lastBlurAt = m_uptime().awake;
     if (m_inBreak || m_mainMode || m_waterShown)
         return;
     const QString p = currentPath();

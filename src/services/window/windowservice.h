@@ -39,7 +39,7 @@ public:
     };
 
     WindowService(TimerEngine &engine, RouteNavigator &router, SettingsRepository &settings, WaterPrompts &water,
-                  WindowManager &window, MenuBarItem &menuBar, HostChannels &channels, Clock clock = systemClock(),
+                  WindowManager &window, MenuBarItem &menuBar, HostChannels &channels, UptimeClock uptime = systemUptimeClock(),
                   QObject *parent = nullptr);
     ~WindowService() override;
 
@@ -120,13 +120,14 @@ private:
     WindowManager &m_window;
     MenuBarItem &m_menuBar;
     HostChannels &m_channels;
-    Clock m_clock;
+    // Graces are measured on the awake clock: the wall clock can step.
+    UptimeClock m_uptime;
 
     TimerState m_lastState = TimerIdle{};
     bool m_inBreak = false;
     bool m_mainMode = false;
     std::optional<Restore> m_restore;
-    std::optional<LocalDateTime> m_lastBlurAt;
+    std::optional<Duration> m_lastBlurAt;
     bool m_headsUpShown = false;
     bool m_waterShown = false;
     bool m_waterWaiting = false;

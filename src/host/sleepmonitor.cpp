@@ -1,0 +1,24 @@
+#include "host/sleepmonitor.h"
+
+#include "core/log.h"
+
+namespace nubo::host {
+
+SleepMonitor::SleepMonitor(QDBusConnection bus, QObject *parent) : QObject(parent)
+{
+    m_listening = bus.isConnected()
+        && bus.connect(QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
+                       QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"), this,
+                       SLOT(onPrepareForSleep(bool)));
+    if (!m_listening)
+        logLine(QStringLiteral("nubo: no sleep announcements; a suspend is noticed at the next tick"));
+}
+
+void SleepMonitor::onPrepareForSleep(bool sleeping)
+{
+    logLine(sleeping ? QStringLiteral("nubo: the system is going to sleep") : QStringLiteral("nubo: the system woke up"));
+    if (!sleeping)
+        emit woke();
+}
+
+} // namespace nubo::host
