@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QMenu>
+#include <QPixmap>
 #include <QSystemTrayIcon>
 
 namespace nubo {
@@ -63,11 +64,23 @@ Status SystemTrayMenuBarItem::setIcon(const QString &assetPath)
 {
     if (!m_icon)
         return Error{QStringLiteral("the tray item was removed")};
-    const QString file = resourcePath(assetPath);
-    if (!QFile::exists(file))
-        return Error{QStringLiteral("no icon at %1").arg(assetPath)};
-    // Full colour, not a mask: Nubo looks the same on light and dark panels.
-    m_icon->setIcon(QIcon(file));
+    if (assetPath == m_iconPath && m_icon->isVisible())
+        return ok();
+    auto it = m_icons.constFind(assetPath);
+    if (it == m_icons.constEnd()) {
+        const QString file = resourcePath(assetPath);
+        const QPixmap small(file);
+        if (small.isNull())
+            return Error{QStringLiteral("no icon at %1").arg(assetPath)};
+        // Full colour, not a mask: Nubo looks the same on light and dark panels.
+        QIcon icon(small);
+        const QString large = file.chopped(4) + QStringLiteral("@2x.png");
+        if (QFile::exists(large))
+            icon.addPixmap(QPixmap(large));
+        it = m_icons.insert(assetPath, icon);
+    }
+    m_iconPath = assetPath;
+    m_icon->setIcon(*it);
     if (!m_icon->isVisible())
         m_icon->show();
     return ok();

@@ -3,6 +3,7 @@
 #include "services/tray/menubaritem.h"
 
 #include <QHash>
+#include <QIcon>
 #include <QObject>
 
 #include <memory>
@@ -51,6 +52,9 @@ private:
     QHash<int, MenuItem> m_items;
     int m_nextId = 1;
     QString m_title;
+    // Each frame decoded once; an animation step only hands over a ready icon.
+    QHash<QString, QIcon> m_icons;
+    QString m_iconPath;
 };
 
 } // namespace nubo
