@@ -1,6 +1,7 @@
 // The host's channel handlers against the real facilities this machine offers:
 // an X server for idle time, a private sound server for the microphone and the
 // chime, a fixture process tree for the camera, a private autostart folder.
+#include "host/channels/camerawatch.h"
 #include "host/hostsetup.h"
 
 #include <QProcess>
@@ -166,6 +167,44 @@ private slots:
         QVERIFY(cameraInUse(proc.path(), 1));
         // The same process holding it is this program itself: not "some other process".
         QVERIFY(!cameraInUse(proc.path(), 400));
+    }
+
+    // The proc scan runs at the first ask and again only after a video device
+    // was opened, closed, added or removed.
+    void camera_scansOnlyAfterDeviceActivity()
+    {
+        QTemporaryDir proc, dev;
+        QFile device(dev.filePath("video0"));
+        QVERIFY(device.open(QIODevice::WriteOnly));
+        device.close();
+        QDir().mkpath(proc.filePath("400/fd"));
+        QVERIFY(QFile::link("/dev/video0", proc.filePath("400/fd/7")));
+
+        CameraWatch watch(proc.path(), dev.path(), 1);
+        QVERIFY(watch.inUse());
+        QVERIFY(watch.inUse());
+        QCOMPARE(watch.scans(), 1);
+
+        // The holder lets go: closing the device node is what tells.
+        QFile::remove(proc.filePath("400/fd/7"));
+        QVERIFY(device.open(QIODevice::ReadOnly));
+        device.close();
+        QVERIFY(!watch.inUse());
+        QVERIFY(!watch.inUse());
+        QCOMPARE(watch.scans(), 2);
+
+        // A new device is watched from its arrival on.
+        QFile second(dev.filePath("video1"));
+        QVERIFY(second.open(QIODevice::WriteOnly));
+        second.close();
+        QVERIFY(QFile::link("/dev/video1", proc.filePath("400/fd/8")));
+        QVERIFY(watch.inUse());
+        QCOMPARE(watch.scans(), 3);
+        QFile::remove(proc.filePath("400/fd/8"));
+        QVERIFY(second.open(QIODevice::ReadOnly));
+        second.close();
+        QVERIFY(!watch.inUse());
+        QCOMPARE(watch.scans(), 4);
     }
 
     void microphone_followsRecordingsFromRealSources()

@@ -138,11 +138,11 @@ bool microphoneInUse()
     return query.recordingFromNonMonitor();
 }
 
-ChannelReply MeetingChannel::handle(const QString &method, const QVariantMap &) const
+ChannelReply MeetingChannel::handle(const QString &method, const QVariantMap &)
 {
     if (method != u"getMediaActivity")
         return ChannelReply::notImplemented();
-    return ChannelReply::success(QVariantMap{{QStringLiteral("camera"), cameraInUse(m_procRoot)},
+    return ChannelReply::success(QVariantMap{{QStringLiteral("camera"), m_camera.inUse()},
                                              {QStringLiteral("microphone"), microphoneInUse()}});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/hostchannels.h"
+#include "host/channels/camerawatch.h"
 
 namespace nubo::host {
 
@@ -17,11 +18,14 @@ namespace nubo::host {
 /// "nubo/meeting": camera and microphone activity.
 class MeetingChannel {
 public:
-    explicit MeetingChannel(QString procRoot = QStringLiteral("/proc")) : m_procRoot(std::move(procRoot)) {}
-    ChannelReply handle(const QString &method, const QVariantMap &arguments) const;
+    explicit MeetingChannel(QString procRoot = QStringLiteral("/proc"), QString devDir = QStringLiteral("/dev"))
+        : m_camera(std::move(procRoot), std::move(devDir))
+    {
+    }
+    ChannelReply handle(const QString &method, const QVariantMap &arguments);
 
 private:
-    QString m_procRoot;
+    CameraWatch m_camera;
 };
 
 } // namespace nubo::host
