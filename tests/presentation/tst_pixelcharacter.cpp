@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QQuickWindow>
 #include <QSet>
 #include <QTest>
 
@@ -25,6 +26,7 @@ private slots:
     void changingSizeOnly_keepsFrameAndTimer();
     void stillSheets_runNoTimer();
     void timer_advancesFrames();
+    void timer_restsWhileTheWindowIsHidden();
     void unknownName_keepsAnimation();
     void sheet_decodedOnce_oneTimerEach();
     void paint_showsExactlyTheCurrentFrame_withoutSmoothing();
@@ -173,6 +175,27 @@ void TstPixelCharacter::timer_advancesFrames()
     PixelCharacter c;
     c.setAnimation(SpriteAnimation::celebrating); // 10 fps
     QTRY_VERIFY_WITH_TIMEOUT(c.frame() >= 2, 2000);
+}
+
+void TstPixelCharacter::timer_restsWhileTheWindowIsHidden()
+{
+    QQuickWindow window;
+    auto *c = new PixelCharacter(window.contentItem());
+    c->setAnimation(SpriteAnimation::celebrating);
+    QTimer *timer = c->findChild<QTimer *>();
+    QVERIFY(!timer->isActive());
+    window.show();
+    QVERIFY(timer->isActive());
+    c->setVisible(false);
+    QVERIFY(!timer->isActive());
+    c->setVisible(true);
+    window.hide();
+    QVERIFY(!timer->isActive());
+    const int frame = c->frame();
+    QTest::qWait(250);
+    QCOMPARE(c->frame(), frame);
+    window.show();
+    QVERIFY(timer->isActive());
 }
 
 void TstPixelCharacter::unknownName_keepsAnimation()

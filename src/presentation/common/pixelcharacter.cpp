@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QPainter>
+#include <QQuickWindow>
 
 namespace nubo {
 
@@ -34,6 +35,9 @@ PixelCharacter::PixelCharacter(QQuickItem *parent) : QQuickPaintedItem(parent), 
     setImplicitSize(m_side, m_side);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &PixelCharacter::advance);
+    // Made inside a window already: the scene change came before this class was.
+    if (QQuickWindow *w = window())
+        m_windowVisibility = connect(w, &QWindow::visibleChanged, this, &PixelCharacter::updateTimer);
     restart();
 }
 
@@ -83,11 +87,39 @@ void PixelCharacter::restart()
         m_frame = 0;
         emit frameChanged();
     }
-    if (const auto interval = timerInterval()) {
+    updateTimer();
+    update();
+}
+
+// Outside any window (tools, tests) a character counts as seen.
+bool PixelCharacter::seen() const
+{
+    return isVisible() && (!window() || window()->isVisible());
+}
+
+void PixelCharacter::updateTimer()
+{
+    const auto interval = timerInterval();
+    if (!interval || !seen()) {
+        m_timer.stop();
+        return;
+    }
+    if (!m_timer.isActive() || m_timer.interval() != *interval) {
         m_timer.setInterval(*interval);
         m_timer.start();
     }
-    update();
+}
+
+void PixelCharacter::itemChange(ItemChange change, const ItemChangeData &data)
+{
+    if (change == ItemSceneChange) {
+        disconnect(m_windowVisibility);
+        if (data.window)
+            m_windowVisibility = connect(data.window, &QWindow::visibleChanged, this, &PixelCharacter::updateTimer);
+    }
+    if (change == ItemSceneChange || change == ItemVisibleHasChanged)
+        updateTimer();
+    QQuickPaintedItem::itemChange(change, data);
 }
 
 void PixelCharacter::advance()

@@ -12,7 +12,8 @@ namespace nubo {
 
 /// Plays one of Nubo's animations in a size × size square with crisp pixels:
 /// one timer per character at 1000 / fps ms, back to frame 0 whenever the
-/// animation changes (not when only the size does).
+/// animation changes (not when only the size does). The timer rests while the
+/// character is hidden or its window is.
 class PixelCharacter : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -43,6 +44,9 @@ public:
 
     void paint(QPainter *painter) override;
 
+protected:
+    void itemChange(ItemChange change, const ItemChangeData &data) override;
+
 signals:
     void animationChanged();
     void sizeChanged();
@@ -50,12 +54,15 @@ signals:
 
 private:
     void restart();
+    void updateTimer();
+    [[nodiscard]] bool seen() const;
 
     SpriteAnimation m_animation = SpriteAnimation::idle;
     qreal m_side = 96;
     int m_frame = 0;
     QImage m_sheet;
     QTimer m_timer;
+    QMetaObject::Connection m_windowVisibility;
 };
 
 } // namespace nubo
