@@ -1,0 +1,299 @@
+#!/usr/bin/env python3
+"""What a running Nubo costs the machine, measured from outside.
+
+Starts the real nubo on a private Xvfb with two monitors, a window manager
+(openbox), a tray host (trayer) and a private D-Bus session, with fresh XDG
+folders and the timer working, then reads /proc while it runs:
+
+  hidden    the popover closed, the timer counting
+  open      the popover open on the timer page
+  break     a full-screen break covering both monitors
+
+For each: CPU seconds per minute (utime + stime, children included), context
+switches per second over all threads (voluntary + involuntary), RSS, PSS and
+USS from smaps_rollup at the first minute and at the end, and the slope of RSS
+over the run. --cycles N runs N work/break cycles of 1 + 1 minutes instead and
+reports RSS after the first and the last. --peer CMD measures another program
+the same way (hidden only) in the same run and prints the ratios.
+
+Usage: bench/footprint/footprint.py --nubo build/src/host/nubo [--minutes 6]
+       [--settle 60] [--situations hidden,open,break] [--cycles 30] [--peer CMD]
+Needs: Xvfb, xrandr, openbox, trayer, xdotool, dbus-run-session (scripts/setup).
+"""
+
+import argparse
+import json
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+TICK = os.sysconf("SC_CLK_TCK")
+
+
+def sh(*args, **kw):
+    return subprocess.run(args, check=False, capture_output=True, text=True, **kw)
+
+
+def cpu_seconds(pid):
+    """utime + stime of the process and its waited-for children."""
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    # fields[0] is the state (field 3); utime is field 14.
+    utime, stime, cutime, cstime = (int(fields[i]) for i in (11, 12, 13, 14))
+    return (utime + stime + cutime + cstime) / TICK
+
+
+def context_switches(pid):
+    """Voluntary + involuntary switches over every thread, and per thread."""
+    total, per_thread = 0, {}
+    for tid in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{tid}/status") as f:
+                text = f.read()
+            with open(f"/proc/{pid}/task/{tid}/comm") as f:
+                name = f.read().strip()
+        except OSError:
+            continue
+        n = 0
+        for line in text.splitlines():
+            if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
+                n += int(line.split()[1])
+        total += n
+        per_thread[f"{name}/{tid}"] = n
+    return total, per_thread
+
+
+def memory(pid):
+    """RSS, PSS and USS in MB from smaps_rollup."""
+    values = {}
+    with open(f"/proc/{pid}/smaps_rollup") as f:
+        for line in f:
+            parts = line.split()
+            if len(parts) >= 2 and parts[0].endswith(":"):
+                try:
+                    values[parts[0][:-1]] = int(parts[1])
+                except ValueError:
+                    pass
+    uss = values.get("Private_Clean", 0) + values.get("Private_Dirty", 0)
+    return {"rss": values.get("Rss", 0) / 1024, "pss": values.get("Pss", 0) / 1024, "uss": uss / 1024}
+
+
+def slope(samples):
+    """Least-squares slope of (seconds, MB) samples, in MB per minute."""
+    if len(samples) < 2:
+        return 0.0
+    n = len(samples)
+    mx = sum(t for t, _ in samples) / n
+    my = sum(v for _, v in samples) / n
+    den = sum((t - mx) ** 2 for t, _ in samples)
+    return 60 * sum((t - mx) * (v - my) for t, v in samples) / den if den else 0.0
+
+
+def measure(pid, seconds, label):
+    """Samples the process for `seconds` after the caller's settle time."""
+    start_cpu, start_cs = cpu_seconds(pid), context_switches(pid)
+    start_t = time.monotonic()
+    first_mem = memory(pid)
+    rss = [(0.0, first_mem["rss"])]
+    while time.monotonic() - start_t < seconds:
+        time.sleep(min(10, max(0.5, seconds - (time.monotonic() - start_t))))
+        rss.append((time.monotonic() - start_t, memory(pid)["rss"]))
+    elapsed = time.monotonic() - start_t
+    end_cs = context_switches(pid)
+    threads = {k: (v - start_cs[1].get(k, 0)) / elapsed for k, v in end_cs[1].items()}
+    busiest = sorted(threads.items(), key=lambda kv: -kv[1])[:4]
+    return {
+        "situation": label,
+        "seconds": round(elapsed, 1),
+        "cpu_s_per_min": round(60 * (cpu_seconds(pid) - start_cpu) / elapsed, 4),
+        "cs_per_s": round((end_cs[0] - start_cs[0]) / elapsed, 2),
+        "busiest_threads_cs_per_s": {k: round(v, 2) for k, v in busiest},
+        "mem_start_mb": {k: round(v, 1) for k, v in first_mem.items()},
+        "mem_end_mb": {k: round(v, 1) for k, v in memory(pid).items()},
+        "rss_slope_mb_per_min": round(slope(rss), 3),
+    }
+
+
+class Desktop:
+    """A private X display with two monitors, a window manager and a tray."""
+
+    def __init__(self, work):
+        self.work = work
+        self.procs = []
+        for n in range(150, 200):
+            if not os.path.exists(f"/tmp/.X11-unix/X{n}") and not os.path.exists(f"/tmp/.X{n}-lock"):
+                self.display = f":{n}"
+                break
+        env = dict(os.environ, DISPLAY=self.display)
+        env.pop("QT_QPA_PLATFORM", None)
+        env.pop("WAYLAND_DISPLAY", None)
+        self.env = env
+        self.spawn(["Xvfb", self.display, "-screen", "0", "3200x1080x24", "-noreset", "-nolisten", "tcp"])
+        for _ in range(100):
+            if os.path.exists(f"/tmp/.X11-unix/X{self.display[1:]}"):
+                break
+            time.sleep(0.1)
+        sh("xrandr", "--setmonitor", "LEFT", "1920/508x1080/286+0+0", "screen", env=env)
+        sh("xrandr", "--setmonitor", "RIGHT", "1280/338x1024/271+1920+0", "none", env=env)
+        self.spawn(["openbox"])
+        self.spawn(["trayer", "--edge", "top", "--align", "right", "--widthtype", "request",
+                    "--height", "24", "--SetDockType", "true"])
+        time.sleep(1.5)
+
+    def spawn(self, args, env=None):
+        p = subprocess.Popen(args, env=env or self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                             start_new_session=True)
+        self.procs.append(p)
+        return p
+
+    def tray_icon_centre(self):
+        panel = sh("xdotool", "search", "--name", "^panel$", env=self.env).stdout.split()
+        if not panel:
+            return None
+        geo = dict(line.split("=") for line in sh("xdotool", "getwindowgeometry", "--shell", panel[0],
+                                                   env=self.env).stdout.split())
+        return int(geo["X"]) + int(geo["WIDTH"]) // 2, int(geo["Y"]) + int(geo["HEIGHT"]) // 2
+
+    def click_tray(self, button):
+        x, y = self.tray_icon_centre()
+        sh("xdotool", "mousemove", str(x), str(y), "click", str(button), env=self.env)
+        time.sleep(0.8)
+
+    def menu(self, downs):
+        """Opens the tray menu and picks the entry `downs` steps down."""
+        self.click_tray(3)
+        for _ in range(downs):
+            sh("xdotool", "key", "Down", env=self.env)
+        sh("xdotool", "key", "Return", env=self.env)
+        time.sleep(1)
+
+    def park_pointer(self):
+        # The pointer away from every window, so no hover animates anything.
+        sh("xdotool", "mousemove", "1900", "1070", env=self.env)
+
+    def close(self):
+        for p in reversed(self.procs):
+            try:
+                os.killpg(p.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+        for p in self.procs:
+            try:
+                p.wait(5)
+            except subprocess.TimeoutExpired:
+                os.killpg(p.pid, signal.SIGKILL)
+
+
+def start_nubo(desk, nubo, work, prefs):
+    config, data = os.path.join(work, "config"), os.path.join(work, "data")
+    os.makedirs(os.path.join(config, "nubo"), exist_ok=True)
+    with open(os.path.join(config, "nubo", "preferences.json"), "w") as f:
+        json.dump(prefs, f)
+    env = dict(desk.env, XDG_CONFIG_HOME=config, XDG_DATA_HOME=data)
+    log = open(os.path.join(work, "nubo.log"), "w")
+    p = subprocess.Popen([nubo], env=env, stdout=log, stderr=subprocess.STDOUT, start_new_session=True)
+    desk.procs.append(p)
+    sh("xdotool", "search", "--sync", "--onlyvisible", "--pid", str(p.pid), "--name", "^Nubo$", env=desk.env,
+       timeout=20)
+    time.sleep(1)
+    return p
+
+
+def window_visible(desk, pid):
+    """Whether Nubo's window shows (its tray icon's own window also answers to the name)."""
+    for win in sh("xdotool", "search", "--onlyvisible", "--pid", str(pid), "--name", "^Nubo$",
+                  env=desk.env).stdout.split():
+        geo = sh("xdotool", "getwindowgeometry", "--shell", win, env=desk.env).stdout
+        values = dict(line.split("=") for line in geo.split() if "=" in line)
+        if int(values.get("WIDTH", 0)) > 64:
+            return True
+    return False
+
+
+def run_situations(args, work):
+    desk = Desktop(work)
+    results = []
+    try:
+        prefs = {"onboarding_done": True, "work_minutes": 120, "break_minutes": max(10, args.minutes + 3),
+                 "break_mode": "easy", "heads_up_enabled": False, "water_enabled": False}
+        nubo = start_nubo(desk, args.nubo, work, prefs)
+        desk.menu(1)  # Start
+        if window_visible(desk, nubo.pid):
+            desk.click_tray(1)  # the popover closes: hidden and counting
+        desk.park_pointer()
+        for situation in args.situations:
+            if situation == "open":
+                desk.click_tray(1)
+                desk.park_pointer()
+            elif situation == "break":
+                desk.menu(3)  # Take a break now
+                desk.park_pointer()
+            time.sleep(args.settle)
+            results.append(measure(nubo.pid, args.minutes * 60, "nubo " + situation))
+            if situation == "open":
+                desk.click_tray(1)
+        if args.peer:
+            peer = desk.spawn(args.peer.split())
+            time.sleep(args.settle)
+            results.append(measure(peer.pid, args.minutes * 60, "peer hidden"))
+    finally:
+        desk.close()
+    return results
+
+
+def run_cycles(args, work):
+    desk = Desktop(work)
+    try:
+        prefs = {"onboarding_done": True, "work_minutes": 1, "break_minutes": 1, "break_mode": "easy",
+                 "heads_up_enabled": False, "water_enabled": False}
+        nubo = start_nubo(desk, args.nubo, work, prefs)
+        desk.menu(1)
+        if window_visible(desk, nubo.pid):
+            desk.click_tray(1)
+        desk.park_pointer()
+        after = []
+        for _ in range(args.cycles):
+            # A cycle: one minute of work, one of break, the completion's count-back.
+            time.sleep(125)
+            after.append(round(memory(nubo.pid)["rss"], 1))
+        return [{"situation": f"{args.cycles} work/break cycles of 1 + 1 min", "rss_after_each_mb": after,
+                 "rss_first_mb": after[0], "rss_last_mb": after[-1],
+                 "growth_mb": round(after[-1] - after[0], 1)}]
+    finally:
+        desk.close()
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--nubo", required=True)
+    ap.add_argument("--minutes", type=float, default=6)
+    ap.add_argument("--settle", type=float, default=60)
+    ap.add_argument("--situations", default="hidden,open,break")
+    ap.add_argument("--cycles", type=int, default=0)
+    ap.add_argument("--peer", default="")
+    args = ap.parse_args()
+    args.situations = [s for s in args.situations.split(",") if s]
+    for tool in ("Xvfb", "xrandr", "openbox", "trayer", "xdotool"):
+        if not shutil.which(tool):
+            sys.exit(f"footprint: {tool} is missing (scripts/setup installs it)")
+    work = tempfile.mkdtemp(prefix="nubo-footprint-")
+    try:
+        results = run_cycles(args, work) if args.cycles else run_situations(args, work)
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+    print(json.dumps(results, indent=2))
+    hidden = next((r for r in results if r["situation"] == "nubo hidden"), None)
+    peer = next((r for r in results if r["situation"] == "peer hidden"), None)
+    if hidden and peer:
+        for key in ("cpu_s_per_min", "cs_per_s"):
+            if peer[key]:
+                print(f"ratio nubo/peer {key}: {hidden[key] / peer[key]:.2f}")
+        print(f"ratio nubo/peer pss: {hidden['mem_end_mb']['pss'] / peer['mem_end_mb']['pss']:.2f}")
+
+
+if __name__ == "__main__":
+    main()
