@@ -19,6 +19,7 @@
 #include "presentation/features/timer/timercubit.h"
 #include "presentation/features/timer/timersummarycubit.h"
 #include "services/greeter.h"
+#include "services/headsupwatcher.h"
 #include "services/window/approuternavigator.h"
 #include "services/idleservice.h"
 #include "services/meetingservice.h"
@@ -106,6 +107,9 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
     });
     locator.registerLazySingleton<PromptTracker>(
         [](ServiceLocator &l) { return std::make_unique<PromptTracker>(l.get<PreferencesProvider>()); });
+    locator.registerLazySingleton<HeadsUpWatcher>([](ServiceLocator &l) {
+        return std::make_unique<HeadsUpWatcher>(l.get<TimerEngine>(), l.get<PromptTracker>());
+    });
     // The one window and the tray item.
     // Until the water reminders arrive, the window service hears no prompts.
     auto noWater = std::make_shared<NoWaterPrompts>();
