@@ -13,6 +13,7 @@
 #include "data/repositories/waterrepository.h"
 #include "presentation/features/break/mirrorsender.h"
 #include "presentation/features/break/breaksessioncubit.h"
+#include "presentation/features/heads_up/warningchainpicker.h"
 #include "presentation/features/step_away/stepawaycubit.h"
 #include "presentation/features/timer/delightpicker.h"
 #include "presentation/shell/externallinks.h"
@@ -95,6 +96,9 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
         [](ServiceLocator &) { return std::make_unique<ExternalLinks>(); });
     locator.registerLazySingleton<Greeter>(
         [](ServiceLocator &l) { return std::make_unique<Greeter>(l.get<SettingsRepository>()); });
+    locator.registerLazySingleton<WarningChainPicker>([clock = config.clock](ServiceLocator &) {
+        return std::make_unique<WarningChainPicker>(unseededRandom(), clock);
+    });
     locator.registerLazySingleton<DelightPicker>(
         [](ServiceLocator &) { return std::make_unique<DelightPicker>(); });
     locator.registerLazySingleton<SoundService>([channels, ownChannels](ServiceLocator &l) {
