@@ -387,7 +387,9 @@ private slots:
             auto *page = app.window()->property("page").value<QQuickItem *>();
             return page ? page->findChild<QQuickItem *>(QLatin1String(name)) : nullptr;
         };
-        const auto text = [&](const char *name) { return item(name) ? item(name)->property("text").toString() : QString(); };
+        const auto text = [&](const char *name) {
+            return item(name) ? item(name)->property("text").toString() : QString();
+        };
 
         // Heads-up: the final minute of work.
         engine.start();

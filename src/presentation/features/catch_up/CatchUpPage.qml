@@ -9,10 +9,10 @@ CharacterCard {
     readonly property alias model: vm
 
     sprite: "beckon"
-    title: "You missed a break"
+    title: vm.title
     body: vm.startingText
-    primaryText: "Stretch now"
-    secondaryText: "Later"
+    primaryText: vm.stretchText
+    secondaryText: vm.laterText
     secondaryVisible: vm.canLater
 
     onPrimaryClicked: vm.stretchNow()

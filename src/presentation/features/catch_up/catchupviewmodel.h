@@ -19,8 +19,11 @@ class TimerCubit;
 class CatchUpViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(QString title READ title CONSTANT)
     /// "We held it back while you were busy. Starting in 0:25."
     Q_PROPERTY(QString startingText READ startingText NOTIFY changed)
+    Q_PROPERTY(QString stretchText READ stretchText CONSTANT)
+    Q_PROPERTY(QString laterText READ laterText CONSTANT)
     /// Whether "Later" is offered; fixed when the card opens.
     Q_PROPERTY(bool canLater READ canLater CONSTANT)
 public:
@@ -29,7 +32,10 @@ public:
     explicit CatchUpViewModel(ServiceLocator &locator, QObject *parent = nullptr);
     ~CatchUpViewModel() override;
 
+    [[nodiscard]] static QString title() { return QStringLiteral("You missed a break"); }
     [[nodiscard]] QString startingText() const { return m_startingText; }
+    [[nodiscard]] static QString stretchText() { return QStringLiteral("Stretch now"); }
+    [[nodiscard]] static QString laterText() { return QStringLiteral("Later"); }
     [[nodiscard]] bool canLater() const { return m_canLater; }
 
     /// "Stretch now": the held break starts.

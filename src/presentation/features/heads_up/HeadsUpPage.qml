@@ -77,12 +77,12 @@ Rectangle {
 
                 OutlinedButton {
                     objectName: "gotItButton"
-                    text: "Got it"
+                    text: vm.gotItText
                     onClicked: vm.gotIt()
                 }
                 FilledButton {
                     objectName: "startNowButton"
-                    text: "Start now"
+                    text: vm.startNowText
                     onClicked: vm.startNow()
                 }
             }

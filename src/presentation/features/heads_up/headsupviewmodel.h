@@ -29,6 +29,8 @@ class HeadsUpViewModel : public QObject {
     /// The current step's animation, by member name.
     Q_PROPERTY(QString sprite READ sprite NOTIFY changed)
     Q_PROPERTY(int step READ step NOTIFY changed)
+    Q_PROPERTY(QString gotItText READ gotItText CONSTANT)
+    Q_PROPERTY(QString startNowText READ startNowText CONSTANT)
 public:
     /// Takes its collaborators from the process-wide locator (QML creates it).
     explicit HeadsUpViewModel(QObject *parent = nullptr);
@@ -39,6 +41,8 @@ public:
     [[nodiscard]] QString message() const;
     [[nodiscard]] QString sprite() const;
     [[nodiscard]] int step() const { return m_step; }
+    [[nodiscard]] static QString gotItText() { return QStringLiteral("Got it"); }
+    [[nodiscard]] static QString startNowText() { return QStringLiteral("Start now"); }
     [[nodiscard]] const WarningChain &chain() const { return m_chain; }
     /// How long the current step still has; none on the last step.
     [[nodiscard]] std::optional<std::chrono::milliseconds> stepTimerInterval() const;

@@ -2,9 +2,7 @@
 
 namespace nubo {
 
-WarningChainPicker::WarningChainPicker(Random random, Clock now) : m_random(std::move(random)), m_now(std::move(now))
-{
-}
+WarningChainPicker::WarningChainPicker(Random random, Clock now) : m_random(std::move(random)), m_now(std::move(now)) {}
 
 WarningChain WarningChainPicker::pick(bool weary)
 {

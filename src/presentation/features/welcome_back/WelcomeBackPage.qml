@@ -11,8 +11,8 @@ CharacterCard {
     sprite: "wave"
     title: vm.greeting
     body: vm.awayLine
-    primaryText: "Start focus"
-    secondaryText: "Not now"
+    primaryText: vm.startText
+    secondaryText: vm.notNowText
 
     onPrimaryClicked: vm.startFocus()
     onSecondaryClicked: vm.notNow()

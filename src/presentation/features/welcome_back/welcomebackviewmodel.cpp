@@ -8,9 +8,7 @@
 
 namespace nubo {
 
-WelcomeBackViewModel::WelcomeBackViewModel(QObject *parent) : WelcomeBackViewModel(ServiceLocator::current(), parent)
-{
-}
+WelcomeBackViewModel::WelcomeBackViewModel(QObject *parent) : WelcomeBackViewModel(ServiceLocator::current(), parent) {}
 
 WelcomeBackViewModel::WelcomeBackViewModel(ServiceLocator &locator, QObject *parent)
     : QObject(parent), m_locator(locator), m_timer(locator.create<TimerCubit>()),

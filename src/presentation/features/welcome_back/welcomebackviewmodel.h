@@ -22,6 +22,8 @@ class WelcomeBackViewModel : public QObject {
     Q_PROPERTY(QString greeting READ greeting CONSTANT)
     /// "You were away for 25 minutes, so we paused your timer and counted it as a break."
     Q_PROPERTY(QString awayLine READ awayLine NOTIFY changed)
+    Q_PROPERTY(QString startText READ startText CONSTANT)
+    Q_PROPERTY(QString notNowText READ notNowText CONSTANT)
 public:
     /// Takes its collaborators from the process-wide locator (QML creates it).
     explicit WelcomeBackViewModel(QObject *parent = nullptr);
@@ -30,6 +32,8 @@ public:
 
     [[nodiscard]] QString greeting() const { return m_greeting; }
     [[nodiscard]] QString awayLine() const { return m_awayLine; }
+    [[nodiscard]] static QString startText() { return QStringLiteral("Start focus"); }
+    [[nodiscard]] static QString notNowText() { return QStringLiteral("Not now"); }
 
     /// "Start focus": a new work interval.
     Q_INVOKABLE void startFocus();
