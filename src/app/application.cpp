@@ -4,6 +4,7 @@
 #include "core/route/approuter.h"
 #include "data/repositories/settingsrepository.h"
 #include "data/sources/local/statsdatabase.h"
+#include "services/headsupwatcher.h"
 #include "services/idleservice.h"
 #include "services/meetingservice.h"
 #include "services/soundservice.h"
@@ -86,6 +87,7 @@ Status Application::start()
     m_locator.get<IdleService>().start();
     m_locator.get<SoundService>().start();
     m_locator.get<MeetingService>().start();
+    m_locator.get<HeadsUpWatcher>().start();
 
     // The popover on its first page.
     const Settings settings = m_locator.get<SettingsRepository>().load();

@@ -13,12 +13,14 @@
 #include "data/repositories/waterrepository.h"
 #include "presentation/features/break/mirrorsender.h"
 #include "presentation/features/break/breaksessioncubit.h"
+#include "presentation/features/heads_up/warningchainpicker.h"
 #include "presentation/features/step_away/stepawaycubit.h"
 #include "presentation/features/timer/delightpicker.h"
 #include "presentation/shell/externallinks.h"
 #include "presentation/features/timer/timercubit.h"
 #include "presentation/features/timer/timersummarycubit.h"
 #include "services/greeter.h"
+#include "services/headsupwatcher.h"
 #include "services/window/approuternavigator.h"
 #include "services/idleservice.h"
 #include "services/meetingservice.h"
@@ -95,6 +97,9 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
         [](ServiceLocator &) { return std::make_unique<ExternalLinks>(); });
     locator.registerLazySingleton<Greeter>(
         [](ServiceLocator &l) { return std::make_unique<Greeter>(l.get<SettingsRepository>()); });
+    locator.registerLazySingleton<WarningChainPicker>([clock = config.clock](ServiceLocator &) {
+        return std::make_unique<WarningChainPicker>(unseededRandom(), clock);
+    });
     locator.registerLazySingleton<DelightPicker>(
         [](ServiceLocator &) { return std::make_unique<DelightPicker>(); });
     locator.registerLazySingleton<SoundService>([channels, ownChannels](ServiceLocator &l) {
@@ -107,6 +112,9 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
     });
     locator.registerLazySingleton<PromptTracker>(
         [](ServiceLocator &l) { return std::make_unique<PromptTracker>(l.get<PreferencesProvider>()); });
+    locator.registerLazySingleton<HeadsUpWatcher>([](ServiceLocator &l) {
+        return std::make_unique<HeadsUpWatcher>(l.get<TimerEngine>(), l.get<PromptTracker>());
+    });
     // The one window and the tray item.
     // Until the water reminders arrive, the window service hears no prompts.
     auto noWater = std::make_shared<NoWaterPrompts>();

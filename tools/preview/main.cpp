@@ -15,10 +15,17 @@
 //       the popover in a timer state: idle, working, warning, held, paused,
 //       snoozed, break, away; "menu" (the More menu open), "shared" (after Share);
 //       or "step-away" for that page with the custom tile
+//   nubo_preview card <out.png> <heads-up|calm|catch-up|welcome-back> [--dark] [--chain <name>]
+//                     [--step <n>] [--mode easy|medium|hard] [--name <user name>]
+//       a card as the window service puts it up: the heads-up card with one
+//       chain at one step (or the calm line), the catch-up card in a break
+//       mode, the welcome-back card after 25 minutes away
 
 #include "app/application.h"
 #include "presentation/common/pixelcharacter.h"
 #include "presentation/common/spriteanimation.h"
+#include "presentation/features/heads_up/headsupviewmodel.h"
+#include "presentation/features/heads_up/warningchainpicker.h"
 #include "presentation/theme/appfonts.h"
 #include "presentation/theme/apppalette.h"
 #include "presentation/theme/apptheme.h"
@@ -201,6 +208,85 @@ int window(const QString &out, bool dark, const QString &location, const QString
     return rc;
 }
 
+int card(const QString &out, const QString &which, const QStringList &args)
+{
+    const auto option = [&](const QString &name, const QString &fallback) {
+        const int at = args.indexOf(name);
+        return at > 0 && at + 1 < args.size() ? args[at + 1] : fallback;
+    };
+    const bool dark = args.contains(QStringLiteral("--dark"));
+    QTemporaryDir dir;
+    const QString prefs = dir.filePath(QStringLiteral("preferences.json"));
+    QFile f(prefs);
+    if (!f.open(QIODevice::WriteOnly))
+        return 1;
+    f.write(QStringLiteral(R"({"onboarding_done": true, "appearance": "%1", "work_minutes": 2, "break_minutes": 2,
+        "break_mode": "%2", "user_name": "%3", "prompt_ignored_heads_up": %4})")
+                .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"),
+                     option(QStringLiteral("--mode"), QStringLiteral("medium")),
+                     option(QStringLiteral("--name"), QString()),
+                     which == u"calm" ? QStringLiteral("3") : QStringLiteral("0"))
+                .toUtf8());
+    f.close();
+
+    nubo::LocatorConfig config;
+    config.preferencesPath = prefs;
+    config.dataDirectory = dir.path();
+    nubo::Application app(std::move(config));
+    if (const nubo::Status st = app.start(); !st) {
+        std::fprintf(stderr, "nubo_preview: %s\n", qPrintable(st.error().message));
+        return 1;
+    }
+    // In the afternoon every chain may come; the draw is the wanted chain's place.
+    const QString chain = option(QStringLiteral("--chain"), QStringLiteral("yawn-tap"));
+    int place = 0;
+    for (std::size_t i = 0; i < nubo::WarningChain::all().size(); ++i) {
+        if (nubo::WarningChain::all()[i].name == chain)
+            place = int(i);
+    }
+    app.locator().registerLazySingleton<nubo::WarningChainPicker>([place](nubo::ServiceLocator &) {
+        return std::make_unique<nubo::WarningChainPicker>(
+            [place](int) { return place; }, [] { return nubo::LocalDateTime::fromParts(2025, 3, 7, 14, 0); });
+    });
+
+    auto &engine = app.locator().get<nubo::TimerEngine>();
+    const auto ticks = [&](int n) {
+        for (int i = 0; i < n; ++i)
+            engine.tick();
+    };
+    engine.start();
+    if (which == u"heads-up" || which == u"calm") {
+        ticks(60 + 13);
+    } else if (which == u"catch-up") {
+        engine.setBreakHold(true);
+        ticks(120);
+        engine.setBreakHold(false);
+        ticks(5);
+    } else if (which == u"welcome-back") {
+        engine.pauseForIdle(std::chrono::minutes(25));
+        engine.resumeFromIdle();
+    } else {
+        std::fprintf(stderr, "nubo_preview: unknown card %s\n", qPrintable(which));
+        return 2;
+    }
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    if (auto *page = app.window()->property("page").value<QObject *>()) {
+        if (auto *vm = qobject_cast<nubo::HeadsUpViewModel *>(page->property("model").value<QObject *>())) {
+            for (int i = option(QStringLiteral("--step"), QStringLiteral("0")).toInt(); i > 0; --i)
+                vm->advance();
+        }
+    }
+
+    int rc = 1;
+    QTimer::singleShot(600, [&] {
+        rc = app.window()->grabWindow().save(out) ? 0 : 1;
+        QCoreApplication::quit();
+    });
+    QCoreApplication::exec();
+    return rc;
+}
+
 int breakScreen(const QString &out, const QStringList &args)
 {
     const auto option = [&](const QString &name, const QString &fallback) {
@@ -368,6 +454,8 @@ int main(int argc, char *argv[])
     }
     if (args.size() >= 4 && args[1] == QLatin1String("timer"))
         return window(args[2], args.contains(QStringLiteral("--dark")), QString(), args[3]);
+    if (args.size() >= 4 && args[1] == QLatin1String("card"))
+        return card(args[2], args[3], args);
     if (args.size() >= 3 && args[1] == QLatin1String("break"))
         return breakScreen(args[2], args);
     if (args.size() >= 3 && args[1] == QLatin1String("controls"))
@@ -376,6 +464,8 @@ int main(int argc, char *argv[])
                          "       nubo_preview controls <out.png> [--dark]\n"
                          "       nubo_preview window <out.png> [--dark] [--location <path>]\n"
                          "       nubo_preview timer <out.png> <state> [--dark]\n"
+                         "       nubo_preview card <out.png> <heads-up|calm|catch-up|welcome-back> [--dark]\n"
+                         "                         [--chain name] [--step n] [--mode m] [--name user]\n"
                          "       nubo_preview break <out.png> [--dark] [--size WxH] [--mode m] [--skips n] [--at s]\n"
                          "                          [--view active|completed|disappointed] [--cover <cover.png>]\n");
     return 2;

@@ -7,5 +7,6 @@ target_sources(nubo_presentation PRIVATE
   common/spritelayout.cpp common/spritelayout.h
 )
 list(APPEND nubo_qml_files
+  common/CharacterCard.qml
   common/SegmentDots.qml
 )

@@ -53,9 +53,22 @@ Window {
         id: breakPage
         BreakSessionPage {}
     }
+    Component {
+        id: headsUpPage
+        HeadsUpPage {}
+    }
+    Component {
+        id: catchUpPage
+        CatchUpPage {}
+    }
+    Component {
+        id: welcomeBackPage
+        WelcomeBackPage {}
+    }
 
     // Screens built so far, by route name; the rest show the placeholder.
-    readonly property var pages: ({ "timer": timerPage, "stepAway": stepAwayPage, "breakSession": breakPage })
+    readonly property var pages: ({ "timer": timerPage, "stepAway": stepAwayPage, "breakSession": breakPage,
+                                    "headsUp": headsUpPage, "catchUp": catchUpPage, "welcomeBack": welcomeBackPage })
 
     function pageFor(routeName) {
         return pages[routeName] || placeholder

@@ -58,6 +58,7 @@ class Theme : public QObject {
     Q_PROPERTY(nubo::FontSizeTokens fontSize READ fontSize CONSTANT)
     Q_PROPERTY(nubo::DurationTokens duration READ duration CONSTANT)
     Q_PROPERTY(nubo::ControlTokens control READ control CONSTANT)
+    Q_PROPERTY(nubo::CharacterTokens character READ character CONSTANT)
 public:
     enum class Mode { Light, Dark, System };
     Q_ENUM(Mode)
@@ -112,6 +113,7 @@ public:
     [[nodiscard]] static FontSizeTokens fontSize() { return {}; }
     [[nodiscard]] static DurationTokens duration() { return {}; }
     [[nodiscard]] static ControlTokens control() { return {}; }
+    [[nodiscard]] static CharacterTokens character() { return {}; }
 
     /// The palette's textMuted in place of a colour (MutedTextStyle.muted for QML).
     Q_INVOKABLE [[nodiscard]] QColor muted() const { return m_palette.textMuted; }

@@ -125,6 +125,19 @@ public:
     int focusRing = 2;
 };
 
+/// The character's tiles on the cards: side of the tile and of Nubo in it.
+struct CharacterTokens {
+    Q_GADGET
+    QML_VALUE_TYPE(characterTokens)
+    Q_PROPERTY(int small MEMBER small CONSTANT)
+    Q_PROPERTY(int large MEMBER large CONSTANT)
+    Q_PROPERTY(int tile MEMBER tile CONSTANT)
+public:
+    int small = 56; // the heads-up and water cards' tile, Nubo filling it
+    int large = 120;
+    int tile = 150; // the popover cards' tile, Nubo at `large` inside
+};
+
 } // namespace nubo
 
 Q_DECLARE_METATYPE(nubo::SpaceTokens)
@@ -132,3 +145,4 @@ Q_DECLARE_METATYPE(nubo::RadiusTokens)
 Q_DECLARE_METATYPE(nubo::FontSizeTokens)
 Q_DECLARE_METATYPE(nubo::DurationTokens)
 Q_DECLARE_METATYPE(nubo::ControlTokens)
+Q_DECLARE_METATYPE(nubo::CharacterTokens)

@@ -1,0 +1,94 @@
+#include "presentation/features/heads_up/headsupviewmodel.h"
+
+#include "core/log.h"
+#include "core/servicelocator.h"
+#include "core/timeformat.h"
+#include "presentation/features/heads_up/warningchainpicker.h"
+#include "presentation/features/timer/timercubit.h"
+#include "services/headsupwatcher.h"
+#include "services/prompttracker.h"
+#include "services/window/windowservice.h"
+
+namespace nubo {
+
+HeadsUpViewModel::HeadsUpViewModel(QObject *parent) : HeadsUpViewModel(ServiceLocator::current(), parent) {}
+
+HeadsUpViewModel::HeadsUpViewModel(ServiceLocator &locator, QObject *parent)
+    : QObject(parent), m_locator(locator), m_timer(locator.create<TimerCubit>()),
+      m_watcher(locator.get<HeadsUpWatcher>())
+{
+    m_watcher.shown();
+    m_chain = locator.get<WarningChainPicker>().pick(locator.get<PromptTracker>().isWeary());
+    m_breakInText = breakInTextFor(m_timer->state());
+    connect(m_timer.get(), &StateHolderBase::stateChanged, this, &HeadsUpViewModel::onState);
+    m_stepTimer.setSingleShot(true);
+    connect(&m_stepTimer, &QTimer::timeout, this, &HeadsUpViewModel::advance);
+    scheduleNext();
+}
+
+HeadsUpViewModel::~HeadsUpViewModel()
+{
+    m_timer->close();
+}
+
+QString HeadsUpViewModel::message() const
+{
+    return m_chain.steps[std::size_t(m_step)].message;
+}
+
+QString HeadsUpViewModel::sprite() const
+{
+    return SpriteAnimations::name(m_chain.steps[std::size_t(m_step)].animation);
+}
+
+std::optional<std::chrono::milliseconds> HeadsUpViewModel::stepTimerInterval() const
+{
+    if (!m_stepTimer.isActive())
+        return std::nullopt;
+    return std::chrono::milliseconds(m_stepTimer.interval());
+}
+
+void HeadsUpViewModel::gotIt()
+{
+    m_watcher.acknowledged();
+    if (const Status st = m_locator.get<WindowService>().dismissHeadsUp(); !st)
+        logLine(QStringLiteral("HeadsUpViewModel: could not close the card: ") + st.error().message);
+}
+
+void HeadsUpViewModel::startNow()
+{
+    m_timer->takeBreakNow();
+}
+
+void HeadsUpViewModel::advance()
+{
+    m_stepTimer.stop();
+    if (m_step + 1 >= int(m_chain.steps.size()))
+        return;
+    ++m_step;
+    emit changed();
+    scheduleNext();
+}
+
+QString HeadsUpViewModel::breakInTextFor(const TimerState &state)
+{
+    const auto *warning = std::get_if<TimerWarning>(&state);
+    return QStringLiteral("Break in ") + formatShortClock(warning ? warning->remaining : Duration::zero());
+}
+
+void HeadsUpViewModel::scheduleNext()
+{
+    if (const auto duration = m_chain.steps[std::size_t(m_step)].duration)
+        m_stepTimer.start(*duration);
+}
+
+void HeadsUpViewModel::onState()
+{
+    QString text = breakInTextFor(m_timer->state());
+    if (text == m_breakInText)
+        return;
+    m_breakInText = std::move(text);
+    emit changed();
+}
+
+} // namespace nubo

@@ -1,0 +1,56 @@
+#include "presentation/features/heads_up/warningchain.h"
+
+#include <algorithm>
+
+namespace nubo {
+
+using namespace std::chrono_literals;
+
+namespace {
+
+WarningStep finish()
+{
+    return {SpriteAnimation::beckon, QStringLiteral("Finish your thought, then we'll stretch together."), std::nullopt};
+}
+
+} // namespace
+
+bool WarningChain::suits(DayPart part) const
+{
+    return std::ranges::find(dayParts, part) != dayParts.end();
+}
+
+const std::vector<WarningChain> &WarningChain::all()
+{
+    static const std::vector<WarningChain> chains = {
+        {QStringLiteral("yawn-tap"),
+         {DayPart::morning, DayPart::afternoon, DayPart::evening},
+         {{SpriteAnimation::yawn, QStringLiteral("*yaaawn*"), 2000ms},
+          {SpriteAnimation::wristTap, QStringLiteral("Almost time..."), 2000ms},
+          finish()}},
+        {QStringLiteral("thinking"),
+         {DayPart::morning, DayPart::afternoon, DayPart::evening},
+         {{SpriteAnimation::thinking, QStringLiteral("Hmm, how long has it been?"), 2500ms},
+          {SpriteAnimation::wristTap, QStringLiteral("Oh. A while."), 2000ms},
+          finish()}},
+        {QStringLiteral("coffee"),
+         {DayPart::morning, DayPart::afternoon},
+         {{SpriteAnimation::coffee, QStringLiteral("Nice run. Coffee can wait a minute."), 3000ms}, finish()}},
+        {QStringLiteral("tired"),
+         {DayPart::afternoon, DayPart::evening},
+         {{SpriteAnimation::tired, QStringLiteral("Long stretch of focus..."), 2500ms},
+          {SpriteAnimation::yawn, QStringLiteral("Your shoulders agree."), 2000ms},
+          finish()}},
+    };
+    return chains;
+}
+
+const WarningChain &WarningChain::calm()
+{
+    static const WarningChain chain = {QStringLiteral("calm"),
+                                       {DayPart::morning, DayPart::afternoon, DayPart::evening},
+                                       {{SpriteAnimation::idle, QStringLiteral("Break coming up."), std::nullopt}}};
+    return chain;
+}
+
+} // namespace nubo

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/localdatetime.h"
+
+#include <QString>
+
+namespace nubo {
+
+/// An absence in words: "a moment" under a minute, "1 minute", "{m} minutes",
+/// whole minutes rounded down.
+[[nodiscard]] QString awayText(Duration away);
+
+} // namespace nubo
