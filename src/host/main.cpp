@@ -1,5 +1,6 @@
 #include "hostsetup.h"
 #include "quitonsignal.h"
+#include "startupfailure.h"
 
 #include "core/hostchannels.h"
 #include "presentation/app/application.h"
@@ -16,6 +17,10 @@ Q_IMPORT_QML_PLUGIN(NuboPlugin)
 int main(int argc, char *argv[])
 {
     nubo::host::prepareProcess();
+    if (const auto problem = nubo::host::missingDisplay()) {
+        std::fprintf(stderr, "nubo: %s\n", qPrintable(*problem));
+        return 1;
+    }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("nubo"));
@@ -34,10 +39,8 @@ int main(int argc, char *argv[])
     nubo::LocatorConfig config;
     config.channels = &channels;
     nubo::Application nuboApp(std::move(config));
-    if (const nubo::Status st = nuboApp.start(); !st) {
-        std::fprintf(stderr, "nubo: %s\n", qPrintable(st.error().message));
-        return 1;
-    }
+    if (const nubo::Status st = nuboApp.start(); !st)
+        return nubo::host::reportStartupFailure(st.error().message);
     handlers.screens().setApplicationWindow(nuboApp.window());
     return app.exec();
 }
