@@ -2,6 +2,7 @@
 
 #include "core/servicelocator.h"
 
+#include "core/log.h"
 #include "core/route/approuter.h"
 #include "data/repositories/exerciserepository.h"
 #include "data/repositories/settingsrepository.h"
@@ -51,6 +52,10 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
     auto stats = std::make_shared<std::unique_ptr<StatsDatabase>>(std::make_unique<StatsDatabase>());
     if (const Status st = (*stats)->open(config.dataDirectory); !st)
         return Error{QStringLiteral("cannot open the record store: %1").arg(st.error().message)};
+    // Records that cannot be read, or a day record that missed its break, are mended
+    // before anything reads them; what cannot be mended stays as it was.
+    if (const Status st = StatsRepository(**stats, config.clock).repair(); !st)
+        logLine(QStringLiteral("StatsRepository: cannot repair the record store: %1").arg(st.error().message));
 
     // Without a host (tests), every channel answers as missing.
     std::shared_ptr<HostChannels> ownChannels;

@@ -4,7 +4,9 @@
 
 #include "core/log.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScopeGuard>
@@ -96,11 +98,29 @@ Status makePath(FileOps &ops, const QString &directory)
     return ok();
 }
 
+// The file a box path names: the target when it is a symbolic link (also when the
+// target does not exist yet), so that rewriting the box keeps the link.
+QString resolveLinks(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isSymLink())
+        return path;
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.symLinkTarget() : canonical;
+}
+
+// The compaction file lies beside the file it replaces, so the rename stays on one file system.
+QString compactionPath(const QString &boxFile)
+{
+    static const QString box = QStringLiteral(".box");
+    return (boxFile.endsWith(box) ? boxFile.chopped(box.size()) : boxFile) + QStringLiteral(".boxc");
+}
+
 } // namespace
 
 Box::Box(std::shared_ptr<FileOps> ops, QString directory, QString name)
     : m_ops(std::move(ops)), m_name(std::move(name)), m_path(directory + u'/' + boxFileName(m_name)),
-      m_compactPath(directory + u'/' + m_name + QStringLiteral(".boxc")),
+      m_filePath(resolveLinks(m_path)), m_compactPath(compactionPath(m_filePath)),
       m_lockPath(directory + u'/' + m_name + QStringLiteral(".lock"))
 {
 }
@@ -186,7 +206,7 @@ Status Box::takeLock()
 
 Status Box::settleLeftovers()
 {
-    const bool haveBox = exists(*m_ops, m_path);
+    const bool haveBox = exists(*m_ops, m_filePath);
     const bool haveCompacted = exists(*m_ops, m_compactPath);
     if (haveBox && haveCompacted) {
         // The compaction did not finish; the box file is whole.
@@ -194,10 +214,10 @@ Status Box::settleLeftovers()
             return sysError(QStringLiteral("remove"), m_compactPath);
     } else if (haveCompacted) {
         logLine(QStringLiteral("Restoring compacted file."));
-        if (m_ops->rename(native(m_compactPath).constData(), native(m_path).constData()) != 0)
+        if (m_ops->rename(native(m_compactPath).constData(), native(m_filePath).constData()) != 0)
             return sysError(QStringLiteral("restore"), m_compactPath);
     } else if (!haveBox) {
-        const int fd = m_ops->open(native(m_path).constData(), O_WRONLY | O_CREAT | O_EXCL);
+        const int fd = m_ops->open(native(m_filePath).constData(), O_WRONLY | O_CREAT | O_EXCL);
         if (fd < 0)
             return sysError(QStringLiteral("create"), m_path);
         m_ops->close(fd);
@@ -207,7 +227,7 @@ Status Box::settleLeftovers()
 
 Status Box::readFrames()
 {
-    m_fd = m_ops->open(native(m_path).constData(), O_RDWR);
+    m_fd = m_ops->open(native(m_filePath).constData(), O_RDWR);
     if (m_fd < 0)
         return sysError(QStringLiteral("open"), m_path);
     struct stat info{};
@@ -222,19 +242,89 @@ Status Box::readFrames()
     boxframes::Scan scan = boxframes::scan(bytes.constData(), size_t(bytes.size()));
     if (scan.error)
         return Error{*scan.error};
-    if (scan.end < quint64(bytes.size())) {
-        // A bad first frame in a file long enough to hold it is not a torn write:
-        // refuse rather than cut a whole box down to nothing.
-        if (scan.end == 0 && bytes.size() >= 4 && boxframes::readLength(bytes.constData()) <= quint64(bytes.size()))
+    if (scan.onlyTornTail(bytes.constData(), size_t(bytes.size()))) {
+        if (scan.end < quint64(bytes.size())) {
+            // The last write was cut short: it never completed, so nothing is lost.
+            logLine(QStringLiteral("Recovering corrupted box."));
+            if (m_ops->ftruncate(m_fd, off_t(scan.end)) != 0)
+                return sysError(QStringLiteral("truncate"), m_path);
+        }
+    } else {
+        // Damage beyond a torn last frame: the original goes aside before anything
+        // is cut, and every frame that can still be read is kept.
+        const auto copy = setAside(bytes);
+        if (!copy)
+            return copy.error();
+        QByteArray kept;
+        quint64 from = 0;
+        for (const boxframes::Damage &d : scan.damaged) {
+            kept.append(bytes.constData() + from, qsizetype(d.from - from));
+            from = d.to;
+        }
+        kept.append(bytes.constData() + from, qsizetype(scan.end - from));
+        logLine(QStringLiteral("Box: %1 was damaged; kept a copy as %2 and read on past %3 damaged bytes")
+                    .arg(m_path, *copy)
+                    .arg(bytes.size() - kept.size()));
+        if (const Status st = replaceFile(kept); !st)
+            return st;
+        bytes = std::move(kept);
+        scan = boxframes::scan(bytes.constData(), size_t(bytes.size()));
+        if (scan.error || !scan.damaged.empty() || scan.end != quint64(bytes.size()))
             return Error{unreadableBox};
-        logLine(QStringLiteral("Recovering corrupted box."));
-        if (m_ops->ftruncate(m_fd, off_t(scan.end)) != 0)
-            return sysError(QStringLiteral("truncate"), m_path);
     }
     m_index = std::move(scan.index);
     m_loaded = std::move(bytes);
     m_writeOffset = scan.end;
     return ok();
+}
+
+Result<QString> Box::setAside(const QByteArray &bytes)
+{
+    const QString stem =
+        m_path + QStringLiteral(".damaged-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    for (int n = 1; n < 1000; ++n) {
+        // Never over an earlier copy: a second damage in the same second gets a number.
+        const QString copy = n == 1 ? stem : stem + u'-' + QString::number(n);
+        const int fd = m_ops->open(native(copy).constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0) {
+            const Error err = sysError(QStringLiteral("create"), copy);
+            return Error{QStringLiteral("cannot keep a copy of the damaged box %1: %2").arg(m_path, err.message)};
+        }
+        Status st = writeAll(*m_ops, fd, bytes.constData(), size_t(bytes.size()), 0, copy);
+        if (st && m_ops->fdatasync(fd) != 0)
+            st = sysError(QStringLiteral("flush"), copy);
+        if (m_ops->close(fd) != 0 && st)
+            st = sysError(QStringLiteral("close"), copy);
+        if (!st) {
+            m_ops->unlink(native(copy).constData());
+            return Error{QStringLiteral("cannot keep a copy of the damaged box %1: %2").arg(m_path, st.error().message)};
+        }
+        return copy;
+    }
+    return Error{QStringLiteral("cannot keep a copy of the damaged box %1: too many copies").arg(m_path)};
+}
+
+Status Box::replaceFile(const QByteArray &bytes)
+{
+    const int out = m_ops->open(native(m_compactPath).constData(), O_WRONLY | O_CREAT | O_TRUNC);
+    if (out < 0)
+        return sysError(QStringLiteral("create"), m_compactPath);
+    Status st = writeAll(*m_ops, out, bytes.constData(), size_t(bytes.size()), 0, m_compactPath);
+    if (st && m_ops->fdatasync(out) != 0)
+        st = sysError(QStringLiteral("flush"), m_compactPath);
+    if (m_ops->close(out) != 0 && st)
+        st = sysError(QStringLiteral("close"), m_compactPath);
+    if (st && m_ops->rename(native(m_compactPath).constData(), native(m_filePath).constData()) != 0)
+        st = sysError(QStringLiteral("replace"), m_path);
+    if (!st) {
+        m_ops->unlink(native(m_compactPath).constData());
+        return st;
+    }
+    m_ops->close(m_fd);
+    m_fd = -1;
+    return reopenBoxFile();
 }
 
 std::optional<QByteArray> Box::get(const BoxKey &key) const
@@ -254,20 +344,55 @@ std::vector<QByteArray> Box::values() const
     return out;
 }
 
+std::vector<std::pair<BoxKey, QByteArray>> Box::entries() const
+{
+    std::vector<std::pair<BoxKey, QByteArray>> out;
+    out.reserve(m_index.size());
+    m_index.forEach(
+        [&](const BoxKey &k, const BoxEntry &e) { out.emplace_back(k, QByteArray(e.value.constData(), e.value.size())); });
+    return out;
+}
+
+Result<QString> Box::keepCopy()
+{
+    if (m_fd < 0)
+        return Error{QStringLiteral("cannot copy %1: the box is not open").arg(m_path)};
+    QByteArray bytes(qsizetype(m_writeOffset), Qt::Uninitialized);
+    const auto n = readUpTo(*m_ops, m_fd, bytes.data(), bytes.size(), 0, m_path);
+    if (!n)
+        return n.error();
+    bytes.resize(*n);
+    return setAside(bytes);
+}
+
 Status Box::put(const BoxKey &key, const QByteArray &utf8Text)
 {
     if (key.isText() && key.textKey().toUtf8().size() > 255)
         return Error{QStringLiteral("cannot write to %1: the key is longer than 255 bytes").arg(m_path)};
     if (utf8Text.size() > maxValueSize)
         return Error{QStringLiteral("cannot write to %1: the text is too long").arg(m_path)};
+    // Own the text: the caller's array may merely point at memory it reuses.
+    return writeFrame(key, QByteArray(utf8Text.constData(), utf8Text.size()));
+}
+
+Status Box::remove(const BoxKey &key)
+{
+    if (key.isText() && key.textKey().toUtf8().size() > 255)
+        return Error{QStringLiteral("cannot write to %1: the key is longer than 255 bytes").arg(m_path)};
+    return writeFrame(key, std::nullopt);
+}
+
+Status Box::writeFrame(const BoxKey &key, std::optional<QByteArray> text)
+{
     if (m_fd < 0)
         return Error{QStringLiteral("cannot write to %1: the box is not open").arg(m_path)};
 
-    const QByteArray frame = boxframes::encode(key, &utf8Text);
+    const QByteArray frame = boxframes::encode(key, text ? &*text : nullptr);
     // Readers see the write at once; a failure puts the index back.
-    // Own the text: the caller's array may merely point at memory it reuses.
-    BoxIndex::Undo undo = m_index.apply(
-        key, BoxEntry{QByteArray(utf8Text.constData(), utf8Text.size()), m_writeOffset, quint32(frame.size())});
+    std::optional<BoxEntry> entry;
+    if (text)
+        entry = BoxEntry{std::move(*text), m_writeOffset, quint32(frame.size())};
+    BoxIndex::Undo undo = m_index.apply(key, std::move(entry));
     if (const Status st = writeAll(*m_ops, m_fd, frame.constData(), size_t(frame.size()), m_writeOffset, m_path);
         !st) {
         // Drop whatever part reached the file; the next frame goes where this one began.
@@ -293,6 +418,22 @@ Result<quint32> Box::add(const QByteArray &utf8Text)
     if (const Status st = put(key, utf8Text); !st)
         return st.error();
     return key;
+}
+
+Status Box::takeBack(quint32 key)
+{
+    const BoxEntry *e = m_index.find(key);
+    if (!e)
+        return ok();
+    if (m_fd >= 0 && qint64(key) == m_index.counter() && e->offset + e->length == m_writeOffset) {
+        const quint64 offset = e->offset;
+        if (m_ops->ftruncate(m_fd, off_t(offset)) == 0) {
+            m_index.undo(BoxIndex::Undo{key, std::nullopt, qint64(key) - 1, m_index.deleted()});
+            m_writeOffset = offset;
+            return ok();
+        }
+    }
+    return remove(key);
 }
 
 Status Box::flush()
@@ -332,7 +473,7 @@ Status Box::compact()
 
     m_ops->close(m_fd);
     m_fd = -1;
-    if (m_ops->rename(native(m_compactPath).constData(), native(m_path).constData()) != 0) {
+    if (m_ops->rename(native(m_compactPath).constData(), native(m_filePath).constData()) != 0) {
         const Error err = sysError(QStringLiteral("replace the box file with its compacted copy"), m_path);
         m_ops->unlink(native(m_compactPath).constData());
         (void)reopenBoxFile();
@@ -403,7 +544,7 @@ Status Box::copyLiveFrames(std::vector<BoxEntry *> &frames)
 
 Status Box::reopenBoxFile()
 {
-    m_fd = m_ops->open(native(m_path).constData(), O_RDWR);
+    m_fd = m_ops->open(native(m_filePath).constData(), O_RDWR);
     if (m_fd < 0)
         return sysError(QStringLiteral("reopen"), m_path);
     struct stat info{};

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace nubo {
@@ -26,7 +27,11 @@ public:
 
     /// Opens "<name>.box" in the directory (created when missing), settling a
     /// leftover compaction file, taking the lock (waiting for it) and cutting off a
-    /// torn or damaged tail. ops defaults to the real file system.
+    /// torn last frame. Damage beyond that first copies the file aside as
+    /// "<name>.box.damaged-<date-time>" (never over an earlier copy), logs one line
+    /// naming the copy, and keeps every frame that can still be read: reading goes
+    /// on at the next frame whose checksum holds. A symbolic link is followed: the
+    /// box is rewritten beside its target. ops defaults to the real file system.
     static Result<std::unique_ptr<Box>> open(const QString &directory, const QString &name,
                                              std::shared_ptr<FileOps> ops = {});
     ~Box();
@@ -37,12 +42,23 @@ public:
     [[nodiscard]] std::optional<QByteArray> get(const BoxKey &key) const;
     /// Every live text, in key order.
     [[nodiscard]] std::vector<QByteArray> values() const;
+    /// Every live key with its text, in key order.
+    [[nodiscard]] std::vector<std::pair<BoxKey, QByteArray>> entries() const;
     /// Writes one frame. On failure the index and the file length stay as they were.
     Status put(const BoxKey &key, const QByteArray &utf8Text);
+    /// Writes a frame that deletes the key. On failure nothing changes.
+    Status remove(const BoxKey &key);
     /// Puts the text under the next integer key and returns that key.
     Result<quint32> add(const QByteArray &utf8Text);
+    /// Undoes add() of the key: while it is the newest integer key and its frame
+    /// is still the file's last, the frame is cut off the file (which needs no free
+    /// space, so it works on a full disk); otherwise remove() writes a delete frame.
+    Status takeBack(quint32 key);
     /// Asks the system to write the box file's buffered data to disk.
     Status flush();
+    /// Copies the box file as it is now to "<name>.box.damaged-<date-time>" (never
+    /// over an earlier copy) and returns the copy's path.
+    Result<QString> keepCopy();
     /// Copies the live frames to a fresh file that replaces the box file. On
     /// failure the old box file stays in place and in use.
     Status compact();
@@ -64,6 +80,9 @@ private:
     Box(std::shared_ptr<FileOps> ops, QString directory, QString name);
 
     Status settleLeftovers();
+    Status writeFrame(const BoxKey &key, std::optional<QByteArray> text);
+    Result<QString> setAside(const QByteArray &bytes);
+    Status replaceFile(const QByteArray &bytes);
     Status takeLock();
     Status readFrames();
     Status reopenBoxFile();
@@ -74,6 +93,8 @@ private:
     std::shared_ptr<FileOps> m_ops;
     QString m_name;
     QString m_path;
+    // The file behind m_path (its target when m_path is a symbolic link).
+    QString m_filePath;
     QString m_compactPath;
     QString m_lockPath;
     int m_fd = -1;

@@ -4,6 +4,8 @@
 
 #include <zlib.h>
 
+#include <variant>
+
 namespace nubo::boxframes {
 
 namespace {
@@ -24,62 +26,110 @@ quint32 readLength(const char *data)
     return qFromLittleEndian<quint32>(data);
 }
 
+namespace {
+
+// The length of the whole frame with a matching checksum at offset, or 0.
+quint32 wholeFrameAt(const char *data, size_t size, quint64 offset)
+{
+    if (offset > size || size - offset < 8)
+        return 0;
+    const char *frame = data + offset;
+    const quint32 length = readLength(frame);
+    if (length < 8 || quint64(length) > size - offset)
+        return 0;
+    if (crc(frame, length - 4) != qFromLittleEndian<quint32>(frame + length - 4))
+        return 0;
+    return length;
+}
+
+struct Parsed {
+    BoxKey key;
+    std::optional<BoxEntry> entry;
+};
+
+// The key and value of a whole frame; an error when it cannot be understood.
+std::variant<Parsed, QString> parse(const char *data, quint64 offset, quint32 length)
+{
+    const char *frame = data + offset;
+    const char *p = frame + 4;
+    const char *bodyEnd = frame + length - 4;
+    std::optional<BoxKey> key;
+    const quint8 keyType = quint8(*p++);
+    if (keyType == intKeyType) {
+        if (bodyEnd - p < 4)
+            return malformedError;
+        key.emplace(qFromLittleEndian<quint32>(p));
+        p += 4;
+    } else if (keyType == textKeyType) {
+        if (p == bodyEnd || bodyEnd - (p + 1) < quint8(*p))
+            return malformedError;
+        const int n = quint8(*p++);
+        key.emplace(QString::fromUtf8(p, n));
+        p += n;
+    } else {
+        return keyTypeError;
+    }
+
+    std::optional<BoxEntry> entry;
+    if (p != bodyEnd) {
+        const quint8 valueType = quint8(*p++);
+        if (valueType != textValueType)
+            return valueTypeError;
+        if (bodyEnd - p < 4 || quint64(bodyEnd - p - 4) != qFromLittleEndian<quint32>(p))
+            return malformedError;
+        p += 4;
+        entry = BoxEntry{QByteArray::fromRawData(p, bodyEnd - p), offset, length};
+    }
+    return Parsed{*key, std::move(entry)};
+}
+
+// The first offset from `from` on where a whole, understandable frame begins.
+std::optional<quint64> nextFrame(const char *data, size_t size, quint64 from)
+{
+    for (quint64 offset = from; offset + 8 <= size; ++offset) {
+        if (const quint32 length = wholeFrameAt(data, size, offset);
+            length && std::holds_alternative<Parsed>(parse(data, offset, length)))
+            return offset;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool Scan::onlyTornTail(const char *data, size_t size) const
+{
+    if (!damaged.empty())
+        return false;
+    if (end >= size)
+        return true;
+    const quint64 rest = size - end;
+    return rest < 4 || quint64(readLength(data + end)) > rest;
+}
+
 Scan scan(const char *data, size_t size)
 {
     Scan result;
     quint64 offset = 0;
     while (offset < size) {
-        const quint64 remaining = size - offset;
-        if (remaining < 4)
-            break;
-        const char *frame = data + offset;
-        const quint32 length = readLength(frame);
-        if (length < 8 || quint64(length) - 4 > remaining - 4)
-            break;
-        if (crc(frame, length - 4) != qFromLittleEndian<quint32>(frame + length - 4))
-            break;
-
+        const quint32 length = wholeFrameAt(data, size, offset);
+        if (length == 0) {
+            // Not whole or not as written: read on from the next frame that is.
+            const std::optional<quint64> next = nextFrame(data, size, offset + 1);
+            if (!next)
+                break;
+            result.damaged.push_back({offset, *next});
+            offset = *next;
+            continue;
+        }
         // The checksum holds, so the frame is as written: anything odd inside it is
-        // not a torn tail, and the box refuses to open rather than guess.
-        const char *p = frame + 4;
-        const char *bodyEnd = frame + length - 4;
-        std::optional<BoxKey> key;
-        const quint8 keyType = quint8(*p++);
-        if (keyType == intKeyType) {
-            if (bodyEnd - p < 4) {
-                result.error = malformedError;
-                return result;
-            }
-            key.emplace(qFromLittleEndian<quint32>(p));
-            p += 4;
-        } else if (keyType == textKeyType) {
-            if (p == bodyEnd || bodyEnd - (p + 1) < quint8(*p)) {
-                result.error = malformedError;
-                return result;
-            }
-            const int n = quint8(*p++);
-            key.emplace(QString::fromUtf8(p, n));
-            p += n;
-        } else {
-            result.error = keyTypeError;
+        // not damage, and the box refuses to open rather than guess.
+        auto parsed = parse(data, offset, length);
+        if (auto *error = std::get_if<QString>(&parsed)) {
+            result.error = *error;
             return result;
         }
-
-        std::optional<BoxEntry> entry;
-        if (p != bodyEnd) {
-            const quint8 valueType = quint8(*p++);
-            if (valueType != textValueType) {
-                result.error = valueTypeError;
-                return result;
-            }
-            if (bodyEnd - p < 4 || quint64(bodyEnd - p - 4) != qFromLittleEndian<quint32>(p)) {
-                result.error = malformedError;
-                return result;
-            }
-            p += 4;
-            entry = BoxEntry{QByteArray::fromRawData(p, bodyEnd - p), offset, length};
-        }
-        result.index.apply(*key, std::move(entry));
+        auto &frame = std::get<Parsed>(parsed);
+        result.index.apply(frame.key, std::move(frame.entry));
         offset += length;
     }
     result.end = offset;

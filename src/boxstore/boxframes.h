@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace nubo::boxframes {
 
@@ -14,16 +15,32 @@ inline constexpr quint8 textValueType = 4;
 inline constexpr quint8 intKeyType = 0;
 inline constexpr quint8 textKeyType = 1;
 
+/// A stretch of a box file [from, to) that held no readable frame.
+struct Damage {
+    quint64 from = 0;
+    quint64 to = 0;
+    bool operator==(const Damage &) const = default;
+};
+
 /// What reading a box file's bytes found.
 struct Scan {
     BoxIndex index;
-    /// Where reading stopped; the file's size when every frame was whole.
+    /// The end of the last readable frame; the file's size when every frame was whole.
     quint64 end = 0;
+    /// Damaged stretches that reading stepped over, each followed by a readable frame.
+    std::vector<Damage> damaged;
     /// Set when a whole frame could not be understood; the box must not open.
     std::optional<QString> error;
+
+    /// Whether anything from end to the file's end is a torn last frame (fewer than
+    /// 4 bytes, or a frame that declares more bytes than follow) and nothing else
+    /// was damaged: the only case that may be cut without keeping a copy.
+    [[nodiscard]] bool onlyTornTail(const char *data, size_t size) const;
 };
 
-/// Reads frames from the start while they are whole and their checksums match.
+/// Reads frames from the start. After a frame that is not whole or whose checksum
+/// fails, reading goes on at the next offset where a whole frame with a matching
+/// checksum begins; when none follows, reading stops there.
 /// The values found refer into data, which must outlive them.
 [[nodiscard]] Scan scan(const char *data, size_t size);
 

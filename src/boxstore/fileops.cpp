@@ -38,6 +38,11 @@ int FileOps::fdatasync(int fd)
     return ::fdatasync(fd);
 }
 
+int FileOps::fsync(int fd)
+{
+    return ::fsync(fd);
+}
+
 int FileOps::fstat(int fd, struct stat *info)
 {
     return ::fstat(fd, info);

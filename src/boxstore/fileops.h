@@ -20,6 +20,7 @@ public:
     virtual ssize_t pwrite(int fd, const void *buffer, size_t count, off_t offset);
     virtual int ftruncate(int fd, off_t length);
     virtual int fdatasync(int fd);
+    virtual int fsync(int fd);
     virtual int fstat(int fd, struct stat *info);
     virtual int stat(const char *path, struct stat *info);
     virtual int mkdir(const char *path, mode_t mode);

@@ -1,9 +1,12 @@
 #include "host/hostsetup.h"
 #include "host/quitonsignal.h"
 #include "host/sleepmonitor.h"
+#include "host/startupfailure.h"
 #include "host/timezonemonitor.h"
 
 #include "app/application.h"
+#include "data/sources/local/jsonpreferencesstore.h"
+#include "data/sources/local/statsdatabase.h"
 #include "core/hostchannels.h"
 #include "services/timerengine.h"
 
@@ -19,6 +22,10 @@ Q_IMPORT_QML_PLUGIN(NuboPlugin)
 int main(int argc, char *argv[])
 {
     nubo::host::prepareProcess();
+    if (const auto problem = nubo::host::missingDisplay()) {
+        std::fprintf(stderr, "nubo: %s\n", qPrintable(*problem));
+        return 1;
+    }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("nubo"));
@@ -40,8 +47,8 @@ int main(int argc, char *argv[])
     config.windowCreated = [&handlers](QWindow *window) { handlers.screens().setApplicationWindow(window); };
     nubo::Application nuboApp(std::move(config));
     if (const nubo::Status st = nuboApp.start(); !st) {
-        std::fprintf(stderr, "nubo: %s\n", qPrintable(st.error().message));
-        return 1;
+        return nubo::host::reportStartupFailure(
+            st.error().message, {nubo::JsonPreferencesStore::defaultPath(), nubo::StatsDatabase::defaultDirectory()});
     }
 
     // A laptop sleeps and travels: the timer hears of the wake-up at once, and

@@ -86,6 +86,14 @@ public:
 
     ssize_t pwrite(int fd, const void *buffer, size_t count, off_t offset) override
     {
+        if (writesBeforeFailure > 0) {
+            --writesBeforeFailure;
+            return FileOps::pwrite(fd, buffer, count, offset);
+        }
+        if (diskFull) {
+            errno = ENOSPC;
+            return -1;
+        }
         if (failWriteAfter >= 0) {
             const size_t part = std::min<size_t>(count, size_t(failWriteAfter));
             failWriteAfter = -1;
@@ -128,9 +136,25 @@ public:
         failWriteAfter = part;
         pendingFailure = true;
     }
+    /// Lets `writes` more writes through, then fails every write after it with
+    /// "No space left on device" until the disk is emptied.
+    void fillDiskAfterWrites(int writes)
+    {
+        writesBeforeFailure = writes;
+        diskFull = true;
+    }
+    void emptyDisk() { diskFull = false; }
+    /// Lets `writes` more writes through, then fails the one after as failNextWrite(0).
+    void failWriteAfterWrites(int writes)
+    {
+        writesBeforeFailure = writes;
+        failNextWrite(0);
+    }
 
 private:
     bool pendingFailure = false;
+    bool diskFull = false;
+    int writesBeforeFailure = 0;
 };
 
 } // namespace nubo::test

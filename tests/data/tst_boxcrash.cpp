@@ -3,6 +3,7 @@
 
 #include "boxstore/box.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -65,6 +66,8 @@ private slots:
             acknowledgedDay = dayValue;
             QVERIFY2(s.autoIncrement() > 0 || run > 0, "the writer got going");
             recovered += int(log.lines().count(QStringLiteral("Recovering corrupted box.")));
+            // A kill only ever tears the last write: nothing is ever set aside for it.
+            QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*.damaged-*")}, QDir::Files), QStringList());
             records = s.autoIncrement() + 1;
         }
         qInfo("%lld records, %d torn tails recovered", records, recovered);

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,6 +36,10 @@ private:
             return nullptr;
         }
         return std::move(r).value();
+    }
+    QStringList damagedCopies() const
+    {
+        return QDir(m_dir.path()).entryList({QStringLiteral("b.box.damaged-*")}, QDir::Files, QDir::Name);
     }
     static QStringList texts(const Box &box)
     {
@@ -118,8 +123,6 @@ private slots:
         const QByteArray a = frame("a", QByteArray("alpha"));
         const QByteArray b = frame("b", QByteArray("bravo"));
         const QByteArray c = frame("c", QByteArray("charlie"));
-        QByteArray flipped = a + b + c;
-        flipped[a.size() + b.size() / 2] = char(flipped[a.size() + b.size() / 2] ^ 0x40);
 
         QTest::newRow("torn last frame") << a + b + c.left(c.size() - 3) << QStringList{"alpha", "bravo"}
                                          << int(a.size() + b.size());
@@ -128,7 +131,6 @@ private slots:
         for (int n = 1; n <= 3; ++n)
             QTest::addRow("%d stray bytes", n) << a + b + QByteArray(n, '\x7f') << QStringList{"alpha", "bravo"}
                                                << int(a.size() + b.size());
-        QTest::newRow("flipped byte in the middle frame") << flipped << QStringList{"alpha"} << int(a.size());
         QTest::newRow("first frame longer than the file") << le32(5000) + QByteArray(40, 'z') << QStringList{} << 0;
         QTest::newRow("file of 2 bytes") << QByteArray("\x01\x02", 2) << QStringList{} << 0;
     }
@@ -144,6 +146,8 @@ private slots:
         QVERIFY(log.contains(recovering));
         QCOMPARE(texts(*box), kept);
         QCOMPARE(QFileInfo(boxPath()).size(), size);
+        // A write that never finished is no loss: nothing is set aside for it.
+        QCOMPARE(damagedCopies(), QStringList());
         QCOMPARE(box->writeOffset(), quint64(size));
 
         // The next frame starts where the good data ends, and reads back cleanly.
@@ -155,27 +159,177 @@ private slots:
         QCOMPARE(texts(*box), kept + QStringList{"delta"});
     }
 
-    void damagedFirstFrame_refusesAndLeavesFile_data()
+    void damagedFirstFrame_isSetAsideAndTheRestKept_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QByteArray badCrc = frame("a", QByteArray("alpha")) + frame("b", QByteArray("bravo"));
+        QTest::addColumn<QStringList>("kept");
+        const QByteArray a = frame("a", QByteArray("alpha"));
+        QByteArray badCrc = a + frame("b", QByteArray("bravo"));
         badCrc[8] = 'X';
-        QTest::newRow("wrong checksum") << badCrc;
-        QTest::newRow("wrong checksum, single frame") << badCrc.left(frame("a", QByteArray("alpha")).size());
-        QTest::newRow("starts with zero bytes") << QByteArray(64, '\0');
-        QTest::newRow("declared length below 8") << le32(7) + QByteArray(20, 'q');
+        QByteArray badLength = a + frame("b", QByteArray("bravo"));
+        badLength[1] = char(0x7f); // declares far more than the file holds
+        QTest::newRow("wrong checksum") << badCrc << QStringList{"bravo"};
+        QTest::newRow("length field changed") << badLength << QStringList{"bravo"};
+        QTest::newRow("wrong checksum, single frame") << badCrc.left(a.size()) << QStringList{};
+        QTest::newRow("starts with zero bytes") << QByteArray(64, '\0') << QStringList{};
+        QTest::newRow("declared length below 8") << le32(7) + QByteArray(20, 'q') << QStringList{};
     }
-    void damagedFirstFrame_refusesAndLeavesFile()
+    void damagedFirstFrame_isSetAsideAndTheRestKept()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, kept);
         writeFile(boxPath(), bytes);
         LogCapture log;
-        auto r = Box::open(m_dir.path(), QStringLiteral("b"));
-        QVERIFY(!r.ok());
-        QCOMPARE(r.error().message, unreadable);
-        QCOMPARE(readFile(boxPath()), bytes);
+        auto box = openBox();
+        QVERIFY(box);
+        QCOMPARE(texts(*box), kept);
+        const QStringList copies = damagedCopies();
+        QCOMPARE(copies.size(), 1);
+        QCOMPARE(readFile(m_dir.filePath(copies.first())), bytes);
+        QCOMPARE(log.lines().size(), 1);
+        QVERIFY2(log.lines().first().startsWith("Box: " + boxPath() + " was damaged; kept a copy as "
+                                                + m_dir.filePath(copies.first())),
+                 qPrintable(log.lines().first()));
         QVERIFY(!log.contains(recovering));
-        QVERIFY2(!QFileInfo::exists(m_dir.filePath("b.lock")), "a failed open releases its lock");
+    }
+
+    // A 100-frame box with one damaged frame: what is kept, set aside and logged.
+    void damagedFrame_ofAHundred_data()
+    {
+        QTest::addColumn<int>("frameIndex");
+        QTest::addColumn<int>("byteInFrame");
+        QTest::addColumn<bool>("setAside");
+        QTest::newRow("first frame, length field") << 0 << 1 << true;
+        QTest::newRow("first frame, text") << 0 << 14 << true;
+        QTest::newRow("middle frame, length field") << 50 << 0 << true;
+        QTest::newRow("middle frame, text") << 50 << 16 << true;
+        QTest::newRow("middle frame, checksum") << 50 << -1 << true;
+        QTest::newRow("last frame, text") << 99 << 15 << true;
+        QTest::newRow("last frame, torn") << 99 << -100 << false;
+    }
+    void damagedFrame_ofAHundred()
+    {
+        QFETCH(int, frameIndex);
+        QFETCH(int, byteInFrame);
+        QFETCH(bool, setAside);
+        QList<QByteArray> frames;
+        QStringList all;
+        for (quint32 k = 0; k < 100; ++k) {
+            const QByteArray text = "record " + QByteArray::number(k) + " " + QByteArray(int(k % 13), '*');
+            frames << frame(k, text);
+            all << QString::fromUtf8(text);
+        }
+        QByteArray bytes;
+        qsizetype at = 0;
+        for (int i = 0; i < frames.size(); ++i) {
+            if (i == frameIndex)
+                at = bytes.size();
+            bytes += frames[i];
+        }
+        QStringList kept = all;
+        QByteArray expectedFile;
+        if (byteInFrame == -100) {
+            bytes.chop(3); // the last write was cut short
+        } else {
+            const qsizetype pos = byteInFrame >= 0 ? at + byteInFrame : at + frames[frameIndex].size() + byteInFrame;
+            bytes[pos] = char(bytes[pos] ^ 0x5a);
+        }
+        kept.removeAt(frameIndex);
+        for (int i = 0; i < frames.size(); ++i)
+            if (i != frameIndex)
+                expectedFile += frames[i];
+
+        writeFile(boxPath(), bytes);
+        LogCapture log;
+        auto box = openBox();
+        QVERIFY(box);
+        QCOMPARE(texts(*box), kept);
+        QCOMPARE(readFile(boxPath()), expectedFile);
+        QCOMPARE(box->writeOffset(), quint64(expectedFile.size()));
+        const QStringList copies = damagedCopies();
+        QCOMPARE(log.lines().size(), 1);
+        if (setAside) {
+            QCOMPARE(copies.size(), 1);
+            QCOMPARE(readFile(m_dir.filePath(copies.first())), bytes);
+            QVERIFY2(log.lines().first().contains("kept a copy as " + m_dir.filePath(copies.first())),
+                     qPrintable(log.lines().first()));
+        } else {
+            QCOMPARE(copies, QStringList());
+            QCOMPARE(log.lines().first(), recovering);
+        }
+
+        // The box reads cleanly from now on and takes new frames after the kept ones.
+        QVERIFY(box->add("after").ok());
+        box.reset();
+        log.clear();
+        box = openBox();
+        QVERIFY(log.lines().isEmpty());
+        QCOMPARE(texts(*box), kept + QStringList{"after"});
+        QCOMPARE(damagedCopies().size(), copies.size());
+    }
+
+    void damagedCopies_neverOverwriteEachOther()
+    {
+        QByteArray bytes = frame("a", QByteArray("alpha")) + frame("b", QByteArray("bravo"));
+        bytes[8] = 'X';
+        for (int round = 0; round < 3; ++round) {
+            writeFile(boxPath(), bytes + QByteArray::number(round));
+            auto box = openBox();
+            QVERIFY(box);
+            QCOMPARE(texts(*box), QStringList{"bravo"});
+        }
+        const QStringList copies = damagedCopies();
+        QCOMPARE(copies.size(), 3);
+        QSet<QByteArray> contents;
+        for (const QString &c : copies)
+            contents.insert(readFile(m_dir.filePath(c)));
+        QCOMPARE(contents.size(), 3);
+    }
+
+    void damage_withoutRoomForACopy_failsOpenAndChangesNothing()
+    {
+        // The copy cannot be written: nothing is cut, the open fails and says why.
+        struct NoCopies : FileOps {
+            int open(const char *path, int flags, mode_t mode) override
+            {
+                if (QByteArray(path).contains(".damaged-")) {
+                    errno = ENOSPC;
+                    return -1;
+                }
+                return FileOps::open(path, flags, mode);
+            }
+        };
+        QByteArray bytes = frame("a", QByteArray("alpha")) + frame("b", QByteArray("bravo"));
+        bytes[8] = 'X';
+        writeFile(boxPath(), bytes);
+        auto r = Box::open(m_dir.path(), QStringLiteral("b"), std::make_shared<NoCopies>());
+        QVERIFY(!r.ok());
+        QVERIFY2(r.error().message.contains("cannot keep a copy of the damaged box " + boxPath()),
+                 qPrintable(r.error().message));
+        QVERIFY2(r.error().message.contains("No space left on device"), qPrintable(r.error().message));
+        QCOMPARE(readFile(boxPath()), bytes);
+        QCOMPARE(damagedCopies(), QStringList());
+    }
+
+    void symlinkedBox_isRewrittenBesideItsTarget()
+    {
+        QDir(m_dir.path()).mkpath("elsewhere");
+        const QString target = m_dir.filePath("elsewhere/records.box");
+        QVERIFY(QFile::link(target, boxPath()));
+        auto box = openBox();
+        QVERIFY(box);
+        QVERIFY(QFileInfo(target).isFile());
+        for (int i = 1; i <= 62; ++i) // the 62nd write compacts
+            QVERIFY(box->put("k", QByteArray::number(i)).ok());
+        QCOMPARE(box->deletedEntries(), quint64(0));
+        QVERIFY(QFileInfo(boxPath()).isSymLink());
+        QCOMPARE(QFileInfo(boxPath()).symLinkTarget(), target);
+        QCOMPARE(readFile(target), frame("k", QByteArray("62")));
+        QVERIFY(!QFileInfo::exists(m_dir.filePath("b.boxc")));
+        QVERIFY(!QFileInfo::exists(m_dir.filePath("elsewhere/records.boxc")));
+        box.reset();
+        box = openBox();
+        QCOMPARE(texts(*box), QStringList{"62"});
     }
 
     void wholeFrameOfUnknownType_failsOpen_data()
@@ -384,6 +538,32 @@ private slots:
         box = openBox();
         QVERIFY(!log.contains(recovering));
         QCOMPARE(texts(*box), (QStringList{"s0", "s1", "v1"}));
+    }
+
+    void takeBack_cutsTheLastAddOffTheFile_evenOnAFullDisk()
+    {
+        auto ops = std::make_shared<FailingFileOps>();
+        auto box = openBox(QStringLiteral("b"), ops);
+        QVERIFY(box->add("s0").ok());
+        QVERIFY(box->add("s1").ok());
+        const QByteArray before = readFile(boxPath());
+        const quint32 key = *box->add("s2");
+        ops->fillDiskAfterWrites(0);
+        QVERIFY(box->takeBack(key).ok());
+        QCOMPARE(readFile(boxPath()), before);
+        QCOMPARE(box->writeOffset(), quint64(before.size()));
+        QCOMPARE(box->get(key), std::nullopt);
+        QCOMPARE(box->autoIncrement(), 1);
+        ops->emptyDisk();
+        // An older record is no longer the file's end: a delete frame takes it out.
+        QVERIFY(box->takeBack(0u).ok());
+        QCOMPARE(texts(*box), QStringList{"s1"});
+        QCOMPARE(*box->add("s2 again"), 2u);
+        box.reset();
+        LogCapture log;
+        box = openBox();
+        QVERIFY(log.lines().isEmpty());
+        QCOMPARE(texts(*box), (QStringList{"s1", "s2 again"}));
     }
 
     void failedCompaction_leavesOldBoxInUse_data()

@@ -5,10 +5,19 @@
 #include "support/fakepreferencesstore.h"
 #include "support/logcapture.h"
 
+#include <QDir>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
 
 using namespace nubo;
 using test::FakePreferencesStore;
@@ -87,12 +96,24 @@ private slots:
             << d.copyWith({.disabledExerciseIds = std::set<QString>{" a", "b"}});
         QTest::newRow("two presets") << Stored{{"water_presets_ml", QString("100,250")}} << d;
         QTest::newRow("preset not a number") << Stored{{"water_presets_ml", QString("100,abc,500")}} << d;
-        QTest::newRow("presets not clamped on load")
+        QTest::newRow("presets clamped on load")
             << Stored{{"water_presets_ml", QString("0,9999,250")}}
-            << d.copyWith({.waterPresetsMl = std::vector<int>{0, 9999, 250}});
-        QTest::newRow("out-of-range number kept")
+            << d.copyWith({.waterPresetsMl = std::vector<int>{50, 2000, 250}});
+        QTest::newRow("out-of-range numbers clamped on load")
             << Stored{{"work_minutes", qint64(0)}, {"water_goal_ml", qint64(99999)}}
-            << d.copyWith({.workMinutes = 0, .waterGoalMl = 99999});
+            << d.copyWith({.workMinutes = 1, .waterGoalMl = 6000});
+        QTest::newRow("negative work and break minutes")
+            << Stored{{"work_minutes", qint64(-5)}, {"break_minutes", qint64(-1)}}
+            << d.copyWith({.workMinutes = 1, .breakMinutes = 2});
+        QTest::newRow("break of 2147483647 minutes")
+            << Stored{{"break_minutes", qint64(2147483647)}, {"idle_threshold_minutes", qint64(-9999999999)},
+                      {"emergency_skips_per_day", qint64(1000)}, {"skip_unlock_percent", qint64(-3)},
+                      {"daily_break_goal", qint64(99)}, {"water_interval_minutes", qint64(1)}}
+            << d.copyWith({.breakMinutes = 10, .idleThresholdMinutes = 1, .emergencySkipsPerDay = 2,
+                           .skipUnlockPercent = 10, .dailyBreakGoal = 12, .waterIntervalMinutes = 15});
+        QTest::newRow("name with line breaks and a right-to-left override")
+            << Stored{{"user_name", QString::fromUtf8("  \u202EAda\r\nLove\u2066lace\u0007 ")}}
+            << d.copyWith({.userName = QString("AdaLovelace")});
         QTest::newRow("wrong stored type reads as absent")
             << Stored{{"work_minutes", QString("25")}, {"onboarding_done", qint64(1)}, {"user_name", true}} << d;
         QTest::newRow("every other field")
@@ -151,6 +172,14 @@ private slots:
         QTest::newRow("emoji counts as one")
             << d.copyWith({.userName = family() + QString(30, u'x')}) << "user_name"
             << QVariant(family() + QString(29, u'x'));
+        QTest::newRow("control characters removed")
+            << d.copyWith({.userName = QString::fromUtf8("Ada\nLovelace\r\t")}) << "user_name"
+            << QVariant("AdaLovelace");
+        QTest::newRow("bidirectional controls removed")
+            << d.copyWith({.userName = QString::fromUtf8("\u202E\u202Aad\u200Fa\u2069\u061C")}) << "user_name"
+            << QVariant("ada");
+        QTest::newRow("joiners in an emoji stay") << d.copyWith({.userName = family()}) << "user_name"
+                                                 << QVariant(family());
         QTest::newRow("flag counts as one")
             << d.copyWith({.userName = QString(29, u'x') + QString::fromUtf8("\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7") + "y"})
             << "user_name" << QVariant(QString(29, u'x') + QString::fromUtf8("\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7"));
@@ -180,6 +209,8 @@ private slots:
         const auto saved = f.repo.save(Settings{}.copyWith({.workMinutes = 0}));
         QVERIFY(saved);
         QCOMPARE(f.store->writes, savedKeyOrder);
+        QCOMPARE(f.store->fileWrites, 1); // one write of the whole file
+
         QVERIFY(published.isEmpty()); // announced later, on the event loop
         QCoreApplication::processEvents();
         QCOMPARE(published.size(), 1);
@@ -195,21 +226,22 @@ private slots:
         const auto saved = f.repo.save(Settings{}.copyWith({.workMinutes = 25, .userName = QString("Ada")}));
         QVERIFY(!saved);
         QCOMPARE(saved.error().message, QStringLiteral("disk full"));
-        QCOMPARE(f.store->writes.last(), QStringLiteral("notifications_enabled"));
-        QCOMPARE(f.repo.load().workMinutes, 25);          // written before the failure
-        QCOMPARE(f.repo.load().userName, QString());      // never reached
+        QCOMPARE(f.store->fileWrites, 1);
+        // All or nothing: no key of the failed save took its new value.
+        QVERIFY(f.repo.load() == Settings{});
         QCoreApplication::processEvents();
         QVERIFY(published.isEmpty());
     }
 
-    void outOfRangeStoredValue_keptUntilNextSave()
+    void outOfRangeStoredValue_isClampedWhenRead()
     {
         Fixture f;
         f.store->values = {{"work_minutes", qint64(0)}};
         const Settings loaded = f.repo.load();
-        QCOMPARE(loaded.workMinutes, 0);
+        QCOMPARE(loaded.workMinutes, 1);
         QVERIFY(f.repo.save(loaded.copyWith({.soundsEnabled = true})));
         QCOMPARE(f.repo.load().workMinutes, 1);
+        QCOMPARE(std::get<qint64>(f.store->values.at("work_minutes")), qint64(1));
     }
 
     void jsonFile_keepsTypesAcrossRestart()
@@ -269,16 +301,11 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("preferences.json"));
-        const QByteArray damaged = "{\"work_minutes\": 25, \"break_m";
-        for (const QByteArray &olderBad : {QByteArray(), QByteArray("old damage")}) {
-            if (!olderBad.isEmpty()) {
-                QFile old(path + ".bad");
-                QVERIFY(old.open(QIODevice::WriteOnly));
-                old.write(olderBad);
-            }
+        const QList<QByteArray> damaged{"{\"work_minutes\": 25, \"break_m", "", "[1, 2]"};
+        for (int round = 0; round < damaged.size(); ++round) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(damaged);
+            file.write(damaged[round]);
             file.close();
 
             test::LogCapture log;
@@ -286,24 +313,236 @@ private slots:
             QVERIFY(store);
             QCOMPARE(log.lines().size(), 1);
             QVERIFY(log.lines().first().startsWith(QStringLiteral("JsonPreferencesStore: ")));
-            QVERIFY(log.lines().first().contains(QStringLiteral("preferences.json.bad")));
             QVERIFY(!QFile::exists(path));
-            QFile bad(path + ".bad");
-            QVERIFY(bad.open(QIODevice::ReadOnly));
-            QCOMPARE(bad.readAll(), damaged);
-
             PreferencesProvider prefs(std::move(store).value());
             QVERIFY(SettingsRepository(prefs).load() == Settings{});
-        }
 
-        // Not an object is damage too.
+            // Every damaged file is kept, each under its own date-time name.
+            const QStringList bad = QDir(dir.path()).entryList({"preferences.json.bad-*"}, QDir::Files, QDir::Name);
+            QCOMPARE(bad.size(), round + 1);
+            QVERIFY2(log.lines().first().contains(dir.filePath(bad.last())) || round > 0,
+                     qPrintable(log.lines().first()));
+            QSet<QByteArray> kept;
+            for (const QString &name : bad) {
+                QVERIFY2(QRegularExpression(R"(^preferences\.json\.bad-\d{4}-\d\d-\d\d-\d{6}(-\d+)?$)").match(name).hasMatch(),
+                         qPrintable(name));
+                QFile f(dir.filePath(name));
+                QVERIFY(f.open(QIODevice::ReadOnly));
+                kept.insert(f.readAll());
+            }
+            QCOMPARE(kept, QSet<QByteArray>(damaged.begin(), damaged.begin() + round + 1));
+        }
+    }
+
+    void jsonFile_aFolderInItsPlace_failsToOpen()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("preferences.json"));
+        QVERIFY(QDir().mkpath(path));
+        auto store = JsonPreferencesStore::open(path);
+        QVERIFY(!store);
+        QCOMPARE(store.error().message, "cannot read " + path + ": it is a folder, not a file");
+    }
+
+    void jsonFile_keepsKeysItDoesNotKnow()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("preferences.json"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[1, 2]");
+        file.write(R"({"from_a_newer_version": {"list": [1, 2.5, "x"], "on": null},
+                       "work_minutes": "25", "last_exercise_ids": ["a"], "big": 18446744073709551615,
+                       "ratio": 0.75})");
         file.close();
+        {
+            auto store = JsonPreferencesStore::open(path);
+            QVERIFY(store);
+            PreferencesProvider prefs(std::move(store).value());
+            SettingsRepository repo(prefs);
+            QVERIFY(repo.save(repo.load().copyWith({.doNotDisturb = true})));
+            QVERIFY(prefs.setString("prompt_ignored_water", "1"));
+        }
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonObject obj = QJsonDocument::fromJson(file.readAll()).object();
+        file.close();
+        QCOMPARE(obj.value("from_a_newer_version").toObject(),
+                 QJsonDocument::fromJson(R"({"list": [1, 2.5, "x"], "on": null})").object());
+        QCOMPARE(obj.value("last_exercise_ids").toArray(), QJsonArray{"a"});
+        QCOMPARE(obj.value("ratio").toDouble(), 0.75);
+        QVERIFY(obj.contains("big"));
+        // A key Nubo owns takes its value from the save.
+        QCOMPARE(obj.value("work_minutes").toInteger(), 50);
+        QCOMPARE(obj.value("do_not_disturb").toBool(), true);
+        QCOMPARE(obj.value("prompt_ignored_water").toString(), QStringLiteral("1"));
+        QCOMPARE(obj.keys().size(), 5 + 23);
+    }
+
+    void jsonFile_aSaveIsOneWrite()
+    {
+        struct Counting : FileOps {
+            int renames = 0;
+            int syncs = 0;
+            int rename(const char *from, const char *to) override
+            {
+                ++renames;
+                return FileOps::rename(from, to);
+            }
+            int fsync(int fd) override
+            {
+                struct stat info{};
+                if (FileOps::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
+                    ++syncs;
+                return FileOps::fsync(fd);
+            }
+        };
+        QTemporaryDir dir;
+        auto ops = std::make_shared<Counting>();
+        auto store = JsonPreferencesStore::open(dir.filePath("preferences.json"), ops);
+        QVERIFY(store);
+        PreferencesProvider prefs(std::move(store).value());
+        SettingsRepository repo(prefs);
+        QVERIFY(repo.save(Settings{}.copyWith({.doNotDisturb = true})));
+        QCOMPARE(ops->renames, 1);
+        QCOMPARE(ops->syncs, 1);
+        QVERIFY(repo.save(Settings{}.copyWith({.doNotDisturb = false})));
+        QCOMPARE(ops->renames, 2);
+    }
+
+    // A write that fails at any step leaves the old file as it was and says so once.
+    void jsonFile_failedWriteLeavesTheOldFile_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("disk full part-way") << "writing" << "No space left on device";
+        QTest::newRow("sync fails") << "syncing" << "Input/output error";
+        QTest::newRow("close fails") << "closing" << "Input/output error";
+        QTest::newRow("rename fails") << "renaming" << "Read-only file system";
+    }
+    void jsonFile_failedWriteLeavesTheOldFile()
+    {
+        QFETCH(QString, step);
+        QFETCH(QString, reason);
+        struct Failing : FileOps {
+            QString step;
+            bool armed = false;
+            ssize_t pwrite(int fd, const void *buffer, size_t count, off_t offset) override
+            {
+                if (armed && step == u"writing") {
+                    // Part of the text gets there, then the disk is full.
+                    if (offset == 0)
+                        return FileOps::pwrite(fd, buffer, std::min<size_t>(count, 10), offset);
+                    errno = ENOSPC;
+                    return -1;
+                }
+                return FileOps::pwrite(fd, buffer, count, offset);
+            }
+            int fsync(int fd) override
+            {
+                struct stat info{};
+                if (armed && step == u"syncing" && FileOps::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+                    errno = EIO;
+                    return -1;
+                }
+                return FileOps::fsync(fd);
+            }
+            int close(int fd) override
+            {
+                struct stat info{};
+                const bool regular = FileOps::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+                const int rc = FileOps::close(fd);
+                if (armed && step == u"closing" && regular) {
+                    errno = EIO;
+                    return -1;
+                }
+                return rc;
+            }
+            int rename(const char *from, const char *to) override
+            {
+                if (armed && step == u"renaming") {
+                    errno = EROFS;
+                    return -1;
+                }
+                return FileOps::rename(from, to);
+            }
+        };
+        QTemporaryDir dir;
+        const QString path = dir.filePath("preferences.json");
+        auto ops = std::make_shared<Failing>();
+        ops->step = step;
+        auto opened = JsonPreferencesStore::open(path, ops);
+        QVERIFY(opened);
+        JsonPreferencesStore &store = *opened.value();
+        PreferencesProvider prefs(std::move(opened).value());
+        SettingsRepository repo(prefs);
+        const Settings before = Settings{}.copyWith({.workMinutes = 25, .onboardingDone = true, .userName = "Ada"});
+        QVERIFY(repo.save(before));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray old = file.readAll();
+        file.close();
+
+        ops->armed = true;
         test::LogCapture log;
-        QVERIFY(JsonPreferencesStore::open(path));
-        QVERIFY(QFile::exists(path + ".bad"));
+        const auto saved = repo.save(before.copyWith({.doNotDisturb = true}));
+        QVERIFY(!saved);
+        QCOMPARE(saved.error().message, "cannot write " + path + ": " + step + " failed: " + reason);
+        QCOMPARE(log.lines(), QStringList{"JsonPreferencesStore: cannot write " + path + ": " + step + " failed: "
+                                          + reason + "; the file keeps its previous settings"});
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+        file.close();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"preferences.json"});
+        // Nothing changed in memory either.
+        QVERIFY(repo.load() == before);
+        QVERIFY(!store.getBool("do_not_disturb").value());
+
+        ops->armed = false;
+        QVERIFY(repo.save(before.copyWith({.doNotDisturb = true})));
+        QVERIFY(repo.load().doNotDisturb);
+    }
+
+    // A real full disk: the process may write no more than 64 bytes to any file.
+    void jsonFile_fullDiskKeepsEverySetting()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("preferences.json");
+        const Settings chosen = Settings{}.copyWith({.workMinutes = 25, .onboardingDone = true, .userName = "Ada"});
+        {
+            auto store = JsonPreferencesStore::open(path);
+            QVERIFY(store);
+            PreferencesProvider prefs(std::move(store).value());
+            QVERIFY(SettingsRepository(prefs).save(chosen));
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray old = file.readAll();
+        file.close();
+        QVERIFY(old.size() > 64);
+
+        auto store = JsonPreferencesStore::open(path);
+        QVERIFY(store);
+        PreferencesProvider prefs(std::move(store).value());
+        SettingsRepository repo(prefs);
+        struct rlimit saved{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit tiny = saved;
+        tiny.rlim_cur = 64;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &tiny), 0);
+        const auto toggled = repo.save(chosen.copyWith({.doNotDisturb = true}));
+        const Status lastIds = prefs.setString("last_exercise_ids", "neck_tilts,shoulder_rolls");
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+
+        QVERIFY(!toggled);
+        QVERIFY(!lastIds.ok());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+        file.close();
+        auto reopened = JsonPreferencesStore::open(path);
+        QVERIFY(reopened);
+        PreferencesProvider again(std::move(reopened).value());
+        QVERIFY(SettingsRepository(again).load() == chosen);
     }
 };
 

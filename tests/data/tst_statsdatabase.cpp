@@ -262,15 +262,18 @@ private slots:
         QVERIFY(db->readSessions().value().empty());
     }
 
-    void damagedBox_failsOpen_namingTheFile()
+    void boxBeyondUse_failsOpen_namingTheFile()
     {
-        writeFile(m_dir.filePath("break_sessions.box"), QByteArray(32, '\0'));
+        // A frame whose checksum holds but whose key type is unknown (a newer
+        // version's?) is not guessed at: the store does not open.
+        const QByteArray bytes = frame(0u, "{}") + withLengthAndCrc(QByteArray("\x02xyzw", 5) + textValue("v"));
+        writeFile(m_dir.filePath("break_sessions.box"), bytes);
         StatsDatabase db;
         const Status st = db.open(m_dir.path() + "/");
         QVERIFY(!st.ok());
-        QCOMPARE(st.error().message,
-                 "cannot open " + m_dir.filePath("break_sessions.box")
-                     + ": Could not read the box. The encryption cipher may be wrong or the box may be corrupted.");
+        QCOMPARE(st.error().message, "cannot open " + m_dir.filePath("break_sessions.box")
+                                         + ": Unsupported key type. Frame might be corrupted.");
+        QCOMPARE(readFile(m_dir.filePath("break_sessions.box")), bytes);
     }
 };
 

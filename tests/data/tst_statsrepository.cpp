@@ -1,9 +1,11 @@
 #include "boxfixture.h"
+#include "support/logcapture.h"
 
 #include "boxstore/box.h"
 #include "data/repositories/statsrepository.h"
 #include "data/sources/local/statsdatabase.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -183,6 +185,109 @@ private slots:
         QVERIFY(!st.ok());
         QCOMPARE(f.day(f.now), DailyStats{}.withBreaksTaken(1).withStreak(2));
         QVERIFY(f.repo.getSessions(f.now).value().empty());
+    }
+
+    void failedDayWrite_takesTheSessionBack()
+    {
+        // The disk fills between the session and the day record, and stays full:
+        // neither stays, and the files read back cleanly.
+        Fixture f;
+        f.setDay(f.now, DailyStats{}.withBreaksTaken(1).withStreak(2));
+        const QByteArray sessionsBefore = readFile(f.dir.filePath("break_sessions.box"));
+        f.ops->fillDiskAfterWrites(1);
+        const Status st = f.repo.recordBreak(session(at(2025, 3, 5, 9), BreakOutcome::completed));
+        f.ops->emptyDisk();
+        QCOMPARE(readFile(f.dir.filePath("break_sessions.box")), sessionsBefore);
+        QVERIFY(!st.ok());
+        QVERIFY2(st.error().message.contains("No space left on device"), qPrintable(st.error().message));
+        QCOMPARE(f.day(f.now), DailyStats{}.withBreaksTaken(1).withStreak(2));
+        QVERIFY(f.repo.getSessions(f.now).value().empty());
+        QCOMPARE(f.repo.currentStreak().value(), 2);
+    }
+
+    void sessionWithoutItsDayRecord_isCountedAtTheNextStart()
+    {
+        // A kill, or a full disk that also refused the take-back, between the two writes.
+        Fixture f;
+        f.setDay(at(2025, 3, 4), DailyStats{}.withBreaksTaken(2).withStreak(6));
+        f.setDay(f.now, DailyStats{}.withFocusMinutes(30).withSkipsUsed(1));
+        QVERIFY(f.db.addSession(session(at(2025, 3, 5, 8), BreakOutcome::skipped).toJson()).ok());
+        QVERIFY(f.db.addSession(session(at(2025, 3, 5, 9), BreakOutcome::completed).toJson()).ok());
+        QVERIFY(f.db.addSession(session(at(2025, 3, 5, 10), BreakOutcome::skipped, true).toJson()).ok());
+        LogCapture log;
+        QVERIFY(f.repo.repair().ok());
+        QCOMPARE(f.day(f.now), (DailyStats{1, 30, 2, 1, 7}));
+        QCOMPARE(f.day(at(2025, 3, 4)), DailyStats{}.withBreaksTaken(2).withStreak(6)); // more than its sessions: kept
+        QCOMPARE(log.lines(), QStringList{"StatsRepository: the day record of 2025-03-05 missed some of its break "
+                                          "sessions; counted them"});
+        // A second start finds nothing to do.
+        log.clear();
+        QVERIFY(f.repo.repair().ok());
+        QVERIFY(log.lines().isEmpty());
+    }
+
+    void unreadableDayRecord_isRebuiltFromTheDaysSessions()
+    {
+        QTemporaryDir dir;
+        const LocalDateTime now = at(2025, 3, 5);
+        const Clock clock = [now] { return now; };
+        {
+            StatsDatabase db;
+            QVERIFY(db.open(dir.path()).ok());
+            StatsRepository repo(db, clock);
+            QVERIFY(db.writeDaily("2025-03-04", DailyStats{}.withBreaksTaken(1).withStreak(3).toJson()).ok());
+            for (const auto &s : {session(at(2025, 3, 5, 9), BreakOutcome::completed),
+                                  session(at(2025, 3, 5, 10), BreakOutcome::skipped, true),
+                                  session(at(2025, 3, 5, 11), BreakOutcome::completed)})
+                QVERIFY(repo.recordBreak(s).ok());
+        }
+        {
+            // A frame whose checksum holds but whose text is not JSON.
+            auto raw = Box::open(dir.path(), QStringLiteral("daily_stats"));
+            QVERIFY(raw.ok());
+            QVERIFY(raw.value()->put("2025-03-05", "{\"breaksTaken\":2,\"focu").ok());
+        }
+        StatsDatabase db;
+        QVERIFY(db.open(dir.path()).ok());
+        StatsRepository repo(db, clock);
+        QVERIFY(!repo.getToday().ok());
+
+        LogCapture log;
+        QVERIFY(repo.repair().ok());
+        QCOMPARE(repo.getToday().value(), (DailyStats{2, 0, 1, 1, 4}));
+        QCOMPARE(log.lines().size(), 1);
+        const QStringList copies = QDir(dir.path()).entryList({"daily_stats.box.damaged-*"}, QDir::Files);
+        QCOMPARE(copies.size(), 1);
+        QCOMPARE(log.lines().first(), "StatsRepository: the day record of 2025-03-05 could not be read; kept a copy as "
+                                          + dir.filePath(copies.first())
+                                          + " and rebuilt it from the day's break sessions");
+        // The bad text is kept in the copy.
+        QVERIFY(readFile(dir.filePath(copies.first())).contains("{\"breaksTaken\":2,\"focu"));
+
+        // Counting goes on: minutes, breaks, and hard mode's emergency skips.
+        QVERIFY(repo.addFocusMinutes(now).ok());
+        QVERIFY(repo.recordBreak(session(at(2025, 3, 5, 12), BreakOutcome::skipped, true)).ok());
+        QCOMPARE(repo.getToday().value(), (DailyStats{2, 1, 2, 2, 4}));
+        QCOMPARE(repo.currentStreak().value(), 4);
+        log.clear();
+        QVERIFY(repo.repair().ok());
+        QVERIFY(log.lines().isEmpty());
+    }
+
+    void unreadableSession_isSetAsideAndLeftOut()
+    {
+        Fixture f;
+        QVERIFY(f.repo.recordBreak(session(at(2025, 3, 5, 9), BreakOutcome::completed)).ok());
+        QVERIFY(f.db.addSession(nlohmann::ordered_json::parse(R"({"start":"yesterday"})")).ok());
+        QVERIFY(!f.repo.getSessions(f.now).ok());
+        LogCapture log;
+        QVERIFY(f.repo.repair().ok());
+        QCOMPARE(f.repo.getSessions(f.now).value().size(), size_t(1));
+        QCOMPARE(f.repo.skippedInARow().value(), 0);
+        QCOMPARE(log.lines().size(), 1);
+        QVERIFY2(log.lines().first().startsWith("StatsRepository: 1 break session(s) could not be read; kept a copy as "
+                                                + f.dir.filePath("break_sessions.box.damaged-")),
+                 qPrintable(log.lines().first()));
     }
 
     void storeErrors_reachTheCaller()

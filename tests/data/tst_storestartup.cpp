@@ -5,6 +5,7 @@
 #include "core/servicelocator.h"
 #include "app/setupservicelocator.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -61,8 +62,10 @@ private slots:
         QCOMPARE(locator.get<StatsDatabase>().directory(), m_dir.filePath("store"));
     }
 
-    void damagedStore_endsStartupNamingTheFile()
+    void damagedStore_isSetAsideAndNuboStarts()
     {
+        // Sixteen zero bytes where the day records were: the file is copied aside,
+        // its unreadable bytes are dropped, and Nubo runs.
         QDir().mkpath(m_dir.filePath("data/nubo"));
         const QString box = m_dir.filePath("data/nubo/daily_stats.box");
         writeFile(box, QByteArray(16, '\0'));
@@ -70,14 +73,20 @@ private slots:
         QProcess nubo;
         nubo.setProcessEnvironment(environment());
         nubo.start(QStringLiteral(NUBO_EXECUTABLE), {});
-        QVERIFY(nubo.waitForFinished(60000));
-        QCOMPARE(nubo.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(nubo.exitCode(), 1);
+        QVERIFY(nubo.waitForStarted());
+        const QString lock = m_dir.filePath("data/nubo/water_entries.lock");
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(lock), 30000);
+        ::kill(pid_t(nubo.processId()), SIGTERM);
+        QVERIFY(nubo.waitForFinished(30000));
+        QCOMPARE(nubo.exitCode(), 0);
+
+        const QStringList copies = QDir(m_dir.filePath("data/nubo")).entryList({"daily_stats.box.damaged-*"}, QDir::Files);
+        QCOMPARE(copies.size(), 1);
+        QCOMPARE(readFile(m_dir.filePath("data/nubo/" + copies.first())), QByteArray(16, '\0'));
+        QCOMPARE(readFile(box), QByteArray());
         const QString err = QString::fromLocal8Bit(nubo.readAllStandardError());
-        QCOMPARE(err,
-                 "nubo: cannot open the record store: cannot open " + box
-                     + ": Could not read the box. The encryption cipher may be wrong or the box may be corrupted.\n");
-        QCOMPARE(readFile(box), QByteArray(16, '\0'));
+        QVERIFY2(err.contains("Box: " + box + " was damaged; kept a copy as " + m_dir.filePath("data/nubo/" + copies.first())),
+                 qPrintable(err));
     }
 
     void sigterm_quitsThroughTheEventLoop()

@@ -44,6 +44,9 @@ void readRecords(const QByteArray &text)
 void writeBox(const QString &name, const uint8_t *data, size_t size)
 {
     QFile::remove(g_dir + u'/' + name + QStringLiteral(".boxc"));
+    // Copies of damaged boxes set aside by the last run.
+    for (const QString &copy : QDir(g_dir).entryList({name + QStringLiteral(".box.damaged-*")}, QDir::Files))
+        QFile::remove(g_dir + u'/' + copy);
     QFile f(g_dir + u'/' + name + QStringLiteral(".box"));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         std::abort();
@@ -81,6 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     const LocalDateTime now = LocalDateTime::fromParts(2025, 3, 5, 12);
     StatsRepository repo(db, [now] { return now; });
+    (void)repo.repair();
     (void)repo.getToday();
     (void)repo.currentStreak();
     (void)repo.skippedInARow();

@@ -263,7 +263,7 @@ private slots:
     {
         QTemporaryDir config;
         const QString entryPath = config.filePath("autostart/app.nubo.Nubo.desktop");
-        const QString exe = config.filePath("odd dir/it's \"nubo\" $HOME `x` \\ 100%/nubo");
+        const QString exe = config.filePath("odd dir/it's \"nubo\" $HOME `x` \\ ; & * ? ~ 100/nubo");
         LaunchChannel launch(AutostartEntry(entryPath, exe));
 
         QCOMPARE(launch.handle("launchAtStartupIsEnabled", {}).value, QVariant(false));
@@ -286,6 +286,31 @@ private slots:
         QVERIFY(launch.handle("launchAtStartupSetEnabled", {{"setEnabledValue", true}}).isSuccess());
         QVERIFY(launch.handle("launchAtStartupSetEnabled", {}).isSuccess());
         QVERIFY(!QFile::exists(entryPath));
+    }
+
+    // A path no entry can start Nubo from: the request fails and nothing is written.
+    void autostart_pathThatCannotBeStarted_repliesFailed_data()
+    {
+        QTest::addColumn<QByteArray>("executable");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a percent sign") << QByteArray("/opt/nubo 100%/nubo") << "holds a \"%\"";
+        QTest::newRow("a field code") << QByteArray("/opt/%u/nubo") << "holds a \"%\"";
+        QTest::newRow("not UTF-8") << QByteArray("/opt/n\xfc" "bo/nubo") << "is not valid UTF-8";
+        QTest::newRow("a lone surrogate's bytes") << QByteArray("/opt/\xed\xa0\x80/nubo") << "is not valid UTF-8";
+    }
+    void autostart_pathThatCannotBeStarted_repliesFailed()
+    {
+        QFETCH(QByteArray, executable);
+        QFETCH(QString, reason);
+        QTemporaryDir config;
+        const QString entryPath = config.filePath("autostart/app.nubo.Nubo.desktop");
+        LaunchChannel launch(AutostartEntry::forNativePath(entryPath, executable));
+        const auto reply = launch.handle("launchAtStartupSetEnabled", {{"setEnabledValue", true}});
+        QCOMPARE(reply.kind, ChannelReply::Kind::Error);
+        QCOMPARE(reply.code, QStringLiteral("failed"));
+        QVERIFY2(reply.message.contains(reason), qPrintable(reply.message));
+        QVERIFY(!QFile::exists(entryPath));
+        QCOMPARE(launch.handle("launchAtStartupIsEnabled", {}).value, QVariant(false));
     }
 
     void autostart_switchedOffEntriesReadAsDisabled_data()

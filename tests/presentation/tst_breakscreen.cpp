@@ -32,7 +32,7 @@ struct World : test::BreakRig {
     std::unique_ptr<Greeter> greeter;
     std::unique_ptr<BreakSessionViewModel> vm;
 
-    explicit World(const Settings &s) : BreakRig(s)
+    explicit World(const Settings &s, std::shared_ptr<FileOps> ops = {}) : BreakRig(s, std::move(ops))
     {
         greeter = std::make_unique<Greeter>(settings);
         vm = std::make_unique<BreakSessionViewModel>(
@@ -202,6 +202,41 @@ private slots:
         QTest::qWait(50);
         w.deliver();
         QCOMPARE(working, 1);
+    }
+
+    // The disk fills as the break ends: at the session, or between the session and
+    // the day record. Either way nothing of the break stays, and the view says so.
+    void completion_ofABreakThatCouldNotBeSaved_saysSo_data()
+    {
+        QTest::addColumn<int>("writesLeft");
+        QTest::newRow("session write fails") << 0;
+        QTest::newRow("day record write fails") << 1;
+    }
+    void completion_ofABreakThatCouldNotBeSaved_saysSo()
+    {
+        QFETCH(int, writesLeft);
+        auto disk = std::make_shared<test::FillingDisk>();
+        World w(withMode(BreakMode::easy), disk);
+        for (int i = 0; i < 119; ++i)
+            w.tick();
+        disk->full = true;
+        disk->writesLeft = writesLeft;
+        w.tick();
+        QVERIFY(std::holds_alternative<TimerBreakComplete>(w.engine->state()));
+        QVERIFY(!w.engine->pendingWrite().ok());
+        QCOMPARE(w.vm->view(), View::Completed);
+        QCOMPARE(w.vm->notSavedText(), QStringLiteral("This break could not be saved."));
+        // What the view counts is what is on disk: no break today, so no streak.
+        QCOMPARE(w.vm->streakChip(), QStringLiteral("0 day streak"));
+        QCOMPARE(w.stats->getToday().value().breaksTaken, 0);
+        QVERIFY(w.stats->getSessions(w.clock()).value().empty());
+
+        // A saved break says nothing of the kind.
+        World saved(withMode(BreakMode::easy));
+        for (int i = 0; i < 120; ++i)
+            saved.tick();
+        QCOMPARE(saved.vm->view(), View::Completed);
+        QCOMPARE(saved.vm->notSavedText(), QString());
     }
 
     void page_showsTheBreakAndMirrorsIt()

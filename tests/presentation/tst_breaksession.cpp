@@ -67,6 +67,52 @@ private slots:
         QCOMPARE(ends(BreakSessionCubit::slotsFor(exercises, std::chrono::seconds(total))), slotEnds);
     }
 
+    // The segment on screen, worked out from one round of the exercises, is the one
+    // the full list of segments gives, for every second of many breaks.
+    void segmentAt_agreesWithTheSegmentList()
+    {
+        const std::vector<std::vector<Exercise>> sets{
+            {ex("a", 30)}, {ex("a", 30), ex("b", 30), ex("c", 45)}, {ex("a", 45)}, {ex("a", 1), ex("b", 7)},
+            {ex("a", 0), ex("b", 12)}, {ex("a", 9), ex("b", 11), ex("c", 10)}};
+        for (const auto &exercises : sets) {
+            for (int total = 0; total <= 330; total += 11) {
+                const auto list = BreakSessionCubit::slotsFor(exercises, std::chrono::seconds(total));
+                for (int t = 0; t <= total + 2; ++t) {
+                    const Duration elapsed = std::chrono::seconds(t);
+                    const auto segment = BreakSessionCubit::segmentAt(exercises, elapsed, std::chrono::seconds(total));
+                    QCOMPARE(segment.has_value(), !list.empty());
+                    if (!segment)
+                        continue;
+                    size_t k = list.size() - 1;
+                    for (size_t i = 0; i < list.size(); ++i)
+                        if (list[i].end > elapsed) {
+                            k = i;
+                            break;
+                        }
+                    const BreakSessionCubit::Segment expected{k, list[k].start, list[k].end, list.size()};
+                    QVERIFY2(*segment == expected, qPrintable(QStringLiteral("total %1, second %2").arg(total).arg(t)));
+                }
+            }
+        }
+    }
+
+    // "break_minutes": 2147483647 once filled memory a slot at a time; the length
+    // of the break no longer matters.
+    void segmentAt_aBreakOf2147483647Minutes()
+    {
+        const Duration total = std::chrono::minutes(2147483647);
+        const std::vector one{ex("a", 30)};
+        const auto last = BreakSessionCubit::segmentAt(one, total - 1s, total);
+        QVERIFY(last);
+        QCOMPARE(last->count, size_t(4294967294));
+        QCOMPARE(last->index, size_t(4294967293));
+        QCOMPARE(last->start, Duration(std::chrono::seconds(30LL * 4294967293LL)));
+        QCOMPARE(last->end, total);
+        const auto p = BreakSessionCubit::progressFor({ex("a", 30), ex("b", 45)}, total / 2, {}, total);
+        QVERIFY(p);
+        QVERIFY(p->nextTitle.has_value());
+    }
+
     void progress_cyclesDotsAndNamesTheNextOne()
     {
         const std::vector two{ex("a", 30), ex("b", 30)};

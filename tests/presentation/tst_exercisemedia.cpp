@@ -12,6 +12,10 @@
 
 #include <QDir>
 #include <QImage>
+#include <QMediaPlayer>
+#include <QPointer>
+#include <QVideoFrame>
+#include <QVideoSink>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -39,6 +43,15 @@ int ticksUntilCapture(MirrorSender &s, int limit = 40)
 class TstExerciseMedia : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        // Play as a machine with only the decoders scripts/setup installs would:
+        // no libav, no openh264, no hardware decoders (set before GStreamer starts).
+        qputenv("GST_PLUGIN_FEATURE_RANK",
+                "avdec_h264:NONE,avdec_vp9:NONE,avdec_vp8:NONE,openh264dec:NONE,vah264dec:NONE,vavp9dec:NONE,"
+                "nvh264dec:NONE,nvvp9dec:NONE,v4l2slh264dec:NONE,v4l2slvp9dec:NONE");
+    }
+
     void findStrip_data()
     {
         QTest::addColumn<QStringList>("manifest");
@@ -184,6 +197,64 @@ private slots:
         QVERIFY(!video.player());
         QCOMPARE(video.aspect(), 1.6);
         QVERIFY(!slot.current());
+    }
+
+    // Every delivered clip plays with GStreamer's base and good plug-ins alone.
+    void deliveredClips_playWithTheDeclaredDecoders()
+    {
+        int clips = 0;
+        for (const QString &path : AssetManifest::paths()) {
+            if (!path.startsWith(QStringLiteral("assets/exercises/")) || !path.endsWith(QStringLiteral(".mp4")))
+                continue;
+            ++clips;
+            QMediaPlayer player;
+            QVideoSink sink;
+            player.setVideoSink(&sink);
+            QString error;
+            connect(&player, &QMediaPlayer::errorOccurred, &player,
+                    [&](QMediaPlayer::Error, const QString &message) { error = message; });
+            bool framed = false;
+            connect(&sink, &QVideoSink::videoFrameChanged, &sink,
+                    [&](const QVideoFrame &frame) { framed = framed || frame.isValid(); });
+            player.setSource(QUrl(QStringLiteral("qrc:/") + path));
+            player.play();
+            QTRY_VERIFY2_WITH_TIMEOUT(framed || !error.isEmpty(), qPrintable(path), 15000);
+            QVERIFY2(error.isEmpty(), qPrintable(path + ": " + error));
+            player.stop();
+        }
+        QCOMPARE(clips, 3);
+    }
+
+    // A clip no installed decoder can play: the placeholder stays, the player is
+    // let go after (never inside) its error signal, and nothing crashes.
+    void clipView_undecodableClip_keepsThePlaceholderAndNeverCrashes()
+    {
+        const QString clip = QStringLiteral("clips/undecodable.mp4");
+        QVERIFY(QFile::exists(":/" + clip));
+        test::LogCapture log;
+        MirroredVideoSlot slot;
+        for (int round = 0; round < 3; ++round) {
+            auto video = std::make_unique<ExerciseVideo>();
+            static_cast<QQmlParserStatus &>(*video).classBegin();
+            video->setMirrorSlot(&slot);
+            video->setManifest({clip});
+            video->setAsset(clip);
+            static_cast<QQmlParserStatus &>(*video).componentComplete();
+            QCOMPARE(video->chosenAsset(), clip);
+            QVERIFY(video->player());
+            QPointer<QMediaPlayer> player = video->player();
+            QTRY_VERIFY_WITH_TIMEOUT(!video->player(), 15000);
+            // The player outlives its own signal and goes on the event loop.
+            QTRY_VERIFY(!player);
+            QVERIFY(!video->playing());
+            QCOMPARE(video->aspect(), 1.6);
+            QVERIFY(!slot.current());
+            QTest::qWait(100);
+        }
+        const QStringList lines = log.lines().filter(QStringLiteral("ExerciseVideo: "));
+        QCOMPARE(lines.size(), 3);
+        for (const QString &line : lines)
+            QVERIFY2(line.contains(QStringLiteral(" cannot play: ")), qPrintable(line));
     }
 
     void captureScale_data()

@@ -278,7 +278,7 @@ private slots:
         QTest::newRow("stop") << "working" << "toggle" << "TimerIdle()";
         QTest::newRow("pause") << "working" << "pause" << "TimerPaused(120s)";
         QTest::newRow("resume") << "paused" << "pause" << "TimerWorking(120s)";
-        QTest::newRow("break now") << "working" << "break_now" << "TimerOnBreak(0s of 60s, manual)";
+        QTest::newRow("break now") << "working" << "break_now" << "TimerOnBreak(0s of 120s, manual)";
         QTest::newRow("away 10") << "working" << "away_10" << "TimerSteppedAway(600s of 600s)";
         QTest::newRow("away 30") << "working" << "away_30" << "TimerSteppedAway(1800s of 1800s)";
         QTest::newRow("away 60") << "working" << "away_60" << "TimerSteppedAway(3600s of 3600s)";

@@ -31,7 +31,7 @@ public:
 /// screens channel that all write to one log, and a clock the test moves.
 class WindowRig {
 public:
-    explicit WindowRig(int workMinutes = 2, int breakMinutes = 1) : engineRig(workMinutes, breakMinutes)
+    explicit WindowRig(int workMinutes = 2, int breakMinutes = 2) : engineRig(workMinutes, breakMinutes)
     {
         engineRig.store->values[prefkey::onboardingDone] = true;
         channels.setHandler(channel::screens, [this](const QString &method, const QVariantMap &) {

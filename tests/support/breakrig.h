@@ -11,7 +11,24 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+
 namespace nubo::test {
+
+/// A file system whose disk fills on demand: every write then fails, after
+/// `writesLeft` more have gone through.
+struct FillingDisk : FileOps {
+    bool full = false;
+    int writesLeft = 0;
+    ssize_t pwrite(int fd, const void *buffer, size_t count, off_t offset) override
+    {
+        if (full && writesLeft-- <= 0) {
+            errno = ENOSPC;
+            return -1;
+        }
+        return FileOps::pwrite(fd, buffer, count, offset);
+    }
+};
 
 /// The collaborators of a break over a temporary record store, on a fixed day:
 /// settings, statistics, exercise picking and a real engine.
@@ -26,7 +43,8 @@ struct BreakRig {
     std::unique_ptr<ExerciseRepository> exercises;
     std::unique_ptr<TimerEngine> engine;
 
-    explicit BreakRig(const Settings &s)
+    /// ops: the record store's file system (a test's may fail on demand).
+    explicit BreakRig(const Settings &s, std::shared_ptr<FileOps> ops = {}) : db(std::move(ops))
     {
         QVERIFY(settings.save(s));
         QVERIFY(db.open(dir.path()).ok());

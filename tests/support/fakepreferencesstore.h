@@ -10,12 +10,14 @@
 namespace nubo::test {
 
 /// In-memory preferences that record the order of writes and can fail on a key.
+/// Like the real store, a failed write changes nothing.
 class FakePreferencesStore final : public PreferencesStore {
 public:
-    using Value = std::variant<bool, qint64, QString>;
-
     std::map<QString, Value> values;
+    /// Every key set, in order.
     QStringList writes;
+    /// How many times the whole store was written (one per set, one per setValues).
+    int fileWrites = 0;
     QString failOnKey;
 
     std::optional<bool> getBool(const QString &key) const override { return get<bool>(key); }
@@ -25,6 +27,20 @@ public:
     Status setBool(const QString &key, bool value) override { return set(key, value); }
     Status setInt(const QString &key, qint64 value) override { return set(key, value); }
     Status setString(const QString &key, const QString &value) override { return set(key, value); }
+    Status setValues(const std::vector<std::pair<QString, Value>> &batch) override
+    {
+        ++fileWrites;
+        bool fails = false;
+        for (const auto &[key, value] : batch) {
+            writes.append(key);
+            fails = fails || key == failOnKey;
+        }
+        if (fails)
+            return Error{QStringLiteral("disk full")};
+        for (const auto &[key, value] : batch)
+            values.insert_or_assign(key, value);
+        return ok();
+    }
 
 private:
     template <typename T>
@@ -38,9 +54,10 @@ private:
     Status set(const QString &key, Value v)
     {
         writes.append(key);
-        values.insert_or_assign(key, std::move(v));
+        ++fileWrites;
         if (key == failOnKey)
             return Error{QStringLiteral("disk full")};
+        values.insert_or_assign(key, std::move(v));
         return ok();
     }
 };

@@ -59,7 +59,8 @@ Settings SettingsRepository::load() const
     s.waterPresetsMl = parsePresets(m_prefs.getString(prefkey::waterPresetsMl)).value_or(defaultPresets);
     s.modeSuggestionHandled = boolean(prefkey::modeSuggestionHandled, d.modeSuggestionHandled);
     s.userName = m_prefs.getString(prefkey::userName).value_or(QString());
-    return s;
+    // What another program or an older version wrote goes through the same ranges as a save.
+    return normalise(std::move(s));
 }
 
 std::optional<std::vector<int>> SettingsRepository::parsePresets(const std::optional<QString> &text)
@@ -80,9 +81,22 @@ std::optional<std::vector<int>> SettingsRepository::parsePresets(const std::opti
     return out;
 }
 
+bool SettingsRepository::isStrippedFromName(char32_t c)
+{
+    // Control characters and line breaks split the caption; the bidirectional
+    // embeddings, overrides, isolates and marks reorder the text around the name.
+    return QChar::category(c) == QChar::Other_Control || c == 0x2028 || c == 0x2029 || c == 0x061C
+        || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
 QString SettingsRepository::normaliseUserName(const QString &name)
 {
-    const QString trimmed = name.trimmed();
+    QString cleaned;
+    cleaned.reserve(name.size());
+    for (const char32_t c : name.toUcs4())
+        if (!isStrippedFromName(c))
+            cleaned += QString::fromUcs4(&c, 1);
+    const QString trimmed = cleaned.trimmed();
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, trimmed);
     int count = 0;
     qsizetype end = 0;
@@ -126,36 +140,36 @@ Result<Settings> SettingsRepository::save(const Settings &settings)
     for (int ml : s.waterPresetsMl)
         presets << QString::number(ml);
 
-    // One write after the other, in this fixed order; the first failure ends the save.
-    const std::initializer_list<std::function<Status()>> writes = {
-        [&] { return m_prefs.setInt(prefkey::workMinutes, s.workMinutes); },
-        [&] { return m_prefs.setInt(prefkey::breakMinutes, s.breakMinutes); },
-        [&] { return m_prefs.setString(prefkey::breakMode, breakModeName(s.breakMode)); },
-        [&] { return m_prefs.setInt(prefkey::idleThresholdMinutes, s.idleThresholdMinutes); },
-        [&] { return m_prefs.setInt(prefkey::emergencySkipsPerDay, s.emergencySkipsPerDay); },
-        [&] { return m_prefs.setInt(prefkey::skipUnlockPercent, s.skipUnlockPercent); },
-        [&] { return m_prefs.setInt(prefkey::dailyBreakGoal, s.dailyBreakGoal); },
-        [&] { return m_prefs.setBool(prefkey::headsUpEnabled, s.headsUpEnabled); },
-        [&] { return m_prefs.setString(prefkey::disabledExerciseIds, ids.join(u',')); },
-        [&] { return m_prefs.setBool(prefkey::pauseWhenAway, s.pauseWhenAway); },
-        [&] { return m_prefs.setBool(prefkey::holdDuringCalls, s.holdDuringCalls); },
-        [&] { return m_prefs.setBool(prefkey::doNotDisturb, s.doNotDisturb); },
-        [&] { return m_prefs.setBool(prefkey::showTimerInMenuBar, s.showTimerInMenuBar); },
-        [&] { return m_prefs.setBool(prefkey::soundsEnabled, s.soundsEnabled); },
-        [&] { return m_prefs.setString(prefkey::appearance, appearanceName(s.appearance)); },
-        [&] { return m_prefs.setBool(prefkey::launchAtLogin, s.launchAtLogin); },
-        [&] { return m_prefs.setBool(prefkey::onboardingDone, s.onboardingDone); },
-        [&] { return m_prefs.setBool(prefkey::waterEnabled, s.waterEnabled); },
-        [&] { return m_prefs.setInt(prefkey::waterIntervalMinutes, s.waterIntervalMinutes); },
-        [&] { return m_prefs.setInt(prefkey::waterGoalMl, s.waterGoalMl); },
-        [&] { return m_prefs.setString(prefkey::waterPresetsMl, presets.join(u',')); },
-        [&] { return m_prefs.setBool(prefkey::modeSuggestionHandled, s.modeSuggestionHandled); },
-        [&] { return m_prefs.setString(prefkey::userName, s.userName); },
+    // Set in memory in this fixed order, then written to the file once: either the
+    // whole record is saved or nothing is.
+    using V = PreferencesStore::Value;
+    const std::vector<std::pair<QString, V>> values = {
+        {prefkey::workMinutes, V(qint64(s.workMinutes))},
+        {prefkey::breakMinutes, V(qint64(s.breakMinutes))},
+        {prefkey::breakMode, V(breakModeName(s.breakMode))},
+        {prefkey::idleThresholdMinutes, V(qint64(s.idleThresholdMinutes))},
+        {prefkey::emergencySkipsPerDay, V(qint64(s.emergencySkipsPerDay))},
+        {prefkey::skipUnlockPercent, V(qint64(s.skipUnlockPercent))},
+        {prefkey::dailyBreakGoal, V(qint64(s.dailyBreakGoal))},
+        {prefkey::headsUpEnabled, V(s.headsUpEnabled)},
+        {prefkey::disabledExerciseIds, V(ids.join(u','))},
+        {prefkey::pauseWhenAway, V(s.pauseWhenAway)},
+        {prefkey::holdDuringCalls, V(s.holdDuringCalls)},
+        {prefkey::doNotDisturb, V(s.doNotDisturb)},
+        {prefkey::showTimerInMenuBar, V(s.showTimerInMenuBar)},
+        {prefkey::soundsEnabled, V(s.soundsEnabled)},
+        {prefkey::appearance, V(appearanceName(s.appearance))},
+        {prefkey::launchAtLogin, V(s.launchAtLogin)},
+        {prefkey::onboardingDone, V(s.onboardingDone)},
+        {prefkey::waterEnabled, V(s.waterEnabled)},
+        {prefkey::waterIntervalMinutes, V(qint64(s.waterIntervalMinutes))},
+        {prefkey::waterGoalMl, V(qint64(s.waterGoalMl))},
+        {prefkey::waterPresetsMl, V(presets.join(u','))},
+        {prefkey::modeSuggestionHandled, V(s.modeSuggestionHandled)},
+        {prefkey::userName, V(s.userName)},
     };
-    for (const auto &write : writes) {
-        if (const Status st = write(); !st)
-            return st.error();
-    }
+    if (const Status st = m_prefs.setValues(values); !st)
+        return st.error();
     m_changes.publish(s);
     return s;
 }

@@ -13,10 +13,12 @@ class SettingsRepository {
 public:
     explicit SettingsRepository(PreferencesProvider &prefs) : m_prefs(prefs) {}
 
-    /// Never fails; missing or unknown values take their defaults. Clamps nothing.
+    /// Never fails; missing or unknown values take their defaults, and every value
+    /// goes through normalise(), as a save would write it.
     [[nodiscard]] Settings load() const;
-    /// Writes all 23 keys in their fixed order, then publishes the normalised record.
-    /// A failing write stops the save: nothing is published.
+    /// Sets all 23 keys in their fixed order and writes the preferences once, then
+    /// publishes the normalised record. A failing write changes nothing and
+    /// publishes nothing.
     Result<Settings> save(const Settings &settings);
     [[nodiscard]] Broadcast<Settings> &changes() { return m_changes; }
 
@@ -24,8 +26,11 @@ public:
     [[nodiscard]] static Settings normalise(Settings s);
     /// Three comma-separated integers, unclamped; anything else gives nothing.
     [[nodiscard]] static std::optional<std::vector<int>> parsePresets(const std::optional<QString> &text);
-    /// Trimmed, then cut to the first 30 user-perceived characters.
+    /// Control characters, line breaks and bidirectional controls removed, trimmed,
+    /// then cut to the first 30 user-perceived characters.
     [[nodiscard]] static QString normaliseUserName(const QString &name);
+    /// Whether a character never stays in a user name.
+    [[nodiscard]] static bool isStrippedFromName(char32_t c);
 
 private:
     PreferencesProvider &m_prefs;

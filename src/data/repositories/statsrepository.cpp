@@ -1,8 +1,11 @@
 #include "data/repositories/statsrepository.h"
 
+#include "core/log.h"
 #include "data/sources/local/statsdatabase.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 namespace nubo {
 
@@ -31,8 +34,22 @@ Result<DailyStats> StatsRepository::getToday() const
 
 Status StatsRepository::recordBreak(const BreakSession &session)
 {
-    if (const Status st = m_db.addSession(session.toJson()); !st)
-        return st;
+    const auto added = m_db.addSession(session.toJson());
+    if (!added)
+        return added.error();
+    const Status st = countBreak(session);
+    if (!st) {
+        // The pair stays whole: without its day record the session goes too.
+        if (const Status undone = m_db.takeBackSession(*added); !undone)
+            logLine(QStringLiteral("StatsRepository: cannot take back the break session after its day record "
+                                   "failed (%1); it is counted at the next start")
+                        .arg(undone.error().message));
+    }
+    return st;
+}
+
+Status StatsRepository::countBreak(const BreakSession &session)
+{
     const auto current = getDailyStats(session.start);
     if (!current)
         return current.error();
@@ -51,6 +68,124 @@ Status StatsRepository::recordBreak(const BreakSession &session)
         day = day.withBreaksTaken(day.breaksTaken + 1);
     }
     return m_db.writeDaily(key(session.start), day.toJson());
+}
+
+namespace {
+
+struct Tally {
+    int completed = 0;
+    int skipped = 0;
+    int emergency = 0;
+};
+
+std::optional<LocalDateTime> dayOfKey(const QString &key)
+{
+    const QStringList parts = key.split(u'-');
+    if (parts.size() != 3)
+        return std::nullopt;
+    bool okY = false, okM = false, okD = false;
+    const int y = parts[0].toInt(&okY);
+    const unsigned m = parts[1].toUInt(&okM);
+    const unsigned d = parts[2].toUInt(&okD);
+    const std::chrono::year_month_day date{std::chrono::year(y), std::chrono::month(m), std::chrono::day(d)};
+    if (!okY || !okM || !okD || !date.ok())
+        return std::nullopt;
+    const LocalDateTime day = LocalDateTime::fromParts(y, m, d);
+    return day.dayKey() == key ? std::optional(day) : std::nullopt;
+}
+
+} // namespace
+
+Status StatsRepository::repair()
+{
+    using Json = nlohmann::ordered_json;
+
+    // The break log first: the day records are rebuilt from it.
+    std::map<QString, Tally> tallies;
+    std::vector<quint32> unreadable;
+    for (const auto &[logKey, text] : m_db.sessionTexts()) {
+        const Json json = Json::parse(text.constBegin(), text.constEnd(), nullptr, false);
+        const auto session = json.is_object() ? BreakSession::fromJson(json)
+                                              : Result<BreakSession>(Error{QStringLiteral("not a JSON object")});
+        if (!session) {
+            unreadable.push_back(logKey);
+            continue;
+        }
+        Tally &t = tallies[key(session->start)];
+        if (session->outcome == BreakOutcome::completed) {
+            ++t.completed;
+        } else {
+            ++t.skipped;
+            t.emergency += session->emergency ? 1 : 0;
+        }
+    }
+    if (!unreadable.empty()) {
+        const auto copy = m_db.keepSessionsCopy();
+        if (!copy)
+            return copy.error();
+        for (quint32 logKey : unreadable)
+            if (const Status st = m_db.removeSession(logKey); !st)
+                return st;
+        logLine(QStringLiteral("StatsRepository: %1 break session(s) could not be read; kept a copy as %2 and "
+                               "left them out")
+                    .arg(unreadable.size())
+                    .arg(*copy));
+    }
+
+    std::map<QString, std::optional<DailyStats>> stored;
+    for (const auto &[day, text] : m_db.dailyTexts()) {
+        const Json json = Json::parse(text.constBegin(), text.constEnd(), nullptr, false);
+        auto stats = json.is_object() ? DailyStats::fromJson(json) : Result<DailyStats>(Error{QString()});
+        stored[day] = stats ? std::optional(*stats) : std::nullopt;
+    }
+    std::optional<QString> copy;
+    std::set<QString> changed;
+    std::set<QString> days;
+    for (const auto &entry : stored)
+        days.insert(entry.first);
+    for (const auto &entry : tallies)
+        days.insert(entry.first);
+    // In date order, so a day's streak is taken from an already repaired day before it.
+    for (const QString &day : days) {
+        const auto found = stored.find(day);
+        const bool damaged = found != stored.end() && !found->second;
+        const DailyStats before = found != stored.end() && found->second ? *found->second : DailyStats{};
+        const Tally t = tallies.count(day) ? tallies.at(day) : Tally{};
+        DailyStats after = before;
+        after.breaksTaken = std::max(before.breaksTaken, t.completed);
+        after.skipsUsed = std::max(before.skipsUsed, t.skipped);
+        after.emergencySkipsUsed = std::max(before.emergencySkipsUsed, t.emergency);
+        const std::optional<LocalDateTime> date = dayOfKey(day);
+        const bool firstBreakAdded = before.breaksTaken == 0 && after.breaksTaken > 0;
+        const bool dayBeforeChanged = date && changed.count(key(previousDay(*date)));
+        if (date && after.breaksTaken > 0 && (firstBreakAdded || dayBeforeChanged)) {
+            const auto streak = streakFor(*date);
+            if (!streak)
+                return streak.error();
+            after.streak = *streak;
+        }
+        if (after == before && !damaged)
+            continue;
+        if (damaged && !copy) {
+            // The unreadable text stays in the copy; the box keeps only the rebuilt record.
+            const auto kept = m_db.keepDailyCopy();
+            if (!kept)
+                return kept.error();
+            copy = *kept;
+        }
+        if (const Status st = m_db.writeDaily(day, after.toJson()); !st)
+            return st;
+        changed.insert(day);
+        if (damaged)
+            logLine(QStringLiteral("StatsRepository: the day record of %1 could not be read; kept a copy as %2 and "
+                                   "rebuilt it from the day's break sessions")
+                        .arg(day, *copy));
+        else
+            logLine(QStringLiteral("StatsRepository: the day record of %1 missed some of its break sessions; "
+                                   "counted them")
+                        .arg(day));
+    }
+    return ok();
 }
 
 Status StatsRepository::addFocusMinutes(const LocalDateTime &now)

@@ -21,7 +21,10 @@ class StatsRepository final : public StatsRecorder {
 public:
     StatsRepository(StatsDatabase &db, Clock clock);
 
-    /// Logs the session, then updates the counters of the day it began.
+    /// Logs the session, then updates the counters of the day it began. When the
+    /// day record cannot be written the session is taken back out of the log, so a
+    /// failed break leaves neither (and a session whose day record was lost anyway
+    /// is counted by repair() at the next start).
     Status recordBreak(const BreakSession &session) override;
     /// Adds one focus minute to the day of now.
     Status addFocusMinutes(const LocalDateTime &now) override;
@@ -37,7 +40,15 @@ public:
     /// The sessions that began on the day, in the order written.
     [[nodiscard]] Result<std::vector<BreakSession>> getSessions(const LocalDateTime &date) const;
 
+    /// Run once at start, before anything reads or writes: break sessions that
+    /// cannot be read leave the log, day records that cannot be read are rebuilt
+    /// from the day's sessions (focus minutes start again at 0), and a day whose
+    /// counters miss some of its sessions gets them. Before anything unreadable is
+    /// dropped or replaced, its box file is copied aside; each repair logs one line.
+    Status repair();
+
 private:
+    Status countBreak(const BreakSession &session);
     [[nodiscard]] Result<int> streakFor(const LocalDateTime &date) const;
     [[nodiscard]] Result<std::vector<BreakSession>> sessionsOn(const QStringList &days) const;
     [[nodiscard]] static QString key(const LocalDateTime &date) { return date.dayKey(); }

@@ -6,7 +6,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <QTextStream>
+
+#include <unistd.h>
 
 namespace nubo::host {
 
@@ -52,18 +55,36 @@ std::optional<QString> unescapeValue(const QString &s)
     return out;
 }
 
+// The running program's path as the kernel has it, byte for byte.
+QByteArray runningExecutable()
+{
+    QByteArray buffer(4096, '\0');
+    const ssize_t n = ::readlink("/proc/self/exe", buffer.data(), size_t(buffer.size()));
+    if (n > 0 && n < buffer.size())
+        return buffer.left(n);
+    return QFile::encodeName(QCoreApplication::applicationFilePath());
+}
+
 } // namespace
 
 AutostartEntry::AutostartEntry()
-    : AutostartEntry(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-                         + QStringLiteral("/autostart/") + appId + QStringLiteral(".desktop"),
-                     QCoreApplication::applicationFilePath())
+    : AutostartEntry(forNativePath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                                       + QStringLiteral("/autostart/") + appId + QStringLiteral(".desktop"),
+                                   runningExecutable()))
 {
 }
 
 AutostartEntry::AutostartEntry(QString entryPath, QString executablePath)
-    : m_path(std::move(entryPath)), m_executable(std::move(executablePath))
+    : m_path(std::move(entryPath)), m_executable(std::move(executablePath)),
+      m_nativeExecutable(QFile::encodeName(m_executable))
 {
+}
+
+AutostartEntry AutostartEntry::forNativePath(QString entryPath, QByteArray executablePath)
+{
+    AutostartEntry entry(std::move(entryPath), QString::fromUtf8(executablePath));
+    entry.m_nativeExecutable = std::move(executablePath);
+    return entry;
 }
 
 QString AutostartEntry::execLine(const QString &executable)
@@ -162,6 +183,16 @@ Status AutostartEntry::setEnabled(bool enabled)
             return Error{file.errorString()};
         return ok();
     }
+    // The entry is UTF-8 text: a path that does not survive the round trip would
+    // name another file. And launchers expand "%" before they unquote.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = utf8.decode(m_nativeExecutable);
+    if (utf8.hasError() || decoded.toUtf8() != m_nativeExecutable)
+        return Error{QStringLiteral("The path of the program is not valid UTF-8, so an autostart entry cannot start it: %1")
+                         .arg(QString::fromUtf8(m_nativeExecutable))};
+    if (m_nativeExecutable.contains('%'))
+        return Error{QStringLiteral("The path of the program holds a \"%\", which autostart entries cannot carry: %1")
+                         .arg(decoded)};
     const QFileInfo info(m_path);
     if (!QDir().mkpath(info.absolutePath()))
         return Error{QStringLiteral("Cannot create the folder %1").arg(info.absolutePath())};

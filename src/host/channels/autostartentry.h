@@ -16,10 +16,15 @@ public:
     /// The entry for the running program in the user's autostart folder.
     AutostartEntry();
     AutostartEntry(QString entryPath, QString executablePath);
+    /// The executable path as the file system spells it, which need not be UTF-8.
+    [[nodiscard]] static AutostartEntry forNativePath(QString entryPath, QByteArray executablePath);
 
     /// Present and not switched off by Hidden=true or X-GNOME-Autostart-enabled=false.
     [[nodiscard]] bool isEnabled() const;
-    /// Writes the entry (atomically) or removes it.
+    /// Writes the entry (atomically) or removes it. Fails, writing nothing, when
+    /// the executable's path cannot be written into an entry that starts it: a path
+    /// that is not valid UTF-8 (desktop entries are UTF-8) or that holds a "%"
+    /// (which desktop launchers read as a field code).
     Status setEnabled(bool enabled);
 
     [[nodiscard]] const QString &path() const { return m_path; }
@@ -33,6 +38,7 @@ public:
 private:
     QString m_path;
     QString m_executable;
+    QByteArray m_nativeExecutable;
 };
 
 } // namespace nubo::host

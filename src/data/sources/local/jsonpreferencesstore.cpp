@@ -2,17 +2,64 @@
 
 #include "core/log.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
-#include <nlohmann/json.hpp>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace nubo {
 
-using nlohmann::json;
+namespace {
+
+QByteArray native(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+QString reason(int err)
+{
+    return QString::fromLocal8Bit(std::strerror(err));
+}
+
+// The file a path names: the target of a symbolic link, so a rewrite keeps the link.
+QString resolveLinks(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isSymLink())
+        return path;
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.symLinkTarget() : canonical;
+}
+
+std::optional<PreferencesStore::Value> typedValue(const nlohmann::ordered_json &value)
+{
+    if (value.is_boolean())
+        return value.get<bool>();
+    if (value.is_number_integer() && !(value.is_number_unsigned() && value.get<quint64>() > quint64(INT64_MAX)))
+        return value.get<qint64>();
+    if (value.is_string())
+        return QString::fromStdString(value.get<std::string>());
+    // Other JSON types are not preferences; they read as absent and stay in the file.
+    return std::nullopt;
+}
+
+nlohmann::ordered_json toJson(const PreferencesStore::Value &value)
+{
+    if (const auto *text = std::get_if<QString>(&value))
+        return text->toStdString();
+    if (const auto *flag = std::get_if<bool>(&value))
+        return *flag;
+    return std::get<qint64>(value);
+}
+
+} // namespace
 
 QString JsonPreferencesStore::defaultPath()
 {
@@ -20,22 +67,34 @@ QString JsonPreferencesStore::defaultPath()
         + QStringLiteral("/nubo/preferences.json");
 }
 
-Result<std::unique_ptr<JsonPreferencesStore>> JsonPreferencesStore::open(const QString &path)
+Result<std::unique_ptr<JsonPreferencesStore>> JsonPreferencesStore::open(const QString &path,
+                                                                         std::shared_ptr<FileOps> ops)
 {
-    std::unique_ptr<JsonPreferencesStore> store(new JsonPreferencesStore(path));
+    if (!ops)
+        ops = std::make_shared<FileOps>();
+    std::unique_ptr<JsonPreferencesStore> store(new JsonPreferencesStore(path, std::move(ops)));
     QFile file(path);
     if (!file.exists())
         return store;
+    if (QFileInfo(path).isDir())
+        return Error{QStringLiteral("cannot read %1: it is a folder, not a file").arg(path)};
     if (!file.open(QIODevice::ReadOnly))
         return Error{QStringLiteral("cannot read %1: %2").arg(path, file.errorString())};
     const QByteArray bytes = file.readAll();
+    const bool readFailed = file.error() != QFileDevice::NoError;
     file.close();
+    if (readFailed)
+        return Error{QStringLiteral("cannot read %1: %2").arg(path, file.errorString())};
 
-    const json doc = json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
+    Json doc = Json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
     if (!doc.is_object()) {
-        // Keep the damaged file for the user instead of overwriting it on the next save.
-        const QString bad = path + QStringLiteral(".bad");
-        QFile::remove(bad);
+        // Keep the damaged file for the user, beside any kept before, instead of
+        // overwriting it on the next save.
+        const QString stem =
+            path + QStringLiteral(".bad-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+        QString bad = stem;
+        for (int n = 2; QFileInfo::exists(bad) || QFileInfo(bad).isSymLink(); ++n)
+            bad = stem + u'-' + QString::number(n);
         if (!QFile::rename(path, bad))
             return Error{QStringLiteral("cannot move damaged %1 aside to %2").arg(path, bad)};
         logLine(QStringLiteral("JsonPreferencesStore: %1 is not valid JSON; kept it as %2 and started with defaults")
@@ -44,15 +103,10 @@ Result<std::unique_ptr<JsonPreferencesStore>> JsonPreferencesStore::open(const Q
     }
 
     for (const auto &[key, value] : doc.items()) {
-        const QString k = QString::fromStdString(key);
-        if (value.is_boolean())
-            store->m_values.emplace(k, value.get<bool>());
-        else if (value.is_number_integer() && !(value.is_number_unsigned() && value.get<quint64>() > quint64(INT64_MAX)))
-            store->m_values.emplace(k, value.get<qint64>());
-        else if (value.is_string())
-            store->m_values.emplace(k, QString::fromStdString(value.get<std::string>()));
-        // Other JSON types are not preferences; they read as absent.
+        if (auto typed = typedValue(value))
+            store->m_values.insert_or_assign(QString::fromStdString(key), std::move(*typed));
     }
+    store->m_doc = std::move(doc);
     return store;
 }
 
@@ -82,51 +136,89 @@ std::optional<QString> JsonPreferencesStore::getString(const QString &key) const
 
 Status JsonPreferencesStore::setBool(const QString &key, bool value)
 {
-    return set(key, value);
+    return setValues({{key, value}});
 }
 
 Status JsonPreferencesStore::setInt(const QString &key, qint64 value)
 {
-    return set(key, value);
+    return setValues({{key, value}});
 }
 
 Status JsonPreferencesStore::setString(const QString &key, const QString &value)
 {
-    return set(key, value);
+    return setValues({{key, value}});
 }
 
-Status JsonPreferencesStore::set(const QString &key, Value value)
+Status JsonPreferencesStore::setValues(const std::vector<std::pair<QString, Value>> &values)
 {
-    m_values.insert_or_assign(key, std::move(value));
-    return write();
-}
-
-Status JsonPreferencesStore::write() const
-{
-    json doc = json::object();
-    for (const auto &entry : m_values) {
-        // Named, not a structured binding: clang 14 cannot capture those in lambdas.
-        const std::string key = entry.first.toStdString();
-        std::visit(
-            [&](const auto &v) {
-                using V = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<V, QString>)
-                    doc[key] = v.toStdString();
-                else
-                    doc[key] = v;
-            },
-            entry.second);
+    // The new document first; memory changes only once it is on disk.
+    Json doc = m_doc;
+    for (const auto &[key, value] : values)
+        doc[key.toStdString()] = toJson(value);
+    if (const Status st = write(doc); !st) {
+        logLine(QStringLiteral("JsonPreferencesStore: %1; the file keeps its previous settings")
+                    .arg(st.error().message));
+        return st;
     }
-    const std::string text = doc.dump(2) + "\n";
+    m_doc = std::move(doc);
+    for (const auto &[key, value] : values)
+        m_values.insert_or_assign(key, value);
+    return ok();
+}
 
-    const QFileInfo info(m_path);
-    if (!QDir().mkpath(info.absolutePath()))
-        return Error{QStringLiteral("cannot create folder %1").arg(info.absolutePath())};
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Error{QStringLiteral("cannot write %1: %2").arg(m_path, file.errorString())};
-    if (file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit())
-        return Error{QStringLiteral("cannot write %1: %2").arg(m_path, file.errorString())};
+Status JsonPreferencesStore::write(const Json &doc) const
+{
+    const std::string dumped = doc.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+    const QByteArray text = QByteArray::fromStdString(dumped);
+
+    const QString target = resolveLinks(m_path);
+    const QString folder = QFileInfo(target).absolutePath();
+    if (!QDir().mkpath(folder))
+        return Error{QStringLiteral("cannot write %1: cannot create the folder %2").arg(m_path, folder)};
+    const QString temp = QStringLiteral("%1.%2.tmp").arg(target).arg(::getpid());
+    auto failure = [&](const QString &step, int err) {
+        return Error{QStringLiteral("cannot write %1: %2 failed: %3").arg(m_path, step, reason(err))};
+    };
+
+    // The old file's permissions carry over to the new one.
+    mode_t mode = 0644;
+    struct stat old{};
+    if (m_ops->stat(native(target).constData(), &old) == 0)
+        mode = old.st_mode & 0777;
+    const int fd = m_ops->open(native(temp).constData(), O_WRONLY | O_CREAT | O_TRUNC, mode);
+    if (fd < 0)
+        return failure(QStringLiteral("creating ") + temp, errno);
+
+    std::optional<Error> error;
+    // Every byte reaches the file (nothing is buffered in this process), then the disk.
+    qsizetype done = 0;
+    while (!error && done < text.size()) {
+        const ssize_t n = m_ops->pwrite(fd, text.constData() + done, size_t(text.size() - done), off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            error = failure(QStringLiteral("writing"), n < 0 ? errno : EIO);
+        else
+            done += n;
+    }
+    if (!error && m_ops->fsync(fd) != 0)
+        error = failure(QStringLiteral("syncing"), errno);
+    if (m_ops->close(fd) != 0 && !error)
+        error = failure(QStringLiteral("closing"), errno);
+    if (!error && m_ops->rename(native(temp).constData(), native(target).constData()) != 0)
+        error = failure(QStringLiteral("renaming"), errno);
+    if (error) {
+        m_ops->unlink(native(temp).constData());
+        return *error;
+    }
+
+    // The rename itself reaches the disk with the folder; the new file is in place
+    // whatever this answers.
+    const int dir = m_ops->open(native(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        (void)m_ops->fsync(dir);
+        m_ops->close(dir);
+    }
     return ok();
 }
 

@@ -2,23 +2,30 @@
 
 #include "data/sources/local/preferencesstore.h"
 
+#include "boxstore/fileops.h"
+
+#include <nlohmann/json.hpp>
+
 #include <map>
 #include <memory>
-#include <variant>
 
 namespace nubo {
 
 /// Preferences kept as one JSON object in a file, read once at open and rewritten
-/// atomically (temporary file, then rename) on every set.
+/// whole on every set: a temporary file beside it is written, synced and renamed
+/// over it, every step checked, so a failed write leaves the old file as it was.
+/// Keys this program does not know, and values of other types, stay in the file.
 class JsonPreferencesStore final : public PreferencesStore {
 public:
     /// $XDG_CONFIG_HOME/nubo/preferences.json (default ~/.config/nubo/).
     [[nodiscard]] static QString defaultPath();
 
     /// Reads the file into memory. A missing file is an empty store. A file that is
-    /// not a JSON object is moved aside to "<path>.bad" and the store starts empty;
-    /// a file that cannot be read at all is an error.
-    static Result<std::unique_ptr<JsonPreferencesStore>> open(const QString &path);
+    /// not a JSON object is moved aside to "<path>.bad-<date-time>" (never over an
+    /// earlier one) and the store starts empty; a file that cannot be read at all
+    /// is an error. ops defaults to the real file system.
+    static Result<std::unique_ptr<JsonPreferencesStore>> open(const QString &path,
+                                                              std::shared_ptr<FileOps> ops = {});
 
     [[nodiscard]] std::optional<bool> getBool(const QString &key) const override;
     [[nodiscard]] std::optional<qint64> getInt(const QString &key) const override;
@@ -27,17 +34,21 @@ public:
     Status setBool(const QString &key, bool value) override;
     Status setInt(const QString &key, qint64 value) override;
     Status setString(const QString &key, const QString &value) override;
+    Status setValues(const std::vector<std::pair<QString, Value>> &values) override;
 
     [[nodiscard]] const QString &path() const { return m_path; }
 
 private:
-    using Value = std::variant<bool, qint64, QString>;
+    using Json = nlohmann::ordered_json;
 
-    explicit JsonPreferencesStore(QString path) : m_path(std::move(path)) {}
-    Status set(const QString &key, Value value);
-    Status write() const;
+    JsonPreferencesStore(QString path, std::shared_ptr<FileOps> ops) : m_path(std::move(path)), m_ops(std::move(ops)) {}
+    Status write(const Json &doc) const;
 
     QString m_path;
+    std::shared_ptr<FileOps> m_ops;
+    // The file's object as read and since written, in its own key order.
+    Json m_doc = Json::object();
+    // The values of the types a getter answers, for reads without parsing.
     std::map<QString, Value> m_values;
 };
 

@@ -19,6 +19,10 @@ public:
     Status setBool(const QString &key, bool value) { return m_store->setBool(key, value); }
     Status setInt(const QString &key, qint64 value) { return m_store->setInt(key, value); }
     Status setString(const QString &key, const QString &value) { return m_store->setString(key, value); }
+    Status setValues(const std::vector<std::pair<QString, PreferencesStore::Value>> &values)
+    {
+        return m_store->setValues(values);
+    }
 
 private:
     std::unique_ptr<PreferencesStore> m_store;

@@ -66,12 +66,47 @@ Status StatsDatabase::writeDaily(const QString &dayKey, const Json &record)
     return m_daily->put(dayKey, encode(record));
 }
 
-Status StatsDatabase::addSession(const Json &record)
+Result<quint32> StatsDatabase::addSession(const Json &record)
 {
-    const auto key = m_sessions->add(encode(record));
-    if (!key)
-        return key.error();
-    return ok();
+    return m_sessions->add(encode(record));
+}
+
+Status StatsDatabase::removeSession(quint32 key)
+{
+    return m_sessions->remove(key);
+}
+
+Status StatsDatabase::takeBackSession(quint32 key)
+{
+    return m_sessions->takeBack(key);
+}
+
+std::vector<std::pair<QString, QByteArray>> StatsDatabase::dailyTexts() const
+{
+    std::vector<std::pair<QString, QByteArray>> out;
+    for (auto &[key, text] : m_daily->entries())
+        if (key.isText())
+            out.emplace_back(key.textKey(), std::move(text));
+    return out;
+}
+
+std::vector<std::pair<quint32, QByteArray>> StatsDatabase::sessionTexts() const
+{
+    std::vector<std::pair<quint32, QByteArray>> out;
+    for (auto &[key, text] : m_sessions->entries())
+        if (!key.isText())
+            out.emplace_back(key.intKey(), std::move(text));
+    return out;
+}
+
+Result<QString> StatsDatabase::keepDailyCopy()
+{
+    return m_daily->keepCopy();
+}
+
+Result<QString> StatsDatabase::keepSessionsCopy()
+{
+    return m_sessions->keepCopy();
 }
 
 Result<std::vector<StatsDatabase::Json>> StatsDatabase::readSessions() const

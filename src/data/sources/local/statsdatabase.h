@@ -34,9 +34,24 @@ public:
     [[nodiscard]] Result<std::optional<Json>> readDaily(const QString &dayKey) const;
     Status writeDaily(const QString &dayKey, const Json &record);
 
-    Status addSession(const Json &record);
+    /// Appends the session and returns its key in the break log.
+    Result<quint32> addSession(const Json &record);
+    /// Takes a session out of the break log (a delete frame).
+    Status removeSession(quint32 key);
+    /// Undoes addSession() of the key, also on a full disk while it is the last
+    /// record written (see Box::takeBack).
+    Status takeBackSession(quint32 key);
     /// Every session in the order written.
     [[nodiscard]] Result<std::vector<Json>> readSessions() const;
+
+    /// The stored texts as they are, for checking them: day records by day key,
+    /// sessions by their key in the break log.
+    [[nodiscard]] std::vector<std::pair<QString, QByteArray>> dailyTexts() const;
+    [[nodiscard]] std::vector<std::pair<quint32, QByteArray>> sessionTexts() const;
+    /// Copies the day records' or the break log's box file aside as it is now
+    /// ("<box>.box.damaged-<date-time>") and returns the copy's path.
+    Result<QString> keepDailyCopy();
+    Result<QString> keepSessionsCopy();
 
     Status writeWater(const QString &dayKey, const std::vector<Json> &entries);
     /// The day's list; empty when none is stored.

@@ -96,6 +96,16 @@ Item {
                 }
             }
         }
+        Text {
+            objectName: "notSaved"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: text.length > 0
+            topPadding: 14
+            text: completed.model.notSavedText
+            textFormat: Text.PlainText
+            font: Theme.bodyBoldFont
+            color: Theme.text
+        }
         Item { width: 1; height: 26 }
         Item {
             width: Math.max(row.implicitWidth, 1)

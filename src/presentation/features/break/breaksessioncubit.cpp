@@ -74,23 +74,28 @@ void BreakSessionCubit::onBreak(const TimerOnBreak &state)
 
 void BreakSessionCubit::complete(const TimerBreakComplete &state)
 {
-    const int exercisesDone = m_exercises.empty() ? 0 : int(slotsFor(m_exercises, state.breakLength).size());
-    // Writes are synchronous: by the time this state arrives the record is written,
-    // so the streak below already counts the break just finished.
+    const auto segments = segmentAt(m_exercises, Duration::zero(), state.breakLength);
+    const int exercisesDone = segments ? int(segments->count) : 0;
+    // Writes are synchronous: by the time this state arrives the record is written
+    // (or has failed and left nothing), so the streak below is what is on disk.
     if (isClosed() || !holds<TimerBreakComplete>(m_engine.state()))
         return;
+    const bool saved = m_engine.pendingWrite().ok();
     const auto streak = m_stats.currentStreak();
     if (!streak)
         logLine(QStringLiteral("BreakSessionCubit: cannot read the streak: ") + streak.error().message);
-    emitState(BreakSessionCompleted{exercisesDone, state.breakLength, streak ? streak.value() : 0});
+    emitState(BreakSessionCompleted{exercisesDone, state.breakLength, streak ? streak.value() : 0, saved});
 }
 
 int BreakSessionCubit::emergencySkipsLeft() const
 {
     const auto today = m_stats.getToday();
     if (!today) {
-        // A damaged day record must not trap the user in a break: keep the full allowance.
-        logLine(QStringLiteral("BreakSessionCubit: cannot read today's statistics: ") + today.error().message);
+        // A damaged day record must not trap the user in a break: keep the full
+        // allowance, and say so once, not every second.
+        if (!m_todayUnreadableLogged)
+            logLine(QStringLiteral("BreakSessionCubit: cannot read today's statistics: ") + today.error().message);
+        m_todayUnreadableLogged = true;
         return m_emergencySkipsPerDay;
     }
     return m_emergencySkipsPerDay - today->emergencySkipsUsed;
@@ -145,27 +150,53 @@ std::vector<BreakSlot> BreakSessionCubit::slotsFor(const std::vector<Exercise> &
     return segments;
 }
 
+std::optional<BreakSessionCubit::Segment> BreakSessionCubit::segmentAt(const std::vector<Exercise> &exercises,
+                                                                       Duration elapsed, Duration total)
+{
+    const size_t n = exercises.size();
+    if (n == 0 || total <= Duration::zero())
+        return std::nullopt;
+    // Where each exercise's segment ends within one round, and the round's length.
+    std::vector<Duration> roundEnds(n);
+    Duration round{};
+    for (size_t i = 0; i < n; ++i) {
+        round += seconds(std::max(exercises[i].seconds, 1));
+        roundEnds[i] = round;
+    }
+    auto naturalEnd = [&](size_t i) { return Duration(round * qint64(i / n)) + roundEnds[i % n]; };
+    auto naturalStart = [&](size_t i) { return i == 0 ? Duration::zero() : naturalEnd(i - 1); };
+    // The first segment whose end, uncut, lies past t.
+    auto firstEndingAfter = [&](Duration t) -> size_t {
+        if (t < Duration::zero())
+            return 0;
+        const auto rounds = size_t(t / round);
+        const Duration within = t - round * qint64(rounds);
+        size_t j = 0;
+        while (roundEnds[j] <= within)
+            ++j;
+        return rounds * n + j;
+    };
+    // The last segment is the first that would end within 10 s of the end, or past it.
+    const size_t last = firstEndingAfter(total - shortRemainder);
+    const size_t k = std::min(firstEndingAfter(elapsed), last);
+    return Segment{k, naturalStart(k), k == last ? total : naturalEnd(k), last + 1};
+}
+
 std::optional<BreakSessionActive> BreakSessionCubit::progressFor(const std::vector<Exercise> &exercises,
                                                                  Duration elapsed,
                                                                  const BreakPermissions &permissions, Duration total)
 {
-    const auto segments = slotsFor(exercises, total);
-    if (segments.empty())
+    const auto segment = segmentAt(exercises, elapsed, total);
+    if (!segment)
         return std::nullopt;
-    size_t k = segments.size() - 1;
-    for (size_t i = 0; i < segments.size(); ++i) {
-        if (segments[i].end > elapsed) {
-            k = i;
-            break;
-        }
-    }
+    const size_t k = segment->index;
     BreakSessionActive active;
-    active.exercise = segments[k].exercise;
+    active.exercise = exercises[k % exercises.size()];
     active.exerciseIndex = int(k % exercises.size());
     active.exerciseCount = int(exercises.size());
-    if (k + 1 < segments.size())
-        active.nextTitle = segments[k + 1].exercise.title;
-    active.segmentRemaining = segments[k].end - elapsed;
+    if (k + 1 < segment->count)
+        active.nextTitle = exercises[(k + 1) % exercises.size()].title;
+    active.segmentRemaining = segment->end - elapsed;
     active.elapsed = elapsed;
     active.total = total;
     active.permissions = permissions;

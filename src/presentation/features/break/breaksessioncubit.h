@@ -41,7 +41,10 @@ struct BreakSessionActive {
 struct BreakSessionCompleted {
     int exercisesDone = 0;
     Duration breakLength{};
+    /// The streak as stored: without this break when it could not be saved.
     int streakDays = 0;
+    /// Whether the break's record was written.
+    bool saved = true;
     bool operator==(const BreakSessionCompleted &) const = default;
 };
 
@@ -85,6 +88,20 @@ public:
     /// Consecutive segments cycling through the exercises; the last one absorbs a
     /// remainder under 10 seconds and never runs past the break.
     [[nodiscard]] static std::vector<BreakSlot> slotsFor(const std::vector<Exercise> &exercises, Duration total);
+
+    /// One segment of slotsFor() and how many segments the break has, worked out
+    /// from one round of the exercises: the cost never grows with the break's length.
+    struct Segment {
+        size_t index = 0;
+        Duration start{};
+        Duration end{};
+        size_t count = 0;
+        bool operator==(const Segment &) const = default;
+    };
+    /// The segment shown at elapsed (the last one at or past the end); nothing
+    /// when the break has no segment.
+    [[nodiscard]] static std::optional<Segment> segmentAt(const std::vector<Exercise> &exercises, Duration elapsed,
+                                                          Duration total);
     /// The view of one second; nothing when the break has no segment.
     [[nodiscard]] static std::optional<BreakSessionActive> progressFor(const std::vector<Exercise> &exercises,
                                                                        Duration elapsed,
@@ -115,6 +132,7 @@ private:
     int m_emergencySkipsPerDay = 0;
     int m_skipUnlockPercent = 60;
     bool m_emergencyUsed = false;
+    mutable bool m_todayUnreadableLogged = false;
 };
 
 } // namespace nubo

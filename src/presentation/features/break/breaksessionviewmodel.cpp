@@ -196,6 +196,12 @@ QString BreakSessionViewModel::streakChip() const
     return c ? QStringLiteral("%1 day streak").arg(c->streakDays) : emptyText;
 }
 
+QString BreakSessionViewModel::notSavedText() const
+{
+    const auto *c = std::get_if<BreakSessionCompleted>(&m_cubit->state());
+    return c && !c->saved ? QStringLiteral("This break could not be saved.") : emptyText;
+}
+
 QString BreakSessionViewModel::countdownText() const
 {
     return showCount() ? QStringLiteral("Back to work in") : QStringLiteral("Back to work in a moment");

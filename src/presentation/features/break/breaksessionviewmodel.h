@@ -38,6 +38,7 @@ class BreakSessionViewModel : public QObject {
     Q_PROPERTY(QString greeting READ greeting NOTIFY changed)
     Q_PROPERTY(QString summaryChip READ summaryChip NOTIFY changed)
     Q_PROPERTY(QString streakChip READ streakChip NOTIFY changed)
+    Q_PROPERTY(QString notSavedText READ notSavedText NOTIFY changed)
     Q_PROPERTY(int count READ count NOTIFY countdownChanged)
     Q_PROPERTY(bool showCount READ showCount NOTIFY countdownChanged)
     Q_PROPERTY(QString countdownText READ countdownText NOTIFY countdownChanged)
@@ -81,6 +82,8 @@ public:
     [[nodiscard]] QString greeting() const { return m_greeting; }
     [[nodiscard]] QString summaryChip() const;
     [[nodiscard]] QString streakChip() const;
+    /// On the completion view when the break's record could not be written; else empty.
+    [[nodiscard]] QString notSavedText() const;
     /// 6 − ticks of the completion countdown, shown within 1 to 3.
     [[nodiscard]] int count() const { return std::clamp(completionSeconds - m_ticks, 1, 3); }
     /// The big number shows for the last three seconds.

@@ -13,7 +13,7 @@ ExerciseVideo::ExerciseVideo(QQuickItem *parent) : QQuickPaintedItem(parent), m_
 
 ExerciseVideo::~ExerciseVideo()
 {
-    stop();
+    stop(Release::now);
 }
 
 QString ExerciseVideo::chooseClip(const QStringList &manifest, const QString &asset)
@@ -74,7 +74,8 @@ void ExerciseVideo::componentComplete()
 
 void ExerciseVideo::start()
 {
-    stop();
+    // Also called from the asset's change, which a player's signal can cause.
+    stop(Release::later);
     m_chosen = chooseClip(m_manifestSet ? m_manifest : AssetManifest::paths(), m_asset);
     emit playingChanged();
     if (m_chosen.isEmpty())
@@ -98,18 +99,27 @@ void ExerciseVideo::start()
 void ExerciseVideo::fail(const QString &error)
 {
     logLine(QStringLiteral("ExerciseVideo: %1 cannot play: %2").arg(m_key).arg(error));
-    stop();
+    // This runs inside the player's own error signal, and the player goes on using
+    // itself after the signal returns: it must outlive this call.
+    stop(Release::later);
     update();
 }
 
-void ExerciseVideo::stop()
+void ExerciseVideo::stop(Release release)
 {
     if (m_slot)
         m_slot->clearIfHeldBy(m_key);
     if (m_player) {
         m_player->disconnect(this);
         m_sink->disconnect(this);
-        m_player->stop();
+        if (release == Release::now)
+            m_player->stop();
+    }
+    if (release == Release::later) {
+        // Deleted on the event loop, the player first, after whatever signal is running.
+        for (QObject *o : std::initializer_list<QObject *>{m_player.release(), m_sink.release(), m_audio.release()})
+            if (o)
+                o->deleteLater();
     }
     m_player.reset();
     m_sink.reset();

@@ -66,8 +66,12 @@ protected:
     void componentComplete() override;
 
 private:
+    /// Whether stop() deletes the player at once or on the event loop (always
+    /// safe, also inside one of the player's signals).
+    enum class Release { now, later };
+
     void start();
-    void stop();
+    void stop(Release release);
     void fail(const QString &error);
     void onFrame(const QVideoFrame &frame);
 
