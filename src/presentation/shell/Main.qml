@@ -50,12 +50,17 @@ Window {
         StepAwayPage {}
     }
     Component {
+        id: statsPage
+        StatsPage {}
+    }
+    Component {
         id: breakPage
         BreakSessionPage {}
     }
 
     // Screens built so far, by route name; the rest show the placeholder.
-    readonly property var pages: ({ "timer": timerPage, "stepAway": stepAwayPage, "breakSession": breakPage })
+    readonly property var pages: ({ "timer": timerPage, "stepAway": stepAwayPage, "breakSession": breakPage,
+                                     "stats": statsPage })
 
     function pageFor(routeName) {
         return pages[routeName] || placeholder
