@@ -11,7 +11,7 @@
 //       the break screen at a moment of a break; --cover also draws the first
 //       cover window with the mirror (run with two offscreen screens)
 //       the application window as it starts, optionally on another page
-//   nubo_preview stats <out.png> [--dark] [--history] [--size 840x640] [--name <name>]
+//   nubo_preview stats <out.png> [--dark] [--history] [--scrolled] [--year] [--size 840x640] [--name <name>]
 //       the statistics window, empty or with three months of generated history
 //   nubo_preview timer <out.png> <state> [--dark]
 //       the popover in a timer state: idle, working, warning, held, paused,
@@ -269,6 +269,17 @@ int statsWindow(const QString &out, const QStringList &args)
 
     int rc = 1;
     QTimer::singleShot(600, [&] {
+        // --scrolled: the end of the page, what the window shows after scrolling down.
+        auto *page = window->property("page").value<QObject *>();
+        auto *scroller = page ? page->findChild<QObject *>(QStringLiteral("statsScroller")) : nullptr;
+        if (scroller && args.contains(QStringLiteral("--scrolled")))
+            scroller->setProperty("contentY", std::max(0.0, scroller->property("contentHeight").toReal()
+                                                                - scroller->property("height").toReal()));
+        // --year: the water chart on its year range.
+        if (auto *model = page ? page->property("model").value<QObject *>() : nullptr; model && args.contains(QStringLiteral("--year")))
+            model->setProperty("waterYear", true);
+    });
+    QTimer::singleShot(900, [&] {
         rc = window->grabWindow().save(out) ? 0 : 1;
         QCoreApplication::quit();
     });
@@ -453,7 +464,8 @@ int main(int argc, char *argv[])
                          "       nubo_preview controls <out.png> [--dark]\n"
                          "       nubo_preview window <out.png> [--dark] [--location <path>]\n"
                          "       nubo_preview timer <out.png> <state> [--dark]\n"
-                         "       nubo_preview stats <out.png> [--dark] [--history] [--size WxH] [--name n]\n"
+                         "       nubo_preview stats <out.png> [--dark] [--history] [--scrolled] [--year] [--size WxH]\n"
+                         "                          [--name n]\n"
                          "       nubo_preview break <out.png> [--dark] [--size WxH] [--mode m] [--skips n] [--at s]\n"
                          "                          [--view active|completed|disappointed] [--cover <cover.png>]\n");
     return 2;

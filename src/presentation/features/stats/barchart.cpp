@@ -112,10 +112,14 @@ void BarChart::paint(QPainter *painter)
         painter->setBrush(last ? m_highlightColor : m_barColor);
         // Rounded at the top only: the bottom stands on the baseline.
         const double r = std::min({barRadius, bar.width() / 2, bar.height() / 2});
-        QPainterPath path;
-        path.addRoundedRect(bar, r, r);
-        path.addRect(bar.adjusted(0, bar.height() / 2, 0, 0));
-        painter->drawPath(path.simplified());
+        QPainterPath path(bar.bottomLeft());
+        path.lineTo(bar.left(), bar.top() + r);
+        path.quadTo(bar.topLeft(), QPointF(bar.left() + r, bar.top()));
+        path.lineTo(bar.right() - r, bar.top());
+        path.quadTo(bar.topRight(), QPointF(bar.right(), bar.top() + r));
+        path.lineTo(bar.bottomRight());
+        path.closeSubpath();
+        painter->drawPath(path);
 
         const QRectF slotBox(double(i) * slot, 0, slot, lh);
         if (qsizetype(i) < m_valueLabels.size()) {
