@@ -32,8 +32,6 @@ public:
     void refresh();
     /// Takes back today's last drink; the water log's change notice refreshes.
     void undoLastWater();
-    /// One announced timer state.
-    void onTimer(const TimerState &state);
 
     /// The whole snapshot for `now`. A record that cannot be read counts as
     /// empty; the first such error is put in `error` when given.
@@ -47,6 +45,9 @@ protected:
     void aboutToClose() override;
 
 private:
+    /// At once on a change of phase, else at most every refreshEvery.
+    void onTimer(const TimerState &state);
+
     SettingsRepository &m_settings;
     StatsRepository &m_stats;
     WaterRepository &m_water;

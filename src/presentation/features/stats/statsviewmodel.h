@@ -61,7 +61,6 @@ public:
     ~StatsViewModel() override;
 
     [[nodiscard]] const StatsScreen &screen() const { return m_screen; }
-    [[nodiscard]] StatsCubit &cubit() const { return *m_cubit; }
 
     [[nodiscard]] QString breaksToday() const { return m_screen.breaksToday; }
     [[nodiscard]] QString focusToday() const { return m_screen.focusToday; }
