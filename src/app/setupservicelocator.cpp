@@ -15,6 +15,7 @@
 #include "presentation/features/break/mirrorsender.h"
 #include "presentation/features/break/breaksessioncubit.h"
 #include "presentation/features/heads_up/warningchainpicker.h"
+#include "presentation/features/stats/statscubit.h"
 #include "presentation/features/step_away/stepawaycubit.h"
 #include "presentation/features/timer/delightpicker.h"
 #include "presentation/shell/externallinks.h"
@@ -147,6 +148,10 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
     locator.registerFactory<TimerSummaryCubit>([clock = config.clock](ServiceLocator &l) {
         return std::make_unique<TimerSummaryCubit>(l.get<StatsRepository>(), l.get<SettingsRepository>(),
                                                    l.get<WaterRepository>(), l.get<TimerEngine>(), clock);
+    });
+    locator.registerFactory<StatsCubit>([clock = config.clock](ServiceLocator &l) {
+        return std::make_unique<StatsCubit>(l.get<TimerEngine>(), l.get<SettingsRepository>(),
+                                            l.get<StatsRepository>(), l.get<WaterRepository>(), clock);
     });
     locator.registerFactory<StepAwayCubit>(
         [](ServiceLocator &l) { return std::make_unique<StepAwayCubit>(l.get<TimerEngine>()); });

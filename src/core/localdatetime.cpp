@@ -26,6 +26,49 @@ seconds localOffsetAt(sys_seconds utc)
     return seconds(tm.tm_gmtoff);
 }
 
+// The form Nubo writes ("2025-03-05T09:30:00.250"), read without the regular
+// expression: records hold thousands of these. Anything else goes the long way.
+std::optional<LocalDateTime::TimePoint> parseWrittenForm(const QString &text)
+{
+    const qsizetype n = text.size();
+    if (n < 19)
+        return std::nullopt;
+    const auto digit = [&](qsizetype i) { return text[i] >= u'0' && text[i] <= u'9'; };
+    const auto number = [&](qsizetype from, qsizetype count) {
+        int v = 0;
+        for (qsizetype i = from; i < from + count; ++i)
+            v = v * 10 + (text[i].unicode() - u'0');
+        return v;
+    };
+    for (qsizetype i : {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18})
+        if (!digit(i))
+            return std::nullopt;
+    if (text[4] != u'-' || text[7] != u'-' || text[10] != u'T' || text[13] != u':' || text[16] != u':')
+        return std::nullopt;
+    int micros = 0;
+    if (n > 19) {
+        if (text[19] != u'.' || n == 20)
+            return std::nullopt;
+        for (qsizetype i = 20; i < n; ++i) {
+            if (!digit(i))
+                return std::nullopt;
+            if (i < 26)
+                micros = micros * 10 + (text[i].unicode() - u'0');
+        }
+        for (qsizetype i = std::min<qsizetype>(n, 26); i < 26; ++i)
+            micros *= 10;
+    }
+    const int hour = number(11, 2);
+    const int minute = number(14, 2);
+    const int second = number(17, 2);
+    const year_month_day ymd{std::chrono::year(number(0, 4)), std::chrono::month(unsigned(number(5, 2))),
+                             std::chrono::day(unsigned(number(8, 2)))};
+    if (!ymd.ok() || hour > 24 || minute > 59 || second > 59 || (hour == 24 && (minute || second || micros)))
+        return std::nullopt;
+    return LocalDateTime::TimePoint(local_days(ymd).time_since_epoch()) + hours(hour) + minutes(minute)
+        + seconds(second) + microseconds(micros);
+}
+
 } // namespace
 
 LocalDateTime LocalDateTime::fromParts(int year, unsigned month, unsigned day, int hour, int minute, int second,
@@ -83,6 +126,8 @@ QString LocalDateTime::toIsoString() const
 
 std::optional<LocalDateTime> LocalDateTime::parseIso(const QString &text)
 {
+    if (const auto written = parseWrittenForm(text))
+        return LocalDateTime(*written);
     static const QRegularExpression re(QStringLiteral(
         R"(^([+-]?\d{4,6})-(\d{2})-(\d{2})(?:[T ](\d{2})(?::?(\d{2})(?::?(\d{2})(?:[.,](\d+))?)?)?)?)"
         R"(\s*(Z|[+-]\d{2}(?::?\d{2})?)?$)"),

@@ -174,6 +174,10 @@ private slots:
         QTest::newRow("month 13") << "2025-13-01T00:00:00" << false << "";
         QTest::newRow("30 February") << "2025-02-30T00:00:00" << false << "";
         QTest::newRow("minute 60") << "2025-03-05T09:60:00" << false << "";
+        QTest::newRow("trailing point") << "2025-03-05T09:30:07." << false << "";
+        QTest::newRow("comma fraction") << "2025-03-05T09:30:07,25" << true << "2025-03-05T09:30:07.250";
+        QTest::newRow("end of day") << "2025-03-05T24:00:00.000" << true << "2025-03-06T00:00:00.000";
+        QTest::newRow("past end of day") << "2025-03-05T24:00:00.001" << false << "";
     }
     void isoParse()
     {

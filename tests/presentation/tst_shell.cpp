@@ -95,7 +95,7 @@ void TstShell::startsOnOnboarding_untilItIsDone()
     QVERIFY(settings.save(s).ok());
     router.go(QStringLiteral("/stats"));
     QCOMPARE(m_app->currentPath(), QStringLiteral("/stats"));
-    QCOMPARE(page()->property("location").toString(), QStringLiteral("/stats"));
+    QVERIFY(page()->property("model").value<QObject *>()->inherits("nubo::StatsViewModel"));
 }
 
 void TstShell::startsOnTimer_whenDone()

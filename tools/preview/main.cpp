@@ -11,6 +11,8 @@
 //       the break screen at a moment of a break; --cover also draws the first
 //       cover window with the mirror (run with two offscreen screens)
 //       the application window as it starts, optionally on another page
+//   nubo_preview stats <out.png> [--dark] [--history] [--scrolled] [--year] [--size 840x640] [--name <name>]
+//       the statistics window, empty or with three months of generated history
 //   nubo_preview timer <out.png> <state> [--dark]
 //       the popover in a timer state: idle, working, warning, held, paused,
 //       snoozed, break, away; "menu" (the More menu open), "shared" (after Share);
@@ -32,6 +34,8 @@
 #include "presentation/theme/theme.h"
 #include "core/route/approuter.h"
 #include "data/repositories/waterrepository.h"
+#include "data/models/dailystats.h"
+#include "data/sources/local/statsdatabase.h"
 #include "host/channels/coverwindow.h"
 #include "host/channels/screenschannel.h"
 #include "core/hostchannels.h"
@@ -287,6 +291,88 @@ int card(const QString &out, const QString &which, const QStringList &args)
     return rc;
 }
 
+// The statistics window, empty or over three months of made-up history.
+int statsWindow(const QString &out, const QStringList &args)
+{
+    const auto option = [&](const QString &name, const QString &fallback) {
+        const int at = args.indexOf(name);
+        return at > 0 && at + 1 < args.size() ? args[at + 1] : fallback;
+    };
+    const bool dark = args.contains(QStringLiteral("--dark"));
+    const bool history = args.contains(QStringLiteral("--history"));
+    const QStringList size = option(QStringLiteral("--size"), QStringLiteral("840x640")).split(u'x');
+
+    QTemporaryDir dir;
+    const QString prefs = dir.filePath(QStringLiteral("preferences.json"));
+    QFile f(prefs);
+    if (!f.open(QIODevice::WriteOnly))
+        return 1;
+    f.write(QStringLiteral(R"({"onboarding_done": true, "appearance": "%1", "water_enabled": %2, "user_name": "%3"})")
+                .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"),
+                     history ? QStringLiteral("true") : QStringLiteral("false"),
+                     option(QStringLiteral("--name"), QString()))
+                .toUtf8());
+    f.close();
+
+    nubo::LocatorConfig config;
+    config.preferencesPath = prefs;
+    config.dataDirectory = dir.path();
+    // Drinks are logged at the time this clock gives.
+    auto at = std::make_shared<std::optional<nubo::LocalDateTime>>();
+    config.clock = [at] { return at->value_or(nubo::LocalDateTime::now()); };
+    nubo::Application app(std::move(config));
+    if (const nubo::Status st = app.start(); !st) {
+        std::fprintf(stderr, "nubo_preview: %s\n", qPrintable(st.error().message));
+        return 1;
+    }
+    if (history) {
+        auto &db = app.locator().get<nubo::StatsDatabase>();
+        auto &water = app.locator().get<nubo::WaterRepository>();
+        const nubo::LocalDateTime today = nubo::LocalDateTime::now().startOfDay();
+        int streak = 0;
+        for (int back = 91; back >= 0; --back) {
+            const nubo::LocalDateTime day = today - std::chrono::days(back);
+            // A varied pattern: most days some breaks, a few days none.
+            const int breaks = back == 0 ? 3 : (back * 7 + 3) % 9 == 0 ? 0 : 1 + (back * 5) % 7;
+            streak = breaks > 0 ? streak + 1 : 0;
+            const auto stats = nubo::DailyStats{}.withBreaksTaken(breaks).withFocusMinutes(breaks * 47 + back % 13)
+                                   .withSkipsUsed(back % 3).withStreak(streak);
+            if (!db.writeDaily(day.dayKey(), stats.toJson()).ok())
+                return 1;
+            const int drinks = back == 0 ? 3 : 2 + (back * 3) % 6;
+            for (int i = 0; i < drinks; ++i) {
+                *at = day + std::chrono::hours(8) + std::chrono::minutes(i * 83 + back % 11);
+                (void)water.add(150 + ((back + i) * 50) % 350);
+            }
+        }
+        at->reset();
+        (void)water.recordSkip();
+    }
+    QQuickWindow *window = app.window();
+    app.locator().get<nubo::AppRouter>().go(QStringLiteral("/stats"));
+    window->resize(size.value(0).toInt(), size.value(1).toInt());
+    window->show();
+
+    int rc = 1;
+    QTimer::singleShot(600, [&] {
+        // --scrolled: the end of the page, what the window shows after scrolling down.
+        auto *page = window->property("page").value<QObject *>();
+        auto *scroller = page ? page->findChild<QObject *>(QStringLiteral("statsScroller")) : nullptr;
+        if (scroller && args.contains(QStringLiteral("--scrolled")))
+            scroller->setProperty("contentY", std::max(0.0, scroller->property("contentHeight").toReal()
+                                                                - scroller->property("height").toReal()));
+        // --year: the water chart on its year range.
+        if (auto *model = page ? page->property("model").value<QObject *>() : nullptr; model && args.contains(QStringLiteral("--year")))
+            model->setProperty("waterYear", true);
+    });
+    QTimer::singleShot(900, [&] {
+        rc = window->grabWindow().save(out) ? 0 : 1;
+        QCoreApplication::quit();
+    });
+    QCoreApplication::exec();
+    return rc;
+}
+
 int breakScreen(const QString &out, const QStringList &args)
 {
     const auto option = [&](const QString &name, const QString &fallback) {
@@ -454,6 +540,8 @@ int main(int argc, char *argv[])
     }
     if (args.size() >= 4 && args[1] == QLatin1String("timer"))
         return window(args[2], args.contains(QStringLiteral("--dark")), QString(), args[3]);
+    if (args.size() >= 3 && args[1] == QLatin1String("stats"))
+        return statsWindow(args[2], args);
     if (args.size() >= 4 && args[1] == QLatin1String("card"))
         return card(args[2], args[3], args);
     if (args.size() >= 3 && args[1] == QLatin1String("break"))
@@ -462,6 +550,8 @@ int main(int argc, char *argv[])
         return controls(args[2], args.contains(QStringLiteral("--dark")));
     std::fprintf(stderr, "usage: nubo_preview contact-sheet <out.png> [--size <px>]\n"
                          "       nubo_preview controls <out.png> [--dark]\n"
+                         "       nubo_preview stats <out.png> [--dark] [--history] [--scrolled] [--year] [--size WxH]\n"
+                         "                          [--name n]\n"
                          "       nubo_preview window <out.png> [--dark] [--location <path>]\n"
                          "       nubo_preview timer <out.png> <state> [--dark]\n"
                          "       nubo_preview card <out.png> <heads-up|calm|catch-up|welcome-back> [--dark]\n"

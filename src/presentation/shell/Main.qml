@@ -50,6 +50,10 @@ Window {
         StepAwayPage {}
     }
     Component {
+        id: statsPage
+        StatsPage {}
+    }
+    Component {
         id: breakPage
         BreakSessionPage {}
     }
@@ -68,7 +72,8 @@ Window {
 
     // Screens built so far, by route name; the rest show the placeholder.
     readonly property var pages: ({ "timer": timerPage, "stepAway": stepAwayPage, "breakSession": breakPage,
-                                    "headsUp": headsUpPage, "catchUp": catchUpPage, "welcomeBack": welcomeBackPage })
+                                    "headsUp": headsUpPage, "catchUp": catchUpPage, "welcomeBack": welcomeBackPage,
+                                    "stats": statsPage })
 
     function pageFor(routeName) {
         return pages[routeName] || placeholder

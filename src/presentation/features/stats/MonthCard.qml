@@ -1,0 +1,79 @@
+import QtQuick
+import Nubo
+
+// This month against the daily break goal: one cell per day from the 1st, seven
+// to a row. Goal met: filled amber, bold; missed: bordered; upcoming: bordered at
+// half opacity; today: a thicker ink border.
+Rectangle {
+    id: card
+
+    property StatsViewModel model
+    readonly property real cellSide: model ? model.monthCellSide(column.width) : 0
+
+    implicitHeight: column.implicitHeight + 2 * Theme.space.xxl
+    radius: Theme.radius.lg
+    color: Theme.surface
+    border.width: Theme.control.border
+    border.color: Theme.outline
+
+    Column {
+        id: column
+        x: Theme.space.xxl
+        y: Theme.space.xxl
+        width: card.width - 2 * Theme.space.xxl
+        spacing: Theme.space.lg
+
+        Text {
+            objectName: "monthTitle"
+            width: parent.width
+            text: card.model ? card.model.monthTitle : ""
+            textFormat: Text.PlainText
+            font: Theme.bodyBoldFont
+            color: Theme.text
+            elide: Text.ElideRight
+        }
+
+        Grid {
+            objectName: "monthGrid"
+            columns: 7
+            spacing: Theme.space.xs
+
+            Repeater {
+                model: card.model ? card.model.monthCells : []
+
+                Rectangle {
+                    required property var modelData
+                    objectName: "day" + modelData.number
+                    width: card.cellSide
+                    height: card.cellSide
+                    radius: Theme.radius.sm
+                    opacity: modelData.upcoming ? 0.5 : 1
+                    color: modelData.goalMet ? Theme.accent : Theme.surface
+                    border.width: modelData.today ? Theme.control.focusRing
+                                  : modelData.goalMet ? 0 : Theme.control.border
+                    border.color: modelData.today ? Theme.text : Theme.outline
+
+                    Text {
+                        anchors.centerIn: parent
+                        text: modelData.number
+                        textFormat: Text.PlainText
+                        font.family: Theme.captionFont.family
+                        font.pixelSize: Theme.fontSize.caption
+                        font.bold: modelData.goalMet
+                        color: modelData.goalMet ? Theme.onAccent : Theme.text
+                    }
+                }
+            }
+        }
+
+        Text {
+            objectName: "goalNote"
+            width: parent.width
+            text: card.model ? card.model.goalNote : ""
+            textFormat: Text.PlainText
+            font: Theme.captionFont
+            color: Theme.textMuted
+            wrapMode: Text.WordWrap
+        }
+    }
+}

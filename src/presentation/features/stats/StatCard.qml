@@ -1,0 +1,42 @@
+import QtQuick
+import Nubo
+
+// One of today's figures: a large value over a small muted caption.
+Rectangle {
+    id: card
+
+    property string value
+    property string caption
+
+    implicitHeight: column.implicitHeight + 2 * Theme.space.xxl
+    radius: Theme.radius.lg
+    color: Theme.surface
+    border.width: Theme.control.border
+    border.color: Theme.outline
+
+    Column {
+        id: column
+        x: Theme.space.xxl
+        y: Theme.space.xxl
+        width: card.width - 2 * Theme.space.xxl
+        spacing: Theme.space.xs
+
+        Text {
+            objectName: "cardValue"
+            width: parent.width
+            text: card.value
+            textFormat: Text.PlainText
+            font: Theme.displayFont
+            color: Theme.text
+            elide: Text.ElideRight
+        }
+        Text {
+            width: parent.width
+            text: card.caption
+            textFormat: Text.PlainText
+            font: Theme.captionFont
+            color: Theme.textMuted
+            elide: Text.ElideRight
+        }
+    }
+}

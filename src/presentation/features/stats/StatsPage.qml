@@ -1,0 +1,155 @@
+import QtQuick
+import Nubo
+
+// "/stats": today's figures, the week's breaks and the month against the goal,
+// the water log, and a line from Nubo. The content scrolls; its controller lives
+// and closes with the page.
+Rectangle {
+    id: page
+
+    readonly property alias model: vm
+
+    color: Theme.surface
+
+    StatsViewModel {
+        id: vm
+    }
+
+    WindowFrame {
+        anchors.fill: parent
+        title: "Stats"
+        backAction: function() { vm.back() }
+
+        Flickable {
+            id: scroller
+            objectName: "statsScroller"
+            anchors.fill: parent
+            contentWidth: width
+            contentHeight: content.implicitHeight + 2 * Theme.space.x3
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            focus: true
+
+            function scrollBy(dy) {
+                contentY = Math.max(0, Math.min(contentHeight - height, contentY + dy))
+            }
+            Keys.onUpPressed: scrollBy(-Theme.space.x6)
+            Keys.onDownPressed: scrollBy(Theme.space.x6)
+            Keys.onPressed: event => {
+                if (event.key === Qt.Key_PageUp) {
+                    scrollBy(-height)
+                    event.accepted = true
+                } else if (event.key === Qt.Key_PageDown) {
+                    scrollBy(height)
+                    event.accepted = true
+                }
+            }
+
+            Column {
+                id: content
+                x: Theme.space.x3
+                y: Theme.space.x3
+                width: scroller.width - 2 * Theme.space.x3
+                spacing: Theme.space.lg
+
+                Row {
+                    id: cards
+                    objectName: "todayCards"
+                    width: parent.width
+                    spacing: Theme.space.lg
+                    readonly property real cardWidth: (width - 3 * spacing) / 4
+
+                    StatCard {
+                        objectName: "breaksCard"
+                        width: cards.cardWidth
+                        value: vm.breaksToday
+                        caption: "Breaks today"
+                    }
+                    StatCard {
+                        objectName: "focusCard"
+                        width: cards.cardWidth
+                        value: vm.focusToday
+                        caption: "Focus time today"
+                    }
+                    StatCard {
+                        objectName: "streakCard"
+                        width: cards.cardWidth
+                        value: vm.streak
+                        caption: "Current streak"
+                    }
+                    StatCard {
+                        objectName: "skipsCard"
+                        width: cards.cardWidth
+                        value: vm.skipsToday
+                        caption: "Skips used today"
+                    }
+                }
+
+                Row {
+                    id: breaksRow
+                    width: parent.width
+                    spacing: Theme.space.lg
+                    readonly property real part: (width - spacing) / 19
+                    readonly property real rowHeight: Math.max(weekCard.implicitHeight, monthCard.implicitHeight)
+
+                    ChartCard {
+                        id: weekCard
+                        objectName: "weekChart"
+                        width: breaksRow.part * 11
+                        height: breaksRow.rowHeight
+                        title: vm.weekTitle
+                        values: vm.weekValues
+                        labels: vm.weekLabels
+                        valueLabels: vm.weekValueLabels
+                        goal: vm.dailyGoal
+                    }
+                    MonthCard {
+                        id: monthCard
+                        objectName: "monthCard"
+                        width: breaksRow.part * 8
+                        height: breaksRow.rowHeight
+                        model: vm
+                    }
+                }
+
+                Row {
+                    id: waterRow
+                    objectName: "waterRow"
+                    visible: vm.waterVisible
+                    width: parent.width
+                    spacing: Theme.space.lg
+                    readonly property real part: (width - spacing) / 19
+                    readonly property real rowHeight: Math.max(waterCard.implicitHeight, waterChart.implicitHeight)
+
+                    WaterTodayCard {
+                        id: waterCard
+                        objectName: "waterToday"
+                        width: waterRow.part * 8
+                        height: waterRow.rowHeight
+                        model: vm
+                    }
+                    ChartCard {
+                        id: waterChart
+                        objectName: "waterChart"
+                        width: waterRow.part * 11
+                        height: waterRow.rowHeight
+                        title: vm.waterChartTitle
+                        values: vm.waterValues
+                        labels: vm.waterLabels
+                        valueLabels: vm.waterValueLabels
+                        goal: vm.waterGoal
+                        rangeSwitch: true
+                        year: vm.waterYear
+                        onRangeChosen: year => vm.waterYear = year
+                    }
+                }
+
+                MascotLine {
+                    objectName: "mascotLine"
+                    width: parent.width
+                    model: vm
+                }
+            }
+        }
+    }
+}

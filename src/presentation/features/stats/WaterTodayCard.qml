@@ -1,0 +1,119 @@
+import QtQuick
+import Nubo
+
+// Today's water: the ring against the goal, the totals, the hydration streak,
+// answered and skipped reminders, and the last drink with "Undo".
+Rectangle {
+    id: card
+
+    property StatsViewModel model
+
+    implicitHeight: column.implicitHeight + 2 * Theme.space.xxl
+    radius: Theme.radius.lg
+    color: Theme.surface
+    border.width: Theme.control.border
+    border.color: Theme.outline
+
+    Column {
+        id: column
+        x: Theme.space.xxl
+        y: Theme.space.xxl
+        width: card.width - 2 * Theme.space.xxl
+        spacing: Theme.space.lg
+
+        Row {
+            width: parent.width
+            spacing: Theme.space.xxl
+
+            Item {
+                width: card.model ? card.model.ringSize : 0
+                height: width
+
+                RingPainter {
+                    objectName: "waterRing"
+                    anchors.fill: parent
+                    progress: card.model ? card.model.waterProgress : 0
+                    color: Theme.accent
+                }
+                Text {
+                    objectName: "waterPercent"
+                    anchors.centerIn: parent
+                    text: card.model ? card.model.waterPercent : ""
+                    textFormat: Text.PlainText
+                    font: Theme.titleFont
+                    color: Theme.text
+                }
+            }
+
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - (card.model ? card.model.ringSize : 0) - parent.spacing
+                spacing: Theme.space.xs
+
+                Text {
+                    width: parent.width
+                    text: "Water today"
+                    textFormat: Text.PlainText
+                    font: Theme.bodyBoldFont
+                    color: Theme.text
+                    elide: Text.ElideRight
+                }
+                Text {
+                    objectName: "waterAmount"
+                    width: parent.width
+                    text: card.model ? card.model.waterAmount : ""
+                    textFormat: Text.PlainText
+                    font: Theme.bodyFont
+                    color: Theme.text
+                    elide: Text.ElideRight
+                }
+                Text {
+                    objectName: "waterStreak"
+                    width: parent.width
+                    text: card.model ? card.model.waterStreak : ""
+                    textFormat: Text.PlainText
+                    font: Theme.captionFont
+                    color: Theme.textMuted
+                    elide: Text.ElideRight
+                }
+            }
+        }
+
+        Text {
+            objectName: "waterCounts"
+            width: parent.width
+            text: card.model ? card.model.waterCounts : ""
+            textFormat: Text.PlainText
+            font: Theme.captionFont
+            color: Theme.textMuted
+            elide: Text.ElideRight
+        }
+
+        Item {
+            width: parent.width
+            height: Math.max(lastText.implicitHeight, undoButton.visible ? undoButton.implicitHeight : 0)
+
+            Text {
+                id: lastText
+                objectName: "waterLast"
+                anchors.left: parent.left
+                anchors.right: undoButton.visible ? undoButton.left : parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                text: card.model ? card.model.waterLast : ""
+                textFormat: Text.PlainText
+                font: Theme.bodyFont
+                color: Theme.text
+                elide: Text.ElideRight
+            }
+            TextButton {
+                id: undoButton
+                objectName: "undoButton"
+                visible: card.model ? card.model.undoVisible : false
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                text: "Undo"
+                onClicked: card.model.undoLastWater()
+            }
+        }
+    }
+}

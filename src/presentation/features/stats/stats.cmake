@@ -1,0 +1,17 @@
+# The statistics window.
+target_sources(nubo_presentation PRIVATE
+  features/stats/barchart.cpp features/stats/barchart.h
+  features/stats/statscubit.cpp features/stats/statscubit.h
+  features/stats/statsloaded.cpp features/stats/statsloaded.h
+  features/stats/statsscreen.cpp features/stats/statsscreen.h
+  features/stats/statstexts.cpp features/stats/statstexts.h
+  features/stats/statsviewmodel.cpp features/stats/statsviewmodel.h
+)
+list(APPEND nubo_qml_files
+  features/stats/ChartCard.qml
+  features/stats/MascotLine.qml
+  features/stats/MonthCard.qml
+  features/stats/StatCard.qml
+  features/stats/StatsPage.qml
+  features/stats/WaterTodayCard.qml
+)

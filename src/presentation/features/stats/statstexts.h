@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/localdatetime.h"
+#include "presentation/features/stats/statsloaded.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace nubo {
+
+/// "1 day", otherwise "0 days", "2 days".
+[[nodiscard]] QString streakLabel(int days);
+/// One label per date: "Today" for the last, otherwise "Mon" to "Sun".
+[[nodiscard]] QStringList weekLabels(const std::vector<LocalDateTime> &dates);
+/// The character's line for the day's breaks and streak; `name` is the user's
+/// name, or nothing when none is set.
+[[nodiscard]] QString mascotMessage(const StatsLoaded &state, const std::optional<QString> &name);
+
+} // namespace nubo

@@ -1,0 +1,82 @@
+#include "presentation/features/stats/statsviewmodel.h"
+
+#include "core/route/approuter.h"
+#include "core/servicelocator.h"
+#include "presentation/features/stats/statscubit.h"
+#include "services/greeter.h"
+
+#include <algorithm>
+
+namespace nubo {
+
+namespace {
+
+constexpr double monthGridInset = 48;
+constexpr double monthCellMax = 34;
+
+} // namespace
+
+StatsViewModel::StatsViewModel(QObject *parent) : StatsViewModel(ServiceLocator::current(), parent) {}
+
+StatsViewModel::StatsViewModel(ServiceLocator &locator, QObject *parent)
+    : QObject(parent),
+      m_cubit(locator.create<StatsCubit>()),
+      m_router(locator.get<AppRouter>()),
+      // The name is read once, when the window opens.
+      m_name(locator.get<Greeter>().name())
+{
+    m_screen = StatsScreen::of(m_cubit->state(), m_name, m_range);
+    connect(m_cubit.get(), &StateHolderBase::stateChanged, this, &StatsViewModel::update);
+}
+
+StatsViewModel::~StatsViewModel()
+{
+    m_cubit->close();
+}
+
+void StatsViewModel::update()
+{
+    StatsScreen next = StatsScreen::of(m_cubit->state(), m_name, m_range);
+    if (next == m_screen)
+        return;
+    m_screen = std::move(next);
+    emit changed();
+}
+
+QVariantList StatsViewModel::monthCells() const
+{
+    QVariantList cells;
+    cells.reserve(qsizetype(m_screen.month.size()));
+    for (const auto &c : m_screen.month)
+        cells << QVariantMap{{QStringLiteral("number"), c.number},
+                             {QStringLiteral("goalMet"), c.goalMet},
+                             {QStringLiteral("upcoming"), c.upcoming},
+                             {QStringLiteral("today"), c.today}};
+    return cells;
+}
+
+void StatsViewModel::setWaterYear(bool year)
+{
+    const auto range = year ? StatsScreen::WaterRange::year : StatsScreen::WaterRange::week;
+    if (range == m_range)
+        return;
+    m_range = range;
+    update();
+}
+
+double StatsViewModel::monthCellSide(double width)
+{
+    return std::clamp((width - monthGridInset) / 7, 0.0, monthCellMax);
+}
+
+void StatsViewModel::back()
+{
+    m_router.go(QStringLiteral("/"));
+}
+
+void StatsViewModel::undoLastWater()
+{
+    m_cubit->undoLastWater();
+}
+
+} // namespace nubo
