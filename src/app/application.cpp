@@ -8,6 +8,7 @@
 #include "services/meetingservice.h"
 #include "services/soundservice.h"
 #include "services/tray/trayservice.h"
+#include "services/waterreminderservice.h"
 #include "services/window/windowservice.h"
 #include "presentation/theme/appfonts.h"
 #include "presentation/tray/systemtraymenubaritem.h"
@@ -84,6 +85,7 @@ Status Application::start()
     m_locator.get<IdleService>().start();
     m_locator.get<SoundService>().start();
     m_locator.get<MeetingService>().start();
+    m_locator.get<WaterReminderService>().start();
 
     // The popover on its first page.
     const Settings settings = m_locator.get<SettingsRepository>().load();
