@@ -18,6 +18,7 @@
 #include "presentation/shell/externallinks.h"
 #include "presentation/features/timer/timercubit.h"
 #include "presentation/features/timer/timersummarycubit.h"
+#include "presentation/features/water/watercardcubit.h"
 #include "services/greeter.h"
 #include "services/window/approuternavigator.h"
 #include "services/idleservice.h"
@@ -137,6 +138,10 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
     locator.registerFactory<TimerSummaryCubit>([clock = config.clock](ServiceLocator &l) {
         return std::make_unique<TimerSummaryCubit>(l.get<StatsRepository>(), l.get<SettingsRepository>(),
                                                    l.get<WaterRepository>(), l.get<TimerEngine>(), clock);
+    });
+    locator.registerFactory<WaterCardCubit>([clock = config.clock](ServiceLocator &l) {
+        return std::make_unique<WaterCardCubit>(l.get<WaterReminderService>(), l.get<SettingsRepository>(),
+                                                l.get<WaterRepository>(), clock);
     });
     locator.registerFactory<StepAwayCubit>(
         [](ServiceLocator &l) { return std::make_unique<StepAwayCubit>(l.get<TimerEngine>()); });

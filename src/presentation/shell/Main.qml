@@ -53,9 +53,14 @@ Window {
         id: breakPage
         BreakSessionPage {}
     }
+    Component {
+        id: waterPage
+        WaterCard {}
+    }
 
     // Screens built so far, by route name; the rest show the placeholder.
-    readonly property var pages: ({ "timer": timerPage, "stepAway": stepAwayPage, "breakSession": breakPage })
+    readonly property var pages: ({ "timer": timerPage, "stepAway": stepAwayPage, "breakSession": breakPage,
+                                     "water": waterPage })
 
     function pageFor(routeName) {
         return pages[routeName] || placeholder
