@@ -123,10 +123,9 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
             if (!windowManager || !menuBarItem)
                 qFatal("WindowService: no window manager or tray item was given");
             *navigator = std::make_unique<AppRouterNavigator>(l.get<AppRouter>());
-            return std::make_unique<WindowService>(l.get<TimerEngine>(), **navigator,
-                                                   l.get<SettingsRepository>(), l.get<WaterReminderService>(),
-                                                   *windowManager,
-                                                   *menuBarItem, *channels, clock);
+            return std::make_unique<WindowService>(l.get<TimerEngine>(), **navigator, l.get<SettingsRepository>(),
+                                                   l.get<WaterReminderService>(), *windowManager, *menuBarItem,
+                                                   *channels, clock);
         });
     locator.registerLazySingleton<TrayService>([menuBarItem](ServiceLocator &l) {
         return std::make_unique<TrayService>(l.get<TimerEngine>(), l.get<WindowService>(), l.get<MeetingService>(),

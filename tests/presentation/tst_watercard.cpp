@@ -176,6 +176,8 @@ private slots:
     void cardOnScreen_typedRowFocusedAndEnterAdds()
     {
         World w;
+        // Started with the application; here the test gives the ticks.
+        QVERIFY(w.reminders().isTicking());
         w.raisePrompt();
         QTRY_COMPARE(w.app->currentPath(), QStringLiteral("/water"));
         QTRY_VERIFY(w.app->window()->isVisible());

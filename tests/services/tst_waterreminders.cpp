@@ -68,10 +68,7 @@ struct World {
         engine.start();
     }
 
-    void setEnabled(bool on)
-    {
-        QVERIFY(settings.save(settings.load().copyWith({.waterEnabled = on})));
-    }
+    void setEnabled(bool on) { QVERIFY(settings.save(settings.load().copyWith({.waterEnabled = on}))); }
     [[nodiscard]] int elapsed() const { return int((now - start) / 1s); }
     [[nodiscard]] bool showing() const { return service->isPromptShowing(); }
     [[nodiscard]] int ignored() const { return tracker->ignoredInARow(PromptKind::water); }
@@ -180,21 +177,11 @@ private slots:
         w.runUntil(at(32));
 
         switch (interruption) {
-        case Interruption::warning:
-            w.engineToWarning();
-            break;
-        case Interruption::onBreak:
-            w.engine.takeBreakNow();
-            break;
-        case Interruption::idlePause:
-            w.engine.pauseForIdle(1min);
-            break;
-        case Interruption::call:
-            w.setCall(true);
-            break;
-        case Interruption::doNotDisturb:
-            w.meeting.setDoNotDisturb(true);
-            break;
+        case Interruption::warning: w.engineToWarning(); break;
+        case Interruption::onBreak: w.engine.takeBreakNow(); break;
+        case Interruption::idlePause: w.engine.pauseForIdle(1min); break;
+        case Interruption::call: w.setCall(true); break;
+        case Interruption::doNotDisturb: w.meeting.setDoNotDisturb(true); break;
         }
         w.tickOnce();
         QVERIFY(!w.showing());
@@ -202,21 +189,11 @@ private slots:
         w.runUntil(at(34));
 
         switch (interruption) {
-        case Interruption::warning:
-            w.engine.snooze();
-            break;
-        case Interruption::onBreak:
-            w.engine.skipBreak();
-            break;
-        case Interruption::idlePause:
-            w.engine.resumeFromIdle();
-            break;
-        case Interruption::call:
-            w.setCall(false);
-            break;
-        case Interruption::doNotDisturb:
-            w.meeting.setDoNotDisturb(false);
-            break;
+        case Interruption::warning: w.engine.snooze(); break;
+        case Interruption::onBreak: w.engine.skipBreak(); break;
+        case Interruption::idlePause: w.engine.resumeFromIdle(); break;
+        case Interruption::call: w.setCall(false); break;
+        case Interruption::doNotDisturb: w.meeting.setDoNotDisturb(false); break;
         }
         // No new interval: back after fifteen clear seconds.
         QCOMPARE(w.runUntilUp(at(40)), at(34, 15));
