@@ -9,6 +9,7 @@
 #include "services/meetingservice.h"
 #include "services/soundservice.h"
 #include "services/tray/trayservice.h"
+#include "services/waterreminderservice.h"
 #include "services/window/windowservice.h"
 #include "presentation/theme/appfonts.h"
 #include "presentation/tray/systemtraymenubaritem.h"
@@ -87,6 +88,7 @@ Status Application::start()
     m_locator.get<IdleService>().start();
     m_locator.get<SoundService>().start();
     m_locator.get<MeetingService>().start();
+    m_locator.get<WaterReminderService>().start();
     m_locator.get<HeadsUpWatcher>().start();
 
     // The popover on its first page.

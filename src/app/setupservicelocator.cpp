@@ -21,6 +21,7 @@
 #include "presentation/shell/externallinks.h"
 #include "presentation/features/timer/timercubit.h"
 #include "presentation/features/timer/timersummarycubit.h"
+#include "presentation/features/water/watercardcubit.h"
 #include "services/greeter.h"
 #include "services/headsupwatcher.h"
 #include "services/window/approuternavigator.h"
@@ -31,7 +32,7 @@
 #include "services/startupservice.h"
 #include "services/timerengine.h"
 #include "services/tray/trayservice.h"
-#include "services/window/waterprompts.h"
+#include "services/waterreminderservice.h"
 #include "services/window/windowservice.h"
 
 #include <QtGlobal>
@@ -116,27 +117,30 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
         return std::make_unique<MeetingService>(l.get<TimerEngine>(), l.get<SettingsRepository>(),
                                                 std::make_unique<PlatformMediaActivitySource>(*channels));
     });
+    locator.registerLazySingleton<WaterReminderService>([clock = config.clock](ServiceLocator &l) {
+        return std::make_unique<WaterReminderService>(l.get<TimerEngine>(), l.get<MeetingService>(),
+                                                      l.get<PromptTracker>(), l.get<SettingsRepository>(),
+                                                      l.get<WaterRepository>(), clock);
+    });
     locator.registerLazySingleton<PromptTracker>(
         [](ServiceLocator &l) { return std::make_unique<PromptTracker>(l.get<PreferencesProvider>()); });
     locator.registerLazySingleton<HeadsUpWatcher>([](ServiceLocator &l) {
         return std::make_unique<HeadsUpWatcher>(l.get<TimerEngine>(), l.get<PromptTracker>());
     });
     // The one window and the tray item.
-    // Until the water reminders arrive, the window service hears no prompts.
-    auto noWater = std::make_shared<NoWaterPrompts>();
     WindowManager *windowManager = config.windowManager;
     MenuBarItem *menuBarItem = config.menuBarItem;
     // The service sees the router through a navigator that lives as long as the builder.
     auto navigator = std::make_shared<std::unique_ptr<AppRouterNavigator>>();
     locator.registerLazySingleton<WindowService>(
-        [channels, ownChannels, noWater, navigator, windowManager, menuBarItem,
+        [channels, ownChannels, navigator, windowManager, menuBarItem,
          uptime = config.uptime](ServiceLocator &l) {
             if (!windowManager || !menuBarItem)
                 qFatal("WindowService: no window manager or tray item was given");
             *navigator = std::make_unique<AppRouterNavigator>(l.get<AppRouter>());
-            return std::make_unique<WindowService>(l.get<TimerEngine>(), **navigator,
-                                                   l.get<SettingsRepository>(), *noWater, *windowManager,
-                                                   *menuBarItem, *channels, uptime);
+            return std::make_unique<WindowService>(l.get<TimerEngine>(), **navigator, l.get<SettingsRepository>(),
+                                                   l.get<WaterReminderService>(), *windowManager, *menuBarItem,
+                                                   *channels, uptime);
         });
     locator.registerLazySingleton<TrayService>([menuBarItem](ServiceLocator &l) {
         return std::make_unique<TrayService>(l.get<TimerEngine>(), l.get<WindowService>(), l.get<MeetingService>(),
@@ -152,6 +156,10 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
     locator.registerFactory<StatsCubit>([clock = config.clock](ServiceLocator &l) {
         return std::make_unique<StatsCubit>(l.get<TimerEngine>(), l.get<SettingsRepository>(),
                                             l.get<StatsRepository>(), l.get<WaterRepository>(), clock);
+    });
+    locator.registerFactory<WaterCardCubit>([clock = config.clock](ServiceLocator &l) {
+        return std::make_unique<WaterCardCubit>(l.get<WaterReminderService>(), l.get<SettingsRepository>(),
+                                                l.get<WaterRepository>(), clock);
     });
     locator.registerFactory<StepAwayCubit>(
         [](ServiceLocator &l) { return std::make_unique<StepAwayCubit>(l.get<TimerEngine>()); });

@@ -37,4 +37,13 @@ QString formatLitres(int ml)
     return litresNumber(ml) + QStringLiteral(" L");
 }
 
+std::optional<int> parseTypedMl(const QString &text)
+{
+    bool ok = false;
+    const int ml = text.toInt(&ok);
+    if (!ok || ml < minTypedMl || ml > maxTypedMl)
+        return std::nullopt;
+    return ml;
+}
+
 } // namespace nubo

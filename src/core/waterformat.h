@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace nubo {
 
 /// Water amounts in whole millilitres; negative amounts count as 0.
@@ -14,5 +16,11 @@ namespace nubo {
 [[nodiscard]] QString litresNumber(int ml);
 /// "1.2 L".
 [[nodiscard]] QString formatLitres(int ml);
+
+/// The range of amounts a user may type for a drink or a quick amount.
+inline constexpr int minTypedMl = 50;
+inline constexpr int maxTypedMl = 2000;
+/// Typed text as a whole number of millilitres from 50 to 2000, or nothing.
+[[nodiscard]] std::optional<int> parseTypedMl(const QString &text);
 
 } // namespace nubo

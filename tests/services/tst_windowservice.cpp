@@ -467,7 +467,8 @@ private slots:
         rig.water.set(true);
         rig.settle();
         const QStringList card = toCardMode + QStringList{"go /water", "setSize 360x310", "screens trayYCorrection",
-                                                          "setPosition 1632,28", "showInactive"};
+                                                          "setPosition 1632,28", "screens clampToScreen",
+                                                          "showInactive"};
         QCOMPARE(rig.log, card);
         rig.log.clear();
 

@@ -11,6 +11,10 @@
 //       the break screen at a moment of a break; --cover also draws the first
 //       cover window with the mirror (run with two offscreen screens)
 //       the application window as it starts, optionally on another page
+//   nubo_preview water <out.png> [--dark] [--other <typed>] [--stay <ms>]
+//       the water card as the reminder raises it, optionally with the typed
+//       amount row open; --stay keeps it up that long (to look at it on a
+//       real display) and prints where it is and whether it took focus
 //   nubo_preview stats <out.png> [--dark] [--history] [--scrolled] [--year] [--size 840x640] [--name <name>]
 //       the statistics window, empty or with three months of generated history
 //   nubo_preview timer <out.png> <state> [--dark]
@@ -33,6 +37,7 @@
 #include "presentation/theme/apptheme.h"
 #include "presentation/theme/theme.h"
 #include "core/route/approuter.h"
+#include "data/repositories/settingsrepository.h"
 #include "data/repositories/waterrepository.h"
 #include "data/models/dailystats.h"
 #include "data/sources/local/statsdatabase.h"
@@ -40,6 +45,8 @@
 #include "host/channels/screenschannel.h"
 #include "core/hostchannels.h"
 #include "services/timerengine.h"
+#include "services/waterreminderservice.h"
+#include "services/window/windowservice.h"
 #include <QQuickItem>
 #include <QScreen>
 
@@ -373,6 +380,86 @@ int statsWindow(const QString &out, const QStringList &args)
     return rc;
 }
 
+int waterCard(const QString &out, const QStringList &args)
+{
+    const auto option = [&](const QString &name, const QString &fallback) {
+        const int at = args.indexOf(name);
+        return at > 0 && at + 1 < args.size() ? args[at + 1] : fallback;
+    };
+    const bool dark = args.contains(QStringLiteral("--dark"));
+    const QString typed = option(QStringLiteral("--other"), QString());
+    const int stay = option(QStringLiteral("--stay"), QStringLiteral("0")).toInt();
+
+    QTemporaryDir dir;
+    const QString prefs = dir.filePath(QStringLiteral("preferences.json"));
+    QFile f(prefs);
+    if (!f.open(QIODevice::WriteOnly))
+        return 1;
+    f.write(QStringLiteral(R"({"onboarding_done": true, "appearance": "%1", "water_enabled": true})")
+                .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"))
+                .toUtf8());
+    f.close();
+
+    // The reminder waits a whole interval; its clock is moved on instead.
+    auto ahead = std::make_shared<nubo::Duration>(nubo::Duration::zero());
+    nubo::HostChannels channels;
+    nubo::host::ScreensChannel screens;
+    channels.setHandler(nubo::channel::screens, [&](const QString &m, const QVariantMap &a) { return screens.handle(m, a); });
+    nubo::LocatorConfig config;
+    config.preferencesPath = prefs;
+    config.dataDirectory = dir.path();
+    config.clock = [ahead] { return nubo::LocalDateTime::now() + *ahead; };
+    config.channels = &channels;
+    nubo::Application app(std::move(config));
+    if (const nubo::Status st = app.start(); !st) {
+        std::fprintf(stderr, "nubo_preview: %s\n", qPrintable(st.error().message));
+        return 1;
+    }
+    screens.setApplicationWindow(app.window());
+    (void)app.locator().get<nubo::WaterRepository>().add(1250);
+    // Put away, as Nubo mostly is when a reminder comes; without a tray (offscreen)
+    // hiding would only minimise it, so the card replaces the popover instead.
+    auto &windows = app.locator().get<nubo::WindowService>();
+    if (windows.trayBounds())
+        (void)windows.hide();
+    app.locator().get<nubo::TimerEngine>().start();
+    auto &reminders = app.locator().get<nubo::WaterReminderService>();
+    reminders.tick();
+    *ahead += std::chrono::minutes(app.locator().get<nubo::SettingsRepository>().load().waterIntervalMinutes);
+    reminders.tick();
+    if (!reminders.isPromptShowing()) {
+        std::fprintf(stderr, "nubo_preview: the water reminder did not come up\n");
+        return 1;
+    }
+
+    QQuickWindow *window = app.window();
+    QTimer::singleShot(400, [&] {
+        auto *page = window->property("page").value<QQuickItem *>();
+        auto *vm = page ? page->property("model").value<QObject *>() : nullptr;
+        if (!typed.isEmpty() && vm) {
+            QMetaObject::invokeMethod(vm, "toggleOther");
+            QCoreApplication::processEvents();
+            if (auto *field = page->findChild<QQuickItem *>(QStringLiteral("typedAmount"))) {
+                field->setProperty("text", typed);
+                QMetaObject::invokeMethod(vm, "setTypedText", Q_ARG(QString, typed));
+            }
+        }
+    });
+    int rc = 1;
+    QTimer::singleShot(1000 + stay, [&] {
+        rc = window->grabWindow().save(out) ? 0 : 1;
+        const QRect g = window->geometry();
+        const QRectF tray = windows.trayBounds().value_or(QRectF());
+        std::printf("water card at %d,%d %dx%d under a tray item at %g,%g %gx%g, path %s, active %s, focus window %s\n",
+                    g.x(), g.y(), g.width(), g.height(), tray.x(), tray.y(), tray.width(), tray.height(),
+                    qPrintable(app.currentPath()), window->isActive() ? "yes" : "no",
+                    QGuiApplication::focusWindow() ? "set" : "none");
+        QCoreApplication::quit();
+    });
+    QCoreApplication::exec();
+    return rc;
+}
+
 int breakScreen(const QString &out, const QStringList &args)
 {
     const auto option = [&](const QString &name, const QString &fallback) {
@@ -462,7 +549,7 @@ import Nubo
 
 Window {
     width: 420
-    height: 420
+    height: 500
     color: Theme.surface
     Column {
         x: 16
@@ -485,6 +572,11 @@ Window {
         SegmentedButton { model: ["Easy", "Medium", "Hard"]; currentIndex: 1 }
         OutlinedTextField { width: 300; label: "Your name"; text: "Ada" }
         OutlinedTextField { width: 300; label: "Your name" }
+        Row {
+            spacing: 12
+            AmountField { amount: 250 }
+            AmountField { amount: 30; Component.onCompleted: field.textEdited() }
+        }
         Row {
             spacing: 8
             IconButton { glyph: "back" }
@@ -546,6 +638,8 @@ int main(int argc, char *argv[])
         return card(args[2], args[3], args);
     if (args.size() >= 3 && args[1] == QLatin1String("break"))
         return breakScreen(args[2], args);
+    if (args.size() >= 3 && args[1] == QLatin1String("water"))
+        return waterCard(args[2], args);
     if (args.size() >= 3 && args[1] == QLatin1String("controls"))
         return controls(args[2], args.contains(QStringLiteral("--dark")));
     std::fprintf(stderr, "usage: nubo_preview contact-sheet <out.png> [--size <px>]\n"
@@ -554,6 +648,7 @@ int main(int argc, char *argv[])
                          "                          [--name n]\n"
                          "       nubo_preview window <out.png> [--dark] [--location <path>]\n"
                          "       nubo_preview timer <out.png> <state> [--dark]\n"
+                         "       nubo_preview water <out.png> [--dark] [--other <typed>] [--stay <ms>]\n"
                          "       nubo_preview card <out.png> <heads-up|calm|catch-up|welcome-back> [--dark]\n"
                          "                         [--chain name] [--step n] [--mode m] [--name user]\n"
                          "       nubo_preview break <out.png> [--dark] [--size WxH] [--mode m] [--skips n] [--at s]\n"

@@ -1,5 +1,7 @@
-# View pieces shared by several screens: the pixel character, the ring, the dots.
+# View pieces shared by several screens: the pixel character, the ring, the dots,
+# the typed water amount.
 target_sources(nubo_presentation PRIVATE
+  common/amountinput.cpp common/amountinput.h
   common/assetmanifest.cpp common/assetmanifest.h
   common/pixelcharacter.cpp common/pixelcharacter.h
   common/ringpainter.cpp common/ringpainter.h
@@ -7,6 +9,8 @@ target_sources(nubo_presentation PRIVATE
   common/spritelayout.cpp common/spritelayout.h
 )
 list(APPEND nubo_qml_files
+  common/AmountField.qml
+  common/MillilitreField.qml
   common/CharacterCard.qml
   common/SegmentDots.qml
 )

@@ -69,11 +69,16 @@ Window {
         id: welcomeBackPage
         WelcomeBackPage {}
     }
+    Component {
+        id: waterPage
+        WaterCard {}
+    }
 
     // Screens built so far, by route name; the rest show the placeholder.
     readonly property var pages: ({ "timer": timerPage, "stepAway": stepAwayPage, "breakSession": breakPage,
                                     "headsUp": headsUpPage, "catchUp": catchUpPage, "welcomeBack": welcomeBackPage,
-                                    "stats": statsPage })
+                                    "stats": statsPage,
+                                    "water": waterPage })
 
     function pageFor(routeName) {
         return pages[routeName] || placeholder

@@ -117,12 +117,14 @@ struct ControlTokens {
     Q_PROPERTY(int icon MEMBER icon CONSTANT)
     Q_PROPERTY(int border MEMBER border CONSTANT)
     Q_PROPERTY(int focusRing MEMBER focusRing CONSTANT)
+    Q_PROPERTY(int narrowField MEMBER narrowField CONSTANT)
 public:
     int height = 44;        // the least a pointer or finger should have to hit
     int compactHeight = 32; // title-bar and dense rows
     int icon = 22;
     int border = 1;
     int focusRing = 2;
+    int narrowField = 150; // a text field for a short number and its unit
 };
 
 /// The character's tiles on the cards: side of the tile and of Nubo in it.

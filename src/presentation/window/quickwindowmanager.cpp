@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
 
@@ -180,6 +181,10 @@ Status QuickWindowManager::setSize(QSizeF size)
     const QSize s = size.toSize();
     applySizeLimits(s);
     m_window->resize(s);
+    // On X11 a hidden window may never get the resize event, and its page would
+    // keep the old size when shown (a card laid out for the popover's height).
+    if (!m_window->isVisible())
+        m_window->contentItem()->setSize(s);
     return ok();
 }
 

@@ -13,14 +13,4 @@ public:
     [[nodiscard]] virtual Broadcast<bool> &promptChanges() = 0;
 };
 
-/// Water reminders that never prompt.
-class NoWaterPrompts final : public WaterPrompts {
-public:
-    [[nodiscard]] bool isPromptShowing() const override { return false; }
-    [[nodiscard]] Broadcast<bool> &promptChanges() override { return m_changes; }
-
-private:
-    Broadcast<bool> m_changes;
-};
-
 } // namespace nubo

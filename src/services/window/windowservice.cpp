@@ -461,10 +461,13 @@ Status WindowService::showWater()
     m_waterShown = true;
     m_router.go(path::water);
     NUBO_TRY(m_window.setSize(waterSize));
-    if (const auto rect = trayBounds())
+    if (const auto rect = trayBounds()) {
         NUBO_TRY(placeUnder(*rect, waterSize));
-    else
+        // Linux trays mostly sit at the right edge: keep the whole card on screen.
+        NUBO_TRY(callScreens(clampToScreen));
+    } else {
         NUBO_TRY(m_window.alignTopRight());
+    }
     return m_window.showInactive();
 }
 

@@ -1,0 +1,45 @@
+import QtQuick
+import Nubo
+
+// A typed amount of water, prefilled with the owner's current amount. Every valid
+// change (50 to 2000) is reported through amountEdited at once; anything else
+// shows "Enter 50 to 2000" under the field, but only once the user has changed it.
+Column {
+    id: root
+
+    // What the field holds when it is created.
+    property int amount
+    readonly property alias field: field
+    readonly property bool valid: input.valid
+
+    signal amountEdited(int ml)
+
+    width: Theme.control.narrowField
+    spacing: Theme.space.xxs
+
+    AmountInput {
+        id: input
+        onAmountEdited: ml => root.amountEdited(ml)
+    }
+
+    MillilitreField {
+        id: field
+        objectName: "amountText"
+        width: parent.width
+        invalid: !input.valid
+        Component.onCompleted: text = root.amount > 0 ? String(root.amount) : ""
+        onTextEdited: input.edit(text)
+    }
+
+    // Always takes its line, so the error does not move what is below.
+    Text {
+        objectName: "amountError"
+        width: parent.width
+        leftPadding: Theme.space.lg
+        text: input.errorText
+        textFormat: Text.PlainText
+        wrapMode: Text.WordWrap
+        font: Theme.captionFont
+        color: Theme.text
+    }
+}

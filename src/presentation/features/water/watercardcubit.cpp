@@ -1,0 +1,40 @@
+#include "presentation/features/water/watercardcubit.h"
+
+#include "core/log.h"
+#include "data/repositories/settingsrepository.h"
+#include "data/repositories/waterrepository.h"
+#include "services/waterreminderservice.h"
+
+namespace nubo {
+
+namespace {
+
+WaterCardState stateNow(SettingsRepository &settings, WaterRepository &water, const Clock &clock)
+{
+    const Settings s = settings.load();
+    const auto today = water.totalFor(clock());
+    // An unreadable day shows nothing drunk yet; the card can still log a drink.
+    if (!today)
+        logLine(QStringLiteral("WaterCardCubit: today's total is unreadable: ") + today.error().message);
+    return WaterCardState{s.waterPresetsMl, s.waterGoalMl, today ? today.value() : 0};
+}
+
+} // namespace
+
+WaterCardCubit::WaterCardCubit(WaterReminderService &reminders, SettingsRepository &settings, WaterRepository &water,
+                               Clock clock, QObject *parent)
+    : StateHolder<WaterCardState>(stateNow(settings, water, clock), parent), m_reminders(reminders)
+{
+}
+
+Status WaterCardCubit::answer(int ml)
+{
+    return m_reminders.answer(ml);
+}
+
+void WaterCardCubit::skip()
+{
+    m_reminders.skip();
+}
+
+} // namespace nubo
