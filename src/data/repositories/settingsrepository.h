@@ -26,6 +26,11 @@ public:
     [[nodiscard]] static std::optional<std::vector<int>> parsePresets(const std::optional<QString> &text);
     /// Trimmed, then cut to the first 30 user-perceived characters.
     [[nodiscard]] static QString normaliseUserName(const QString &name);
+    /// The first `count` user-perceived characters (an emoji of several code points is one).
+    [[nodiscard]] static QString firstCharacters(const QString &text, int count);
+
+    /// The longest user name, in user-perceived characters.
+    static constexpr int maxUserNameLength = 30;
 
 private:
     PreferencesProvider &m_prefs;
