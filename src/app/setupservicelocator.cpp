@@ -2,6 +2,8 @@
 
 #include "core/servicelocator.h"
 
+#include "core/log.h"
+
 #include "core/route/approuter.h"
 #include "data/repositories/exerciserepository.h"
 #include "data/repositories/settingsrepository.h"
@@ -13,6 +15,7 @@
 #include "data/repositories/waterrepository.h"
 #include "presentation/features/break/mirrorsender.h"
 #include "presentation/features/break/breaksessioncubit.h"
+#include "presentation/features/settings/settingscubit.h"
 #include "presentation/features/step_away/stepawaycubit.h"
 #include "presentation/features/timer/delightpicker.h"
 #include "presentation/shell/externallinks.h"
@@ -133,6 +136,14 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
     locator.registerFactory<TimerSummaryCubit>([clock = config.clock](ServiceLocator &l) {
         return std::make_unique<TimerSummaryCubit>(l.get<StatsRepository>(), l.get<SettingsRepository>(),
                                                    l.get<WaterRepository>(), l.get<TimerEngine>(), clock);
+    });
+    locator.registerFactory<SettingsCubit>([](ServiceLocator &l) {
+        // A record that cannot be read offers no suggestion rather than failing the screen.
+        const auto skipped = l.get<StatsRepository>().skippedInARow();
+        if (!skipped)
+            logLine(QStringLiteral("SettingsCubit: cannot count skipped breaks: ") + skipped.error().message);
+        return std::make_unique<SettingsCubit>(l.get<SettingsRepository>(), l.get<StartupService>(),
+                                               l.get<MeetingService>(), skipped ? skipped.value() : 0);
     });
     locator.registerFactory<StepAwayCubit>(
         [](ServiceLocator &l) { return std::make_unique<StepAwayCubit>(l.get<TimerEngine>()); });

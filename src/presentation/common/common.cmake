@@ -1,4 +1,5 @@
-# View pieces shared by several screens: the pixel character, the ring, the dots.
+# View pieces shared by several screens: the pixel character, the ring, the dots,
+# the option cards, pills and setting rows of settings and onboarding.
 target_sources(nubo_presentation PRIVATE
   common/assetmanifest.cpp common/assetmanifest.h
   common/pixelcharacter.cpp common/pixelcharacter.h
@@ -7,5 +8,9 @@ target_sources(nubo_presentation PRIVATE
   common/spritelayout.cpp common/spritelayout.h
 )
 list(APPEND nubo_qml_files
+  common/OptionCard.qml
+  common/PillChip.qml
+  common/PillChoice.qml
   common/SegmentDots.qml
+  common/SettingRow.qml
 )

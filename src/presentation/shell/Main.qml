@@ -53,9 +53,14 @@ Window {
         id: breakPage
         BreakSessionPage {}
     }
+    Component {
+        id: settingsPage
+        SettingsPage {}
+    }
 
     // Screens built so far, by route name; the rest show the placeholder.
-    readonly property var pages: ({ "timer": timerPage, "stepAway": stepAwayPage, "breakSession": breakPage })
+    readonly property var pages: ({ "timer": timerPage, "stepAway": stepAwayPage, "breakSession": breakPage,
+                                   "settings": settingsPage })
 
     function pageFor(routeName) {
         return pages[routeName] || placeholder
@@ -67,8 +72,15 @@ Window {
         focus: true
     }
 
-    // A new location always builds a new page, even for the same screen.
+    // The route the loaded page was built for.
+    property string shownRoute
+
+    // A new location always builds a new page, even for the same screen; only
+    // the settings page stays and follows its "pane" parameter itself.
     function showCurrentPage() {
+        if (root.routeName === "settings" && shownRoute === "settings" && pageLoader.item)
+            return
+        shownRoute = root.routeName
         pageLoader.sourceComponent = null
         pageLoader.sourceComponent = window.pageFor(root.routeName)
     }
