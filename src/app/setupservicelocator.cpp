@@ -15,6 +15,7 @@
 #include "data/repositories/waterrepository.h"
 #include "presentation/features/break/mirrorsender.h"
 #include "presentation/features/break/breaksessioncubit.h"
+#include "presentation/features/onboarding/onboardingcubit.h"
 #include "presentation/features/settings/settingscubit.h"
 #include "presentation/features/step_away/stepawaycubit.h"
 #include "presentation/features/timer/delightpicker.h"
@@ -144,6 +145,10 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
             logLine(QStringLiteral("SettingsCubit: cannot count skipped breaks: ") + skipped.error().message);
         return std::make_unique<SettingsCubit>(l.get<SettingsRepository>(), l.get<StartupService>(),
                                                l.get<MeetingService>(), skipped ? skipped.value() : 0);
+    });
+    locator.registerFactory<OnboardingCubit>([](ServiceLocator &l) {
+        return std::make_unique<OnboardingCubit>(l.get<TimerEngine>(), l.get<SettingsRepository>(),
+                                                 l.get<StartupService>());
     });
     locator.registerFactory<StepAwayCubit>(
         [](ServiceLocator &l) { return std::make_unique<StepAwayCubit>(l.get<TimerEngine>()); });

@@ -57,10 +57,14 @@ Window {
         id: settingsPage
         SettingsPage {}
     }
+    Component {
+        id: onboardingPage
+        OnboardingPage { location: root.location }
+    }
 
     // Screens built so far, by route name; the rest show the placeholder.
     readonly property var pages: ({ "timer": timerPage, "stepAway": stepAwayPage, "breakSession": breakPage,
-                                   "settings": settingsPage })
+                                   "settings": settingsPage, "onboarding": onboardingPage })
 
     function pageFor(routeName) {
         return pages[routeName] || placeholder
