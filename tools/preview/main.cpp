@@ -242,12 +242,13 @@ int screen(const QString &out, const QStringList &args)
         (void)app.locator().get<nubo::StatsRepository>().recordBreak(
             nubo::BreakSession{start, start + std::chrono::seconds(60), nubo::BreakOutcome::skipped});
     }
+    // Shown first at the page's own size; then the exact location (onboarding's step).
     const QString location = option(QStringLiteral("--location"));
-    app.locator().get<nubo::AppRouter>().go(location);
     if (!app.locator().get<nubo::WindowService>().showPopover(std::nullopt, location)) {
         std::fprintf(stderr, "nubo_preview: cannot show %s\n", qPrintable(location));
         return 1;
     }
+    app.locator().get<nubo::AppRouter>().go(location);
     auto *page = app.window()->property("page").value<QObject *>();
     QObject *model = page ? page->property("model").value<QObject *>() : nullptr;
     for (int i = 0; i < args.size() - 1; ++i) {
