@@ -16,6 +16,8 @@
 #include "presentation/features/break/breaksessioncubit.h"
 #include "presentation/features/heads_up/warningchainpicker.h"
 #include "presentation/features/stats/statscubit.h"
+#include "presentation/features/onboarding/onboardingcubit.h"
+#include "presentation/features/settings/settingscubit.h"
 #include "presentation/features/step_away/stepawaycubit.h"
 #include "presentation/features/timer/delightpicker.h"
 #include "presentation/shell/externallinks.h"
@@ -152,6 +154,18 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
     locator.registerFactory<TimerSummaryCubit>([clock = config.clock](ServiceLocator &l) {
         return std::make_unique<TimerSummaryCubit>(l.get<StatsRepository>(), l.get<SettingsRepository>(),
                                                    l.get<WaterRepository>(), l.get<TimerEngine>(), clock);
+    });
+    locator.registerFactory<SettingsCubit>([](ServiceLocator &l) {
+        // A record that cannot be read offers no suggestion rather than failing the screen.
+        const auto skipped = l.get<StatsRepository>().skippedInARow();
+        if (!skipped)
+            logLine(QStringLiteral("SettingsCubit: cannot count skipped breaks: ") + skipped.error().message);
+        return std::make_unique<SettingsCubit>(l.get<SettingsRepository>(), l.get<StartupService>(),
+                                               l.get<MeetingService>(), skipped ? skipped.value() : 0);
+    });
+    locator.registerFactory<OnboardingCubit>([](ServiceLocator &l) {
+        return std::make_unique<OnboardingCubit>(l.get<TimerEngine>(), l.get<SettingsRepository>(),
+                                                 l.get<StartupService>());
     });
     locator.registerFactory<StatsCubit>([clock = config.clock](ServiceLocator &l) {
         return std::make_unique<StatsCubit>(l.get<TimerEngine>(), l.get<SettingsRepository>(),

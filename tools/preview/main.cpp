@@ -11,6 +11,11 @@
 //       the break screen at a moment of a break; --cover also draws the first
 //       cover window with the mirror (run with two offscreen screens)
 //       the application window as it starts, optionally on another page
+//   nubo_preview screen <out.png> --location <path> [--dark] [--prefs <json fields>] [--skips <n>]
+//                       [--call <method>=<text>]...
+//       a page at its own size with extra stored settings (for example
+//       '"work_minutes": 90'), n breaks skipped today, and calls on the page's
+//       view model made before the picture (for example customWorkChanged=0)
 //   nubo_preview water <out.png> [--dark] [--other <typed>] [--stay <ms>]
 //       the water card as the reminder raises it, optionally with the typed
 //       amount row open; --stay keeps it up that long (to look at it on a
@@ -38,6 +43,7 @@
 #include "presentation/theme/theme.h"
 #include "core/route/approuter.h"
 #include "data/repositories/settingsrepository.h"
+#include "data/repositories/statsrepository.h"
 #include "data/repositories/waterrepository.h"
 #include "data/models/dailystats.h"
 #include "data/sources/local/statsdatabase.h"
@@ -460,6 +466,77 @@ int waterCard(const QString &out, const QStringList &args)
     return rc;
 }
 
+int screen(const QString &out, const QStringList &args)
+{
+    const auto option = [&](const QString &name) {
+        const int at = args.indexOf(name);
+        return at > 0 && at + 1 < args.size() ? args[at + 1] : QString();
+    };
+    const bool dark = args.contains(QStringLiteral("--dark"));
+    const QString extra = option(QStringLiteral("--prefs"));
+    QTemporaryDir dir;
+    const QString prefs = dir.filePath(QStringLiteral("preferences.json"));
+    QFile f(prefs);
+    if (!f.open(QIODevice::WriteOnly))
+        return 1;
+    // Later keys win, so the extra fields can undo onboarding.
+    f.write(QStringLiteral(R"({"onboarding_done": true, "appearance": "%1"%2})")
+                .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"),
+                     extra.isEmpty() ? QString() : QStringLiteral(", ") + extra)
+                .toUtf8());
+    f.close();
+
+    nubo::LocatorConfig config;
+    config.preferencesPath = prefs;
+    config.dataDirectory = dir.path();
+    nubo::Application app(std::move(config));
+    const int skips = option(QStringLiteral("--skips")).toInt();
+    if (const nubo::Status st = app.start(); !st) {
+        std::fprintf(stderr, "nubo_preview: %s\n", qPrintable(st.error().message));
+        return 1;
+    }
+    for (int i = 0; i < skips; ++i) {
+        const auto start = nubo::LocalDateTime::now() + std::chrono::seconds(-600 * (skips - i));
+        (void)app.locator().get<nubo::StatsRepository>().recordBreak(
+            nubo::BreakSession{start, start + std::chrono::seconds(60), nubo::BreakOutcome::skipped});
+    }
+    // Shown first at the page's own size; then the exact location (onboarding's step).
+    const QString location = option(QStringLiteral("--location"));
+    if (!app.locator().get<nubo::WindowService>().showPopover(std::nullopt, location)) {
+        std::fprintf(stderr, "nubo_preview: cannot show %s\n", qPrintable(location));
+        return 1;
+    }
+    app.locator().get<nubo::AppRouter>().go(location);
+    auto *page = app.window()->property("page").value<QObject *>();
+    QObject *model = page ? page->property("model").value<QObject *>() : nullptr;
+    for (int i = 0; i < args.size() - 1; ++i) {
+        if (args[i] != QLatin1String("--call"))
+            continue;
+        const QString call = args[i + 1];
+        const QString method = call.section(u'=', 0, 0);
+        const QString text = call.section(u'=', 1);
+        bool called = false;
+        if (model && (method.startsWith(QLatin1String("choose")) || method.startsWith(QLatin1String("select"))))
+            called = QMetaObject::invokeMethod(model, qPrintable(method), Q_ARG(int, text.toInt()));
+        else if (model && (text == QLatin1String("true") || text == QLatin1String("false")))
+            called = QMetaObject::invokeMethod(model, qPrintable(method), Q_ARG(bool, text == QLatin1String("true")));
+        else if (model && text.isEmpty())
+            called = QMetaObject::invokeMethod(model, qPrintable(method));
+        else if (model)
+            called = QMetaObject::invokeMethod(model, qPrintable(method), Q_ARG(QString, text));
+        if (!called)
+            std::fprintf(stderr, "nubo_preview: cannot call %s\n", qPrintable(call));
+    }
+
+    int rc = 1;
+    QTimer::singleShot(800, [&] {
+        rc = app.window()->grabWindow().save(out) ? 0 : 1;
+        QCoreApplication::quit();
+    });
+    QCoreApplication::exec();
+    return rc;
+}
+
 int breakScreen(const QString &out, const QStringList &args)
 {
     const auto option = [&](const QString &name, const QString &fallback) {
@@ -630,6 +707,8 @@ int main(int argc, char *argv[])
         const int at = args.indexOf(QStringLiteral("--location"));
         return window(args[2], args.contains(QStringLiteral("--dark")), at > 0 && at + 1 < args.size() ? args[at + 1] : QString());
     }
+    if (args.size() >= 3 && args[1] == QLatin1String("screen"))
+        return screen(args[2], args);
     if (args.size() >= 4 && args[1] == QLatin1String("timer"))
         return window(args[2], args.contains(QStringLiteral("--dark")), QString(), args[3]);
     if (args.size() >= 3 && args[1] == QLatin1String("stats"))
@@ -647,6 +726,8 @@ int main(int argc, char *argv[])
                          "       nubo_preview stats <out.png> [--dark] [--history] [--scrolled] [--year] [--size WxH]\n"
                          "                          [--name n]\n"
                          "       nubo_preview window <out.png> [--dark] [--location <path>]\n"
+                         "       nubo_preview screen <out.png> --location <path> [--dark] [--prefs <fields>]\n"
+                         "                           [--skips n] [--call method=text]...\n"
                          "       nubo_preview timer <out.png> <state> [--dark]\n"
                          "       nubo_preview water <out.png> [--dark] [--other <typed>] [--stay <ms>]\n"
                          "       nubo_preview card <out.png> <heads-up|calm|catch-up|welcome-back> [--dark]\n"

@@ -11,7 +11,6 @@ namespace nubo {
 namespace {
 
 const std::vector<int> defaultPresets{100, 250, 500};
-constexpr int maxUserNameChars = 30;
 
 int toInt(qint64 v)
 {
@@ -96,18 +95,20 @@ QString SettingsRepository::normaliseUserName(const QString &name)
     for (const char32_t c : name.toUcs4())
         if (!isStrippedFromName(c))
             cleaned += QString::fromUcs4(&c, 1);
-    const QString trimmed = cleaned.trimmed();
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, trimmed);
-    int count = 0;
+    return firstCharacters(cleaned.trimmed(), maxUserNameLength);
+}
+
+QString SettingsRepository::firstCharacters(const QString &text, int count)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
     qsizetype end = 0;
-    while (count < maxUserNameChars) {
+    for (int taken = 0; taken < count; ++taken) {
         const qsizetype next = finder.toNextBoundary();
         if (next < 0)
-            break;
+            return text;
         end = next;
-        ++count;
     }
-    return count < maxUserNameChars ? trimmed : trimmed.left(end);
+    return text.left(end);
 }
 
 Settings SettingsRepository::normalise(Settings s)

@@ -31,6 +31,11 @@ public:
     [[nodiscard]] static QString normaliseUserName(const QString &name);
     /// Whether a character never stays in a user name.
     [[nodiscard]] static bool isStrippedFromName(char32_t c);
+    /// The first `count` user-perceived characters (an emoji of several code points is one).
+    [[nodiscard]] static QString firstCharacters(const QString &text, int count);
+
+    /// The longest user name, in user-perceived characters.
+    static constexpr int maxUserNameLength = 30;
 
 private:
     PreferencesProvider &m_prefs;

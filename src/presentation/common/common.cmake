@@ -1,5 +1,6 @@
 # View pieces shared by several screens: the pixel character, the ring, the dots,
-# the typed water amount.
+# the typed water amount, the option cards, pills and setting rows of settings
+# and onboarding.
 target_sources(nubo_presentation PRIVATE
   common/amountinput.cpp common/amountinput.h
   common/assetmanifest.cpp common/assetmanifest.h
@@ -12,5 +13,9 @@ list(APPEND nubo_qml_files
   common/AmountField.qml
   common/MillilitreField.qml
   common/CharacterCard.qml
+  common/OptionCard.qml
+  common/PillChip.qml
+  common/PillChoice.qml
   common/SegmentDots.qml
+  common/SettingRow.qml
 )

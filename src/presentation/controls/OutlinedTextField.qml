@@ -41,6 +41,22 @@ T.TextField {
     }
 
     Text {
+        objectName: "placeholder"
+        x: control.leftPadding
+        y: control.topPadding
+        width: control.availableWidth
+        height: control.availableHeight
+        visible: control.length === 0 && control.preeditText.length === 0 && control.placeholderText.length > 0
+                 && (control.label.length === 0 || control.floating)
+        text: control.placeholderText
+        textFormat: Text.PlainText
+        font: control.font
+        color: control.placeholderTextColor
+        verticalAlignment: control.verticalAlignment
+        elide: Text.ElideRight
+    }
+
+    Text {
         id: labelText
         text: control.label
         textFormat: Text.PlainText

@@ -18,6 +18,9 @@ T.Switch {
         y: (control.height - height) / 2
         radius: height / 2
         color: control.checked ? Theme.accent : Theme.outline
+        // Shows where the keyboard is.
+        border.width: control.visualFocus ? Theme.control.focusRing : 0
+        border.color: Theme.text
         Behavior on color { ColorAnimation { duration: 120 } }
 
         Rectangle {

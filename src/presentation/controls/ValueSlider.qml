@@ -36,6 +36,8 @@ T.Slider {
         height: 20
         radius: 10
         color: Theme.sliderThumb
+        border.width: control.visualFocus ? Theme.control.focusRing : 0
+        border.color: Theme.text
         scale: control.pressed ? 1.15 : 1
         Behavior on scale { NumberAnimation { duration: 90 } }
     }

@@ -73,12 +73,21 @@ Window {
         id: waterPage
         WaterCard {}
     }
+    Component {
+        id: settingsPage
+        SettingsPage {}
+    }
+    Component {
+        id: onboardingPage
+        OnboardingPage { location: root.location }
+    }
 
     // Screens built so far, by route name; the rest show the placeholder.
     readonly property var pages: ({ "timer": timerPage, "stepAway": stepAwayPage, "breakSession": breakPage,
                                     "headsUp": headsUpPage, "catchUp": catchUpPage, "welcomeBack": welcomeBackPage,
                                     "stats": statsPage,
-                                    "water": waterPage })
+                                    "water": waterPage,
+                                    "settings": settingsPage, "onboarding": onboardingPage })
 
     function pageFor(routeName) {
         return pages[routeName] || placeholder
@@ -90,8 +99,15 @@ Window {
         focus: true
     }
 
-    // A new location always builds a new page, even for the same screen.
+    // The route the loaded page was built for.
+    property string shownRoute
+
+    // A new location always builds a new page, even for the same screen; only
+    // the settings page stays and follows its "pane" parameter itself.
     function showCurrentPage() {
+        if (root.routeName === "settings" && shownRoute === "settings" && pageLoader.item)
+            return
+        shownRoute = root.routeName
         pageLoader.sourceComponent = null
         pageLoader.sourceComponent = window.pageFor(root.routeName)
     }

@@ -1,0 +1,110 @@
+import QtQuick
+import Nubo
+
+// Step 3: water reminders (with their choices while on), smart pausing,
+// heads-up and launch at login.
+OnboardingCard {
+    id: card
+
+    Column {
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width, Theme.space.x6 * 10 + Theme.space.x3)
+
+        SettingRow {
+            objectName: "waterRow"
+            width: parent.width
+            title: "Water reminders"
+            subtitle: "I'll ask now and then how much you've had and keep a tally."
+            showDivider: !card.model.waterEnabled
+            isToggle: true
+            checked: card.model.waterEnabled
+            onToggled: on => card.model.setWaterEnabled(on)
+        }
+
+        Column {
+            objectName: "waterChoices"
+            visible: card.model.waterEnabled
+            width: parent.width
+            spacing: Theme.space.md
+            bottomPadding: Theme.space.lg
+
+            Text {
+                text: "Remind me every"
+                textFormat: Text.PlainText
+                font: Theme.bodyBoldFont
+                color: Theme.text
+            }
+            PillChoice {
+                width: parent.width
+                labels: card.model.waterIntervalLabels
+                currentIndex: card.model.waterIntervalIndex
+                onChosen: index => card.model.chooseWaterInterval(index)
+            }
+            Text {
+                text: "Daily goal"
+                textFormat: Text.PlainText
+                font: Theme.bodyBoldFont
+                color: Theme.text
+            }
+            PillChoice {
+                width: parent.width
+                labels: card.model.waterGoalLabels
+                currentIndex: card.model.waterGoalIndex
+                onChosen: index => card.model.chooseWaterGoal(index)
+            }
+            Rectangle {
+                width: parent.width
+                height: Theme.control.border
+                color: Theme.outline
+            }
+        }
+
+        SettingRow {
+            width: parent.width
+            title: "Pause when I'm away"
+            subtitle: "Stop the timer when there is no keyboard or mouse."
+            isToggle: true
+            checked: card.model.pauseWhenAway
+            onToggled: on => card.model.setPauseWhenAway(on)
+        }
+        SettingRow {
+            width: parent.width
+            title: "Hold breaks during calls"
+            subtitle: "No stretch breaks while your camera or mic is on."
+            isToggle: true
+            checked: card.model.holdDuringCalls
+            onToggled: on => card.model.setHoldDuringCalls(on)
+        }
+        SettingRow {
+            width: parent.width
+            title: "Heads-up"
+            subtitle: "A short warning before each break."
+            isToggle: true
+            checked: card.model.headsUp
+            onToggled: on => card.model.setHeadsUp(on)
+        }
+
+        // Launch at login is asked of the system at once.
+        SettingRow {
+            objectName: "allowRow"
+            width: parent.width
+            title: "Launch at login"
+            subtitle: card.model.launchLine
+
+            FilledButton {
+                objectName: "allowedButton"
+                visible: card.model.launchAtLogin
+                small: true
+                text: "✓ Allowed"
+                onClicked: card.model.setLaunchAtLogin(false)
+            }
+            OutlinedButton {
+                objectName: "allowButton"
+                visible: !card.model.launchAtLogin
+                small: true
+                text: "Allow"
+                onClicked: card.model.setLaunchAtLogin(true)
+            }
+        }
+    }
+}

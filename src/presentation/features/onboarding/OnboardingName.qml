@@ -1,0 +1,26 @@
+import QtQuick
+import Nubo
+
+// Step 1: the name, typed at once; Enter continues once a name is there.
+OnboardingCard {
+    id: card
+
+    OutlinedTextField {
+        id: field
+        objectName: "nameField"
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width, Theme.space.x6 * 7 + Theme.space.x4)
+        placeholderText: "Your name"
+        Component.onCompleted: {
+            text = card.model.name
+            forceActiveFocus()
+        }
+        onTextEdited: {
+            card.model.nameChanged(text)
+            // Longer names are cut where the answer is.
+            if (card.model.name !== text)
+                text = card.model.name
+        }
+        onAccepted: card.model.nameEntered()
+    }
+}

@@ -1,0 +1,13 @@
+# The first-run walk-through.
+target_sources(nubo_presentation PRIVATE
+  features/onboarding/onboardingcubit.cpp features/onboarding/onboardingcubit.h
+  features/onboarding/onboardingviewmodel.cpp features/onboarding/onboardingviewmodel.h
+)
+list(APPEND nubo_qml_files
+  features/onboarding/OnboardingCard.qml
+  features/onboarding/OnboardingExtras.qml
+  features/onboarding/OnboardingMeet.qml
+  features/onboarding/OnboardingName.qml
+  features/onboarding/OnboardingPage.qml
+  features/onboarding/OnboardingRhythm.qml
+)

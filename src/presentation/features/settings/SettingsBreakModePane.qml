@@ -1,0 +1,160 @@
+import QtQuick
+import QtQuick.Templates as T
+import Nubo
+
+// The suggestion after repeated skips, the three modes, and the mode's own
+// control: the unlock share in medium, the emergency skips in hard.
+Column {
+    id: pane
+
+    required property SettingsViewModel model
+
+    Item { width: 1; height: Theme.space.xl }
+
+    Rectangle {
+        objectName: "suggestionCard"
+        visible: pane.model.suggestionVisible
+        width: parent.width
+        height: visible ? suggestion.implicitHeight + 2 * Theme.space.xxl : 0
+        radius: Theme.radius.lg
+        color: Theme.surfaceMuted
+        border.width: Theme.control.border
+        border.color: Theme.outline
+
+        Column {
+            id: suggestion
+            anchors.fill: parent
+            anchors.margins: Theme.space.xxl
+            spacing: Theme.space.lg
+
+            Text {
+                objectName: "suggestionText"
+                width: parent.width
+                text: pane.model.suggestionText
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                font: Theme.bodyBoldFont
+                color: Theme.text
+            }
+            Flow {
+                width: parent.width
+                spacing: Theme.space.md
+                FilledButton {
+                    objectName: "acceptSuggestion"
+                    text: pane.model.suggestionAcceptText
+                    onClicked: pane.model.acceptSuggestion()
+                }
+                OutlinedButton {
+                    objectName: "keepMode"
+                    text: pane.model.suggestionKeepText
+                    onClicked: pane.model.dismissSuggestion()
+                }
+            }
+        }
+    }
+    Item { visible: pane.model.suggestionVisible; width: 1; height: Theme.space.xxl }
+
+    Grid {
+        id: cards
+        objectName: "modeCards"
+        width: parent.width
+        columns: 2
+        spacing: Theme.space.lg
+        readonly property real cardWidth: (width - spacing) / 2
+        // Every card as tall as the tallest, so rows line up.
+        readonly property real cardHeight: {
+            let h = 0
+            for (let i = 0; i < children.length; ++i) {
+                if (children[i].objectName.startsWith("modeCard"))
+                    h = Math.max(h, children[i].implicitHeight)
+            }
+            return h
+        }
+
+        Repeater {
+            model: pane.model.modeTitles.length
+            OptionCard {
+                required property int index
+                objectName: "modeCard" + index
+                width: cards.cardWidth
+                height: cards.cardHeight
+                title: pane.model.modeTitles[index]
+                description: pane.model.modeDescriptions[index]
+                badge: pane.model.modeBadges[index]
+                badgeBelow: false
+                selected: pane.model.modeIndex === index
+                onClicked: pane.model.chooseMode(index)
+            }
+        }
+    }
+
+    Item {
+        objectName: "unlockControls"
+        visible: pane.model.unlockVisible
+        width: parent.width
+        height: visible ? unlockLabel.height + slider.height : 0
+
+        SettingsLabel {
+            id: unlockLabel
+            width: parent.width
+            text: pane.model.unlockText
+        }
+        ValueSlider {
+            id: slider
+            anchors.top: unlockLabel.bottom
+            objectName: "unlockSlider"
+            width: parent.width
+            from: 10
+            to: 90
+            stepSize: 5
+            snapMode: T.Slider.SnapAlways
+            value: pane.model.unlockPercent
+            Accessible.name: pane.model.unlockText
+            onMoved: pane.model.setSkipUnlockPercent(value)
+        }
+        // The value while it is dragged, above the handle's centre.
+        Item {
+            id: bubbleAnchor
+            visible: slider.pressed
+            y: slider.y
+            // Followed only while dragged, so building the slider does not feed back into it.
+            Binding on x {
+                when: slider.pressed
+                value: slider.x + slider.leftPadding
+                       + slider.visualPosition * (slider.availableWidth - slider.handle.width) + slider.handle.width / 2
+            }
+
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.top
+                implicitWidth: bubble.implicitWidth + 2 * Theme.space.md
+                implicitHeight: bubble.implicitHeight + 2 * Theme.space.xs
+                radius: Theme.radius.sm
+                color: Theme.secondary
+                Text {
+                    id: bubble
+                    anchors.centerIn: parent
+                    text: pane.model.percentText(slider.value)
+                    textFormat: Text.PlainText
+                    font: Theme.captionFont
+                    color: Theme.onSecondary
+                }
+            }
+        }
+    }
+
+    Column {
+        objectName: "emergencyControls"
+        visible: pane.model.emergencyVisible
+        width: parent.width
+
+        SettingsLabel { text: "Emergency skips per day" }
+        PillChoice {
+            objectName: "emergencyChoice"
+            width: parent.width
+            labels: pane.model.emergencyLabels
+            currentIndex: pane.model.emergencyIndex
+            onChosen: index => pane.model.chooseEmergency(index)
+        }
+    }
+}

@@ -1,0 +1,62 @@
+import QtQuick
+import Nubo
+
+// The user's name, launch at login, the menu-bar timer, sounds and appearance.
+Column {
+    id: pane
+
+    required property SettingsViewModel model
+
+    SettingsLabel { text: "Your name" }
+    OutlinedTextField {
+        id: nameField
+        objectName: "nameField"
+        width: Math.min(parent.width, Theme.space.x6 * 6 + Theme.space.x5)
+        placeholderText: "Nubo greets you by name"
+        // Filled once from the stored name; the field keeps what is typed.
+        Component.onCompleted: text = pane.model.userName
+        onTextEdited: {
+            const cut = pane.model.cutName(text)
+            if (cut !== text)
+                text = cut
+            pane.model.setUserName(text)
+        }
+    }
+
+    Item { width: 1; height: Theme.space.md }
+    SettingRow {
+        objectName: "launchRow"
+        width: parent.width
+        title: "Launch at login"
+        subtitle: pane.model.launchSubtitle
+        isToggle: true
+        checked: pane.model.launchAtLogin
+        onToggled: on => pane.model.setLaunchAtLogin(on)
+    }
+    SettingRow {
+        width: parent.width
+        title: "Show timer in menu bar"
+        subtitle: "Show the countdown next to the character."
+        isToggle: true
+        checked: pane.model.showTimerInMenuBar
+        onToggled: on => pane.model.setShowTimerInMenuBar(on)
+    }
+    SettingRow {
+        width: parent.width
+        title: "Sounds"
+        subtitle: "Play a soft chime when a break starts."
+        showDivider: false
+        isToggle: true
+        checked: pane.model.sounds
+        onToggled: on => pane.model.setSounds(on)
+    }
+
+    SettingsLabel { text: "Appearance" }
+    PillChoice {
+        objectName: "appearanceChoice"
+        width: parent.width
+        labels: pane.model.appearanceLabels
+        currentIndex: pane.model.appearanceIndex
+        onChosen: index => pane.model.chooseAppearance(index)
+    }
+}

@@ -1,0 +1,12 @@
+import QtQuick
+import Nubo
+
+// A bold label above a group of controls.
+Text {
+    topPadding: Theme.space.xl
+    bottomPadding: Theme.space.md
+    textFormat: Text.PlainText
+    wrapMode: Text.WordWrap
+    font: Theme.bodyBoldFont
+    color: Theme.text
+}

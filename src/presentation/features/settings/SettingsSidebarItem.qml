@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Templates as T
+import Nubo
+
+// One pane in the sidebar: bold on the surface colour when selected.
+T.AbstractButton {
+    id: item
+
+    property bool selected: false
+
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: Math.max(Theme.control.height - Theme.space.md, implicitContentHeight + topPadding + bottomPadding)
+    leftPadding: Theme.space.lg
+    rightPadding: Theme.space.lg
+    hoverEnabled: true
+    focusPolicy: Qt.StrongFocus
+    Accessible.role: Accessible.PageTab
+    Accessible.selected: selected
+
+    Keys.onReturnPressed: item.clicked()
+    Keys.onEnterPressed: item.clicked()
+
+    contentItem: Text {
+        text: item.text
+        textFormat: Text.PlainText
+        font.family: Theme.bodyFont.family
+        font.pixelSize: Theme.fontSize.body
+        font.weight: item.selected ? Font.Bold : Font.Medium
+        color: Theme.text
+        elide: Text.ElideRight
+        verticalAlignment: Text.AlignVCenter
+    }
+    background: Rectangle {
+        radius: Theme.radius.md
+        color: item.selected ? Theme.surface : item.hovered ? Qt.alpha(Theme.surface, 0.5) : "transparent"
+        border.width: item.visualFocus ? Theme.control.focusRing : 0
+        border.color: Theme.text
+    }
+}

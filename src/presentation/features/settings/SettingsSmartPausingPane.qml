@@ -1,0 +1,46 @@
+import QtQuick
+import Nubo
+
+// Pausing when away, holding during calls, do not disturb and the away threshold.
+Column {
+    id: pane
+
+    required property SettingsViewModel model
+
+    Item { width: 1; height: Theme.space.md }
+
+    SettingRow {
+        width: parent.width
+        title: "Pause when I'm away"
+        subtitle: "No keyboard or mouse for a while counts as a break."
+        isToggle: true
+        checked: pane.model.pauseWhenAway
+        onToggled: on => pane.model.setPauseWhenAway(on)
+    }
+    SettingRow {
+        width: parent.width
+        title: "Hold breaks during calls"
+        subtitle: "Waits until your call ends. A camera or microphone in use counts as a call."
+        isToggle: true
+        checked: pane.model.holdDuringCalls
+        onToggled: on => pane.model.setHoldDuringCalls(on)
+    }
+    SettingRow {
+        objectName: "doNotDisturbRow"
+        width: parent.width
+        title: "Do not disturb"
+        subtitle: "Silence all reminders until you turn this off."
+        isToggle: true
+        checked: pane.model.doNotDisturb
+        onToggled: on => pane.model.setDoNotDisturb(on)
+    }
+
+    SettingsLabel { text: "Count me as away after" }
+    PillChoice {
+        objectName: "idleChoice"
+        width: parent.width
+        labels: pane.model.idleLabels
+        currentIndex: pane.model.idleIndex
+        onChosen: index => pane.model.chooseIdle(index)
+    }
+}

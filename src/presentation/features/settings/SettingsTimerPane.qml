@@ -1,0 +1,75 @@
+import QtQuick
+import Nubo
+
+// Focus length (with the custom field), break length, heads-up and daily goal.
+Column {
+    id: pane
+
+    required property SettingsViewModel model
+
+    SettingsLabel { text: "Focus length" }
+    PillChoice {
+        objectName: "workChoice"
+        width: parent.width
+        labels: pane.model.workLabels
+        currentIndex: pane.model.workIndex
+        onChosen: index => pane.model.chooseWork(index)
+    }
+
+    Loader {
+        objectName: "customField"
+        width: parent.width
+        active: pane.model.customOpen
+        visible: active
+        sourceComponent: Column {
+            topPadding: Theme.space.lg
+            spacing: Theme.space.xs
+            OutlinedTextField {
+                id: field
+                objectName: "customMinutes"
+                width: Math.min(parent ? parent.width : 0, Theme.control.height * 6)
+                label: "Custom (minutes)"
+                inputMethodHints: Qt.ImhDigitsOnly
+                validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
+                Component.onCompleted: text = pane.model.customText
+                onTextEdited: pane.model.customWorkChanged(text)
+            }
+            Text {
+                objectName: "customHint"
+                leftPadding: Theme.space.lg
+                text: pane.model.customError.length > 0 ? pane.model.customError : "1 to 240"
+                textFormat: Text.PlainText
+                font: Theme.captionFont
+                color: pane.model.customError.length > 0 ? Theme.error : Theme.textMuted
+            }
+        }
+    }
+
+    SettingsLabel { text: "Break length" }
+    PillChoice {
+        objectName: "breakChoice"
+        width: parent.width
+        labels: pane.model.breakLabels
+        currentIndex: pane.model.breakIndex
+        onChosen: index => pane.model.chooseBreak(index)
+    }
+
+    Item { width: 1; height: Theme.space.md }
+    SettingRow {
+        width: parent.width
+        title: "1 minute heads-up"
+        subtitle: "A gentle nudge before each break starts."
+        isToggle: true
+        checked: pane.model.headsUp
+        onToggled: on => pane.model.setHeadsUp(on)
+    }
+
+    SettingsLabel { text: "Daily break goal" }
+    PillChoice {
+        objectName: "goalChoice"
+        width: parent.width
+        labels: pane.model.goalLabels
+        currentIndex: pane.model.goalIndex
+        onChosen: index => pane.model.chooseGoal(index)
+    }
+}

@@ -1,0 +1,18 @@
+# The settings window: a sidebar of panes over the settings controller.
+target_sources(nubo_presentation PRIVATE
+  features/settings/settingscubit.cpp features/settings/settingscubit.h
+  features/settings/settingspane.cpp features/settings/settingspane.h
+  features/settings/settingsviewmodel.cpp features/settings/settingsviewmodel.h
+)
+list(APPEND nubo_qml_files
+  features/settings/SettingsBreakModePane.qml
+  features/settings/SettingsExercisesPane.qml
+  features/settings/SettingsGeneralPane.qml
+  features/settings/SettingsLabel.qml
+  features/settings/SettingsPage.qml
+  features/settings/SettingsPaneHeader.qml
+  features/settings/SettingsSidebarItem.qml
+  features/settings/SettingsSmartPausingPane.qml
+  features/settings/SettingsTimerPane.qml
+  features/settings/SettingsWaterPane.qml
+)

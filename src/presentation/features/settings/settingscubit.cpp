@@ -1,0 +1,238 @@
+#include "presentation/features/settings/settingscubit.h"
+
+#include "core/log.h"
+#include "data/models/exercise.h"
+#include "data/repositories/settingsrepository.h"
+#include "services/meetingservice.h"
+#include "services/startupservice.h"
+
+#include <algorithm>
+
+namespace nubo {
+
+std::optional<BreakMode> SettingsLoaded::modeSuggestion() const
+{
+    if (settings.modeSuggestionHandled || skippedInARow < 3)
+        return std::nullopt;
+    switch (settings.breakMode) {
+    case BreakMode::hard:
+        return BreakMode::medium;
+    case BreakMode::medium:
+        return BreakMode::easy;
+    case BreakMode::easy:
+        break;
+    }
+    return std::nullopt;
+}
+
+SettingsCubit::SettingsCubit(SettingsRepository &settings, StartupService &startup, MeetingService &meeting,
+                             int skippedInARow, QObject *parent)
+    : StateHolder<SettingsLoaded>(SettingsLoaded{settings.load(), skippedInARow, false, false}, parent),
+      m_settings(settings), m_startup(startup), m_meeting(meeting)
+{
+    syncLaunchAtLogin();
+    m_subscription = m_settings.changes().listen([this](const Settings &saved) {
+        SettingsLoaded next = state();
+        next.settings = saved;
+        emitState(next);
+    });
+}
+
+void SettingsCubit::aboutToClose()
+{
+    m_subscription.cancel();
+}
+
+void SettingsCubit::apply(const Settings &settings)
+{
+    const auto saved = m_settings.save(settings);
+    if (!saved) {
+        logLine(QStringLiteral("SettingsCubit: cannot save settings: ") + saved.error().message);
+        return;
+    }
+    // A successful save clears both flags.
+    emitState(SettingsLoaded{saved.value(), state().skippedInARow, false, false});
+}
+
+void SettingsCubit::save(const SettingsPatch &patch)
+{
+    apply(state().settings.copyWith(patch));
+}
+
+void SettingsCubit::publishFlags(std::optional<bool> customWorkInvalid, std::optional<bool> launchAtLoginFailed)
+{
+    SettingsLoaded next = state();
+    next.customWorkInvalid = customWorkInvalid.value_or(next.customWorkInvalid);
+    next.launchAtLoginFailed = launchAtLoginFailed.value_or(next.launchAtLoginFailed);
+    emitState(next);
+}
+
+void SettingsCubit::syncLaunchAtLogin()
+{
+    // The system's state wins over the stored one; an unreadable state changes nothing.
+    const auto system = m_startup.isEnabled();
+    if (isClosed() || !system || *system == state().settings.launchAtLogin)
+        return;
+    save({.launchAtLogin = *system});
+}
+
+void SettingsCubit::setWorkMinutes(int minutes)
+{
+    save({.workMinutes = minutes});
+}
+
+void SettingsCubit::customWorkChanged(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty()) {
+        publishFlags(false, std::nullopt);
+        return;
+    }
+    bool ok = false;
+    const int minutes = trimmed.toInt(&ok, 10);
+    // toInt takes a leading sign; only plain digits are a whole number here.
+    const bool digits = std::all_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c.isDigit(); });
+    if (ok && digits && minutes >= minWorkMinutes && minutes <= maxWorkMinutes)
+        setWorkMinutes(minutes);
+    else
+        publishFlags(true, std::nullopt);
+}
+
+void SettingsCubit::setBreakMinutes(int minutes)
+{
+    save({.breakMinutes = minutes});
+}
+
+void SettingsCubit::setHeadsUp(bool on)
+{
+    save({.headsUpEnabled = on});
+}
+
+void SettingsCubit::setDailyBreakGoal(int count)
+{
+    save({.dailyBreakGoal = count});
+}
+
+void SettingsCubit::setBreakMode(BreakMode mode)
+{
+    save({.breakMode = mode});
+}
+
+void SettingsCubit::setSkipUnlockPercent(int percent)
+{
+    save({.skipUnlockPercent = percent});
+}
+
+void SettingsCubit::setEmergencySkips(int count)
+{
+    save({.emergencySkipsPerDay = count});
+}
+
+void SettingsCubit::acceptModeSuggestion()
+{
+    if (const auto suggested = state().modeSuggestion())
+        save({.breakMode = *suggested, .modeSuggestionHandled = true});
+}
+
+void SettingsCubit::dismissModeSuggestion()
+{
+    const Settings &s = state().settings;
+    if (s.modeSuggestionHandled || state().skippedInARow <= 2 || s.breakMode == BreakMode::easy)
+        return;
+    save({.modeSuggestionHandled = true});
+}
+
+void SettingsCubit::setExerciseEnabled(const QString &id, bool on)
+{
+    std::set<QString> disabled = state().settings.disabledExerciseIds;
+    if (on) {
+        disabled.erase(id);
+    } else {
+        const auto &catalogue = exerciseCatalogue();
+        const bool otherStaysOn = std::any_of(catalogue.begin(), catalogue.end(), [&](const Exercise &e) {
+            return e.id != id && !disabled.contains(e.id);
+        });
+        if (!otherStaysOn)
+            return;
+        disabled.insert(id);
+    }
+    save({.disabledExerciseIds = disabled});
+}
+
+void SettingsCubit::setWaterEnabled(bool on)
+{
+    save({.waterEnabled = on});
+}
+
+void SettingsCubit::setWaterInterval(int minutes)
+{
+    save({.waterIntervalMinutes = minutes});
+}
+
+void SettingsCubit::setWaterGoal(int ml)
+{
+    save({.waterGoalMl = ml});
+}
+
+void SettingsCubit::setWaterPreset(int position, int ml)
+{
+    std::vector<int> presets = state().settings.waterPresetsMl;
+    if (position < 0 || position >= int(presets.size()) || ml < minPresetMl || ml > maxPresetMl)
+        return;
+    presets[std::size_t(position)] = ml;
+    save({.waterPresetsMl = presets});
+}
+
+void SettingsCubit::setPauseWhenAway(bool on)
+{
+    save({.pauseWhenAway = on});
+}
+
+void SettingsCubit::setHoldDuringCalls(bool on)
+{
+    save({.holdDuringCalls = on});
+}
+
+void SettingsCubit::setDoNotDisturb(bool on)
+{
+    // The meeting service saves it when it differs; its announcement brings it here.
+    m_meeting.setDoNotDisturb(on);
+}
+
+void SettingsCubit::setIdleThreshold(int minutes)
+{
+    save({.idleThresholdMinutes = minutes});
+}
+
+void SettingsCubit::setUserName(const QString &name)
+{
+    save({.userName = name});
+}
+
+void SettingsCubit::setLaunchAtLogin(bool on)
+{
+    const bool accepted = m_startup.setEnabled(on);
+    if (isClosed())
+        return;
+    if (accepted)
+        save({.launchAtLogin = on});
+    else
+        publishFlags(std::nullopt, true);
+}
+
+void SettingsCubit::setShowTimerInMenuBar(bool on)
+{
+    save({.showTimerInMenuBar = on});
+}
+
+void SettingsCubit::setSounds(bool on)
+{
+    save({.soundsEnabled = on});
+}
+
+void SettingsCubit::setAppearance(Appearance appearance)
+{
+    save({.appearance = appearance});
+}
+
+} // namespace nubo

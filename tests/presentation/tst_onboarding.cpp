@@ -1,0 +1,312 @@
+// The first-run walk-through: its controller over the real settings, engine
+// and launch at login (through a fake host channel), and its view model.
+#include "app/application.h"
+#include "app/setupservicelocator.h"
+#include "core/hostchannels.h"
+#include "core/route/approuter.h"
+#include "core/servicelocator.h"
+#include "data/repositories/settingsrepository.h"
+#include "presentation/features/onboarding/onboardingcubit.h"
+#include "presentation/features/onboarding/onboardingviewmodel.h"
+#include "services/timerengine.h"
+#include "support/fakelaunchatlogin.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+
+Q_IMPORT_QML_PLUGIN(NuboPlugin)
+
+using namespace nubo;
+
+namespace {
+
+/// A locator over fresh preferences (onboarding not done) and a record store.
+struct World {
+    QTemporaryDir dir;
+    HostChannels channels;
+    test::FakeLaunchAtLogin launch;
+    ServiceLocator locator;
+
+    explicit World(const QByteArray &prefs = "{}")
+    {
+        launch.install(channels);
+        QFile f(prefsPath());
+        if (!f.open(QIODevice::WriteOnly))
+            qFatal("cannot write preferences");
+        f.write(prefs);
+        f.close();
+        LocatorConfig config;
+        config.preferencesPath = prefsPath();
+        config.dataDirectory = dir.path();
+        config.channels = &channels;
+        if (!setupServiceLocator(locator, config).ok())
+            qFatal("cannot set up the locator");
+    }
+    QString prefsPath() const { return dir.filePath(QStringLiteral("preferences.json")); }
+    QByteArray prefsFile() const
+    {
+        QFile f(prefsPath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    Settings stored() { return locator.get<SettingsRepository>().load(); }
+    AppRouter &router() { return locator.get<AppRouter>(); }
+};
+
+} // namespace
+
+class TestOnboarding : public QObject {
+    Q_OBJECT
+private slots:
+    void startsFromTheSettings_waterAndLaunchOff()
+    {
+        World w(R"({"work_minutes": 25, "break_mode": "hard", "water_enabled": true, "launch_at_login": true,
+                    "water_interval_minutes": 45, "user_name": "Sam", "pause_when_away": false})");
+        OnboardingViewModel vm(w.locator);
+        const auto &in = std::get<OnboardingInput>(vm.cubit().state());
+        QCOMPARE(in.workMinutes, 25);
+        QCOMPARE(in.mode, BreakMode::hard);
+        QCOMPARE(in.step, 0);
+        QCOMPARE(in.name, QStringLiteral("Sam"));
+        QVERIFY(!in.pauseWhenAway);
+        QCOMPARE(in.waterIntervalMinutes, 45);
+        QVERIFY(!in.waterEnabled);
+        QVERIFY(!in.launchAtLogin);
+        QCOMPARE(vm.workIndex(), 0);
+        QCOMPARE(vm.modeIndex(), 2);
+        QCOMPARE(vm.waterIntervalIndex(), 2);
+    }
+
+    void steps_buttonsAndCards()
+    {
+        World w;
+        OnboardingViewModel vm(w.locator);
+        QCOMPARE(vm.stepCount(), 5);
+        QVERIFY(!vm.backVisible());
+        QCOMPARE(vm.primaryText(), QStringLiteral("Sounds good →"));
+        QCOMPARE(vm.title(), QStringLiteral("Meet Nubo"));
+        QCOMPARE(vm.character(), QStringLiteral("wave"));
+        QCOMPARE(vm.meetRows().size(), 4);
+        QCOMPARE(vm.meetRows().at(2).toMap().value("emoji").toString(), QStringLiteral("⏸\uFE0F"));
+
+        vm.primary();
+        QCOMPARE(vm.step(), 1);
+        QVERIFY(vm.backVisible());
+        QCOMPARE(vm.primaryText(), QStringLiteral("Continue"));
+        QCOMPARE(vm.character(), QStringLiteral("thinking"));
+        vm.nameChanged(QStringLiteral("Ann"));
+        QCOMPARE(vm.character(), QStringLiteral("thumbsUp"));
+        vm.nameEntered();
+        QCOMPARE(vm.step(), 2);
+
+        // The character types until a mode is picked on this card.
+        QCOMPARE(vm.character(), QStringLiteral("typing"));
+        vm.chooseMode(1);
+        QCOMPARE(vm.character(), QStringLiteral("modeMedium"));
+        vm.chooseMode(0);
+        QCOMPARE(vm.character(), QStringLiteral("modeEasy"));
+        vm.back();
+        vm.primary();
+        QCOMPARE(vm.character(), QStringLiteral("typing"));
+
+        vm.primary();
+        QCOMPARE(vm.character(), QStringLiteral("typing"));
+        vm.setWaterEnabled(true);
+        QCOMPARE(vm.character(), QStringLiteral("water"));
+        vm.primary();
+        QCOMPARE(vm.step(), 4);
+        QCOMPARE(vm.title(), QStringLiteral("You're all set, Ann"));
+        QCOMPARE(vm.character(), QStringLiteral("celebrating"));
+        vm.back();
+        QCOMPARE(vm.step(), 3);
+    }
+
+    void blankName_blocksContinueAndEnter()
+    {
+        World w;
+        OnboardingViewModel vm(w.locator);
+        vm.primary();
+        vm.nameChanged(QStringLiteral("   "));
+        QVERIFY(!vm.primaryEnabled());
+        vm.nameEntered();
+        QCOMPARE(vm.step(), 1);
+        vm.primary();
+        QCOMPARE(vm.step(), 1);
+    }
+
+    void nameChanged_keepsThirtyCharacters_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("40 letters") << QString(40, u'a') << QString(30, u'a');
+        // A thumbs-up with a skin tone is two code points and one character.
+        const QString thumb = QStringLiteral("👍🏽");
+        QTest::newRow("35 emoji") << thumb.repeated(35) << thumb.repeated(30);
+        QTest::newRow("30 emoji") << thumb.repeated(30) << thumb.repeated(30);
+        QTest::newRow("markup kept as typed") << QStringLiteral("<b>x</b>") << QStringLiteral("<b>x</b>");
+    }
+    void nameChanged_keepsThirtyCharacters()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        World w;
+        OnboardingViewModel vm(w.locator);
+        vm.nameChanged(typed);
+        QCOMPARE(vm.name(), kept);
+    }
+
+    void finish_savesEveryAnswerThenStartsTheTimer()
+    {
+        World w(R"({"water_enabled": true})");
+        const QByteArray before = w.prefsFile();
+        OnboardingViewModel vm(w.locator);
+        vm.primary();
+        vm.nameChanged(QStringLiteral("  Ann "));
+        vm.primary();
+        vm.chooseWork(3);
+        vm.chooseMode(2);
+        vm.primary();
+        vm.setHeadsUp(false);
+        vm.setHoldDuringCalls(false);
+        vm.setLaunchAtLogin(true);
+        vm.primary();
+        QCOMPARE(vm.primaryText(), QStringLiteral("Let's go, Ann! 🎉"));
+
+        // Nothing is saved before the last button; launch at login reaches the system at once.
+        QCOMPARE(w.prefsFile(), before);
+        QVERIFY(w.launch.enabled);
+        QVERIFY(std::holds_alternative<TimerIdle>(w.locator.get<TimerEngine>().state()));
+
+        vm.primary();
+        QVERIFY(std::holds_alternative<OnboardingFinished>(vm.cubit().state()));
+        const Settings s = w.stored();
+        QCOMPARE(s.userName, QStringLiteral("Ann"));
+        QCOMPARE(s.workMinutes, 60);
+        QCOMPARE(s.breakMode, BreakMode::hard);
+        QVERIFY(!s.headsUpEnabled);
+        QVERIFY(!s.holdDuringCalls);
+        QVERIFY(s.pauseWhenAway);
+        QVERIFY(s.launchAtLogin);
+        QVERIFY(!s.waterEnabled); // off unless turned on here, whatever was stored
+        QVERIFY(s.onboardingDone);
+        QVERIFY(std::holds_alternative<TimerWorking>(w.locator.get<TimerEngine>().state()));
+        QCOMPARE(w.router().path(), QStringLiteral("/"));
+    }
+
+    void finish_withoutName_doesNothing()
+    {
+        World w;
+        OnboardingViewModel vm(w.locator);
+        vm.cubit().goToStep(4);
+        vm.primary();
+        QVERIFY(std::holds_alternative<OnboardingInput>(vm.cubit().state()));
+        QVERIFY(!w.stored().onboardingDone);
+        QVERIFY(std::holds_alternative<TimerIdle>(w.locator.get<TimerEngine>().state()));
+    }
+
+    void launchAtLogin_refusedKeepsAllow()
+    {
+        World w;
+        OnboardingViewModel vm(w.locator);
+        QCOMPARE(vm.launchLine(), QStringLiteral("So I'm ready as soon as you start work."));
+        w.launch.refuse = true;
+        vm.setLaunchAtLogin(true);
+        QVERIFY(!vm.launchAtLogin());
+        QCOMPARE(vm.launchLine(), QStringLiteral("Your system did not allow this. You can try again in Settings."));
+        w.launch.refuse = false;
+        vm.setLaunchAtLogin(true);
+        QVERIFY(vm.launchAtLogin());
+        QCOMPARE(vm.launchLine(), QStringLiteral("So I'm ready as soon as you start work."));
+        QVERIFY(!w.stored().launchAtLogin);
+    }
+
+    void waterToggle_keepsItsChoices()
+    {
+        World w;
+        OnboardingViewModel vm(w.locator);
+        QCOMPARE(vm.waterGoalLabels(), QStringList({"1,500 ml", "2,000 ml", "2,500 ml", "3,000 ml"}));
+        vm.setWaterEnabled(true);
+        vm.chooseWaterInterval(2);
+        vm.chooseWaterGoal(3);
+        vm.setWaterEnabled(false);
+        QVERIFY(!vm.waterEnabled());
+        QCOMPARE(vm.waterIntervalIndex(), 2);
+        QCOMPARE(vm.waterGoalIndex(), 3);
+        vm.setWaterEnabled(true);
+        QCOMPARE(vm.waterIntervalIndex(), 2);
+        QCOMPARE(vm.waterGoalIndex(), 3);
+    }
+
+    void goToStep_isClamped_data()
+    {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<int>("step");
+        QTest::newRow("step 9") << "/onboarding?step=9" << 4;
+        QTest::newRow("step -2") << "/onboarding?step=-2" << 0;
+        QTest::newRow("step 2") << "/onboarding?step=2" << 2;
+        QTest::newRow("no step") << "/onboarding" << 0;
+        QTest::newRow("not a number") << "/onboarding?step=two" << 0;
+    }
+    void goToStep_isClamped()
+    {
+        QFETCH(QString, location);
+        QFETCH(int, step);
+        World w;
+        w.router().go(location);
+        OnboardingViewModel vm(w.locator);
+        QCOMPARE(vm.step(), step);
+    }
+
+    // --- the page ---
+
+    void page_everyStepBuilds_andFinishingLeaves()
+    {
+        QTemporaryDir dir;
+        QFile f(dir.filePath(QStringLiteral("preferences.json")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(R"({"user_name": "<b>x</b>"})");
+        f.close();
+        LocatorConfig config;
+        config.preferencesPath = f.fileName();
+        config.dataDirectory = dir.path();
+        Application app(std::move(config));
+        QVERIFY(app.start().ok());
+        QCOMPARE(app.currentPath(), QStringLiteral("/onboarding"));
+        // Any QML error on a card shows up as a warning naming its file.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/")));
+
+        auto &router = app.locator().get<AppRouter>();
+        const auto page = [&] { return app.window()->property("page").value<QQuickItem *>(); };
+        const auto item = [&](const char *name) { return page()->findChild<QQuickItem *>(QLatin1String(name)); };
+        for (int step = 0; step < 5; ++step) {
+            router.go(QStringLiteral("/onboarding?step=%1").arg(step));
+            QTRY_VERIFY(item("cardTitle"));
+            QCOMPARE(item("dots")->property("current").toInt(), step);
+            QCOMPARE(item("backButton")->isVisible(), step != 0);
+        }
+        // The name shows as typed, never as formatting.
+        QQuickItem *title = item("cardTitle");
+        QCOMPARE(title->property("text").toString(), QStringLiteral("You're all set, <b>x</b>"));
+        QCOMPARE(title->property("textFormat").toInt(), int(Qt::PlainText));
+        QQuickItem *primary = item("primaryButton");
+        QCOMPARE(primary->property("text").toString(), QStringLiteral("Let's go, <b>x</b>! 🎉"));
+
+        router.go(QStringLiteral("/onboarding?step=1"));
+        QQuickItem *name = nullptr;
+        QTRY_VERIFY((name = item("nameField")));
+        QVERIFY(name->hasFocus());
+        QCOMPARE(name->property("text").toString(), QStringLiteral("<b>x</b>"));
+
+        router.go(QStringLiteral("/onboarding?step=4"));
+        QTRY_VERIFY((primary = item("primaryButton")));
+        QVERIFY(QMetaObject::invokeMethod(primary, "clicked"));
+        QCOMPARE(app.currentPath(), QStringLiteral("/"));
+        QVERIFY(app.locator().get<SettingsRepository>().load().onboardingDone);
+    }
+};
+
+QTEST_MAIN(TestOnboarding)
+#include "tst_onboarding.moc"
