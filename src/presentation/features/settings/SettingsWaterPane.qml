@@ -44,30 +44,11 @@ Column {
         Repeater {
             // Built once: the fields keep what is typed while the presets change.
             model: pane.model.waterPresets.length
-            Column {
-                id: amount
+            AmountField {
                 required property int index
-                spacing: Theme.space.xs
-                property string error
-                OutlinedTextField {
-                    objectName: "preset" + amount.index
-                    width: Theme.control.height * 3
-                    inputMethodHints: Qt.ImhDigitsOnly
-                    validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
-                    Component.onCompleted: text = String(pane.model.waterPresets[amount.index])
-                    onTextEdited: {
-                        amount.error = pane.model.presetError(text)
-                        if (amount.error.length === 0)
-                            pane.model.setWaterPreset(amount.index, parseInt(text, 10))
-                    }
-                }
-                Text {
-                    leftPadding: Theme.space.lg
-                    text: amount.error.length > 0 ? amount.error : "ml"
-                    textFormat: Text.PlainText
-                    font: Theme.captionFont
-                    color: amount.error.length > 0 ? Theme.error : Theme.textMuted
-                }
+                objectName: "preset" + index
+                amount: pane.model.waterPresets[index]
+                onAmountEdited: ml => pane.model.setWaterPreset(index, ml)
             }
         }
     }
