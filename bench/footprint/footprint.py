@@ -12,7 +12,7 @@ folders and the timer working, then reads /proc while it runs:
 For each: CPU seconds per minute (utime + stime, children included), context
 switches per second over all threads (voluntary + involuntary), RSS, PSS and
 USS from smaps_rollup at the first minute and at the end, and the slope of RSS
-over the run. --cycles N runs N work/break cycles of 1 + 1 minutes instead and
+over the run. --cycles N runs N work/break cycles of 1 + 2 minutes instead and
 reports RSS after the first and the last. --peer CMD measures another program
 the same way (hidden only) in the same run and prints the ratios.
 
@@ -218,8 +218,9 @@ def run_situations(args, work):
     desk = Desktop(work)
     results = []
     try:
-        prefs = {"onboarding_done": True, "work_minutes": 120, "break_minutes": max(10, args.minutes + 3),
-                 "break_mode": "easy", "heads_up_enabled": False, "water_enabled": False}
+        # Nobody touches this desktop: pausing while away would stop the count.
+        prefs = {"onboarding_done": True, "work_minutes": 120, "break_minutes": 10, "break_mode": "easy",
+                 "notifications_enabled": False, "water_enabled": False, "pause_when_away": False}
         nubo = start_nubo(desk, args.nubo, work, prefs)
         desk.menu(1)  # Start
         if window_visible(desk, nubo.pid):
@@ -248,8 +249,8 @@ def run_situations(args, work):
 def run_cycles(args, work):
     desk = Desktop(work)
     try:
-        prefs = {"onboarding_done": True, "work_minutes": 1, "break_minutes": 1, "break_mode": "easy",
-                 "heads_up_enabled": False, "water_enabled": False}
+        prefs = {"onboarding_done": True, "work_minutes": 1, "break_minutes": 2, "break_mode": "easy",
+                 "notifications_enabled": False, "water_enabled": False, "pause_when_away": False}
         nubo = start_nubo(desk, args.nubo, work, prefs)
         desk.menu(1)
         if window_visible(desk, nubo.pid):
@@ -257,10 +258,10 @@ def run_cycles(args, work):
         desk.park_pointer()
         after = []
         for _ in range(args.cycles):
-            # A cycle: one minute of work, one of break, the completion's count-back.
-            time.sleep(125)
+            # A cycle: one minute of work, two of break (the shortest), the completion's count-back.
+            time.sleep(187)
             after.append(round(memory(nubo.pid)["rss"], 1))
-        return [{"situation": f"{args.cycles} work/break cycles of 1 + 1 min", "rss_after_each_mb": after,
+        return [{"situation": f"{args.cycles} work/break cycles of 1 + 2 min", "rss_after_each_mb": after,
                  "rss_first_mb": after[0], "rss_last_mb": after[-1],
                  "growth_mb": round(after[-1] - after[0], 1)}]
     finally:
