@@ -1,4 +1,5 @@
 #include "boxfixture.h"
+#include "support/processhome.h"
 
 #include "data/repositories/statsrepository.h"
 #include "data/sources/local/statsdatabase.h"
@@ -21,23 +22,15 @@ using namespace nubo::test;
 class TestStoreStartup : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
+    test::ProcessHome m_home;
+    QTemporaryDir &m_dir = m_home.dir;
 
-    QProcessEnvironment environment() const
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_DATA_HOME", m_dir.filePath("data"));
-        env.insert("XDG_CONFIG_HOME", m_dir.filePath("config"));
-        env.insert("XDG_RUNTIME_DIR", m_dir.filePath("runtime"));
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        return env;
-    }
+    QProcessEnvironment environment() const { return m_home.environment(); }
 
 private slots:
     void init()
     {
-        QDir().mkpath(m_dir.filePath("runtime"));
-        QFile::setPermissions(m_dir.filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        m_home.prepareRuntime();
     }
     void cleanup()
     {

@@ -1,6 +1,7 @@
 // Start-up failures are seen: one line on stderr and a small error dialog, then
 // exit status 1; without any display, one line and exit status 1, never an abort.
 #include "host/startupfailure.h"
+#include "support/processhome.h"
 
 #include "data/boxfixture.h"
 
@@ -39,23 +40,15 @@ QByteArray frameOfUnknownType()
 class TestHostStartup : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
+    test::ProcessHome m_home;
+    QTemporaryDir &m_dir = m_home.dir;
 
-    QProcessEnvironment environment() const
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_DATA_HOME", m_dir.filePath("data"));
-        env.insert("XDG_CONFIG_HOME", m_dir.filePath("config"));
-        env.insert("XDG_RUNTIME_DIR", m_dir.filePath("runtime"));
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        return env;
-    }
+    QProcessEnvironment environment() const { return m_home.environment(); }
 
 private slots:
     void init()
     {
-        QDir().mkpath(m_dir.filePath("runtime"));
-        QFile::setPermissions(m_dir.filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        m_home.prepareRuntime();
     }
     void cleanup()
     {
