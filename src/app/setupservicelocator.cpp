@@ -26,7 +26,6 @@
 #include "presentation/features/water/watercardcubit.h"
 #include "services/greeter.h"
 #include "services/headsupwatcher.h"
-#include "services/window/approuternavigator.h"
 #include "services/idleservice.h"
 #include "services/meetingservice.h"
 #include "services/prompttracker.h"
@@ -35,6 +34,7 @@
 #include "services/timerengine.h"
 #include "services/tray/trayservice.h"
 #include "services/waterreminderservice.h"
+#include "services/window/screensgateway.h"
 #include "services/window/windowservice.h"
 
 #include <QtGlobal>
@@ -132,17 +132,14 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
     // The one window and the tray item.
     WindowManager *windowManager = config.windowManager;
     MenuBarItem *menuBarItem = config.menuBarItem;
-    // The service sees the router through a navigator that lives as long as the builder.
-    auto navigator = std::make_shared<std::unique_ptr<AppRouterNavigator>>();
     locator.registerLazySingleton<WindowService>(
-        [channels, ownChannels, navigator, windowManager, menuBarItem,
-         uptime = config.uptime](ServiceLocator &l) {
+        [channels, ownChannels, windowManager, menuBarItem, uptime = config.uptime](ServiceLocator &l) {
             if (!windowManager || !menuBarItem)
                 qFatal("WindowService: no window manager or tray item was given");
-            *navigator = std::make_unique<AppRouterNavigator>(l.get<AppRouter>());
-            return std::make_unique<WindowService>(l.get<TimerEngine>(), **navigator, l.get<SettingsRepository>(),
-                                                   l.get<WaterReminderService>(), *windowManager, *menuBarItem,
-                                                   *channels, uptime);
+            return std::make_unique<WindowService>(l.get<TimerEngine>(), l.get<AppRouter>(),
+                                                   l.get<SettingsRepository>(), l.get<WaterReminderService>(),
+                                                   *windowManager, *menuBarItem,
+                                                   std::make_unique<PlatformScreensGateway>(*channels), uptime);
         });
     locator.registerLazySingleton<TrayService>([menuBarItem](ServiceLocator &l) {
         return std::make_unique<TrayService>(l.get<TimerEngine>(), l.get<WindowService>(), l.get<MeetingService>(),

@@ -37,7 +37,6 @@ public:
 
     [[nodiscard]] size_t size() const { return m_ints.size() + m_texts.size(); }
     [[nodiscard]] qint64 counter() const { return m_counter; }
-    void setCounter(qint64 counter) { m_counter = counter; }
     [[nodiscard]] quint64 deleted() const { return m_deleted; }
     void resetDeleted() { m_deleted = 0; }
 

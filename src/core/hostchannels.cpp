@@ -27,11 +27,6 @@ void HostChannels::removeHandler(const QString &channel)
     m_handlers.remove(channel);
 }
 
-bool HostChannels::hasHandler(const QString &channel) const
-{
-    return m_handlers.contains(channel);
-}
-
 ChannelReply HostChannels::call(const QString &channel, const QString &method, QVariantMap arguments) const
 {
     const auto it = m_handlers.constFind(channel);

@@ -39,7 +39,6 @@ public:
 
     void setHandler(const QString &channel, Handler handler);
     void removeHandler(const QString &channel);
-    [[nodiscard]] bool hasHandler(const QString &channel) const;
 
     /// Arguments are passed by value: the handler gets its own copy.
     ChannelReply call(const QString &channel, const QString &method, QVariantMap arguments = {}) const;
@@ -55,5 +54,19 @@ inline const QString meeting = QStringLiteral("nubo/meeting");
 inline const QString screens = QStringLiteral("nubo/screens");
 inline const QString launchAtStartup = QStringLiteral("launch_at_startup");
 } // namespace channel
+
+/// The channels' method names, shared by the library's callers and the host's handlers.
+namespace channelmethod {
+inline const QString getIdleSeconds = QStringLiteral("getIdleSeconds");
+inline const QString playChime = QStringLiteral("playChime");
+inline const QString getMediaActivity = QStringLiteral("getMediaActivity");
+inline const QString coverOtherScreens = QStringLiteral("coverOtherScreens");
+inline const QString uncoverScreens = QStringLiteral("uncoverScreens");
+inline const QString clampToScreen = QStringLiteral("clampToScreen");
+inline const QString trayYCorrection = QStringLiteral("trayYCorrection");
+inline const QString updateMirror = QStringLiteral("updateMirror");
+inline const QString launchAtStartupIsEnabled = QStringLiteral("launchAtStartupIsEnabled");
+inline const QString launchAtStartupSetEnabled = QStringLiteral("launchAtStartupSetEnabled");
+} // namespace channelmethod
 
 } // namespace nubo

@@ -73,6 +73,16 @@ struct Describer {
 
 } // namespace
 
+QString stateName(const TimerState &s)
+{
+    static constexpr const char *names[] = {
+        "TimerIdle",    "TimerWorking", "TimerWarning",       "TimerPaused",      "TimerIdlePaused",  "TimerSnoozed",
+        "TimerCatchUp", "TimerOnBreak", "TimerBreakComplete", "TimerSteppedAway", "TimerWelcomeBack",
+    };
+    static_assert(std::size(names) == std::variant_size_v<TimerState>);
+    return QString::fromLatin1(names[s.index()]);
+}
+
 QString describe(const TimerState &s)
 {
     return std::visit(Describer{}, s);

@@ -103,6 +103,9 @@ template <typename S>
 /// True for a TimerWarning with nothing remaining.
 [[nodiscard]] bool isBreakHeld(const TimerState &s);
 
+/// The member's name ("TimerWorking").
+[[nodiscard]] QString stateName(const TimerState &s);
+
 /// The member's name ("TimerWorking") and fields, for logs and test output.
 [[nodiscard]] QString describe(const TimerState &s);
 

@@ -8,7 +8,7 @@ namespace nubo {
 
 Result<Duration> PlatformIdleTimeSource::idleTime()
 {
-    const auto reply = m_channels.call(channel::idle, QStringLiteral("getIdleSeconds"));
+    const auto reply = m_channels.call(channel::idle, channelmethod::getIdleSeconds);
     if (!reply.isSuccess())
         return Error{reply.describe()};
     if (reply.value.isNull())

@@ -6,7 +6,7 @@ namespace nubo {
 
 Result<bool> PlatformLaunchAtLoginGateway::isEnabled()
 {
-    const auto reply = m_channels.call(channel::launchAtStartup, QStringLiteral("launchAtStartupIsEnabled"));
+    const auto reply = m_channels.call(channel::launchAtStartup, channelmethod::launchAtStartupIsEnabled);
     if (!reply.isSuccess())
         return Error{reply.describe()};
     if (reply.value.typeId() != QMetaType::Bool)
@@ -21,7 +21,7 @@ Status PlatformLaunchAtLoginGateway::setEnabled(bool on)
         return current.error();
     if (current.value() == on)
         return ok();
-    const auto reply = m_channels.call(channel::launchAtStartup, QStringLiteral("launchAtStartupSetEnabled"),
+    const auto reply = m_channels.call(channel::launchAtStartup, channelmethod::launchAtStartupSetEnabled,
                                        {{QStringLiteral("setEnabledValue"), on}});
     if (!reply.isSuccess())
         return Error{reply.describe()};

@@ -6,7 +6,7 @@ namespace nubo {
 
 Result<MediaActivity> PlatformMediaActivitySource::read()
 {
-    const auto reply = m_channels.call(channel::meeting, QStringLiteral("getMediaActivity"));
+    const auto reply = m_channels.call(channel::meeting, channelmethod::getMediaActivity);
     if (!reply.isSuccess())
         return Error{reply.describe()};
     const QVariantMap map = reply.value.toMap();

@@ -34,7 +34,7 @@ void SoundService::chime()
 
 Status SoundService::platformChime(HostChannels &channels)
 {
-    const auto reply = channels.call(channel::system, QStringLiteral("playChime"));
+    const auto reply = channels.call(channel::system, channelmethod::playChime);
     if (!reply.isSuccess())
         return Error{reply.describe()};
     if (reply.value != QVariant(true))

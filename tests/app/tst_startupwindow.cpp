@@ -25,7 +25,7 @@ private slots:
         QTest::addColumn<bool>("trayAvailable");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QStringList>("popover");
-        const QStringList timerPage{"setTitleBarHidden buttons=true", "setAlwaysOnTop false", "setResizable false",
+        const QStringList timerPage{"setWindowButtonsVisible true", "setAlwaysOnTop false", "setResizable false",
                                     "setSize 360x600", "center", "show", "focus"};
         QTest::newRow("first start") << QByteArray("{}") << true << "/onboarding"
                                      << QStringList({"setSize 720x560", "center", "show", "focus"});
@@ -56,11 +56,11 @@ private slots:
         Application app(config);
         const Status st = app.start();
         QVERIFY2(st.ok(), st.ok() ? "" : qPrintable(st.error().message));
-        const QStringList init{"ensureInitialized", "waitUntilReadyToShow 360x600 skipTaskbar=1",
+        const QStringList init{"ensureInitialized", "prepareToShow 360x600 skipTaskbar=1",
                                "setResizable false", "setAlwaysOnTop true", "hide", "setPreventClose true"};
         QCOMPARE(*window.log, init + popover);
         QCOMPARE(tray.icons.first(), "assets/tray/base_1.png");
-        QCOMPARE(tray.listeners.size(), std::size_t(1));
+        QCOMPARE(tray.heardSignals(), 3);
         QCOMPARE(app.currentPath(), path);
         // The engine waits for the user.
         QVERIFY(holds<TimerIdle>(app.locator().get<TimerEngine>().state()));

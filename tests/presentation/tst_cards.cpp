@@ -99,7 +99,7 @@ struct World {
     {
         engine().stop();
         settle();
-        window.emitEvent(windowevent::leaveFullScreen);
+        emit window.leftFullScreen();
         settle();
     }
     /// A held break released: thirty seconds of catch-up.

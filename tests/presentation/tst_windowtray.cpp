@@ -3,13 +3,13 @@
 // and the menu built from the tray service's items.
 #include "presentation/tray/systemtraymenubaritem.h"
 #include "presentation/window/quickwindowmanager.h"
-#include "services/window/approuternavigator.h"
 #include "services/tray/trayservice.h"
 #include "services/windowrig.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QtTest>
 
@@ -19,27 +19,18 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class EventRecorder final : public WindowEventListener {
-public:
-    QStringList events;
-    void onWindowEvent(const QString &event) override { events << event; }
-};
-
-class ClickRecorder final : public MenuBarListener {
-public:
-    QStringList keys;
-    void onTrayIconMouseDown() override { keys << "left"; }
-    void onTrayIconRightMouseDown() override { keys << "right"; }
-    void onTrayMenuItemClick(const MenuItem &item) override { keys << item.key; }
-};
-
 /// The window service over a real window; everything else is the test rig's.
 struct RealWindow {
     QQuickWindow window;
     QuickWindowManager manager;
     WindowRig rig;
-    WindowService service{rig.engine, rig.router, rig.engineRig.settings, rig.water, manager, rig.tray,
-                          rig.channels};
+    WindowService service{rig.engine,
+                          *rig.router,
+                          rig.engineRig.settings,
+                          rig.water,
+                          manager,
+                          rig.tray,
+                          std::make_unique<PlatformScreensGateway>(rig.channels)};
     RealWindow() { manager.setWindow(&window); }
 };
 
@@ -114,8 +105,13 @@ private slots:
         auto &settings = rig.engineRig.settings;
         rig.engineRig.store->values[prefkey::onboardingDone] = false;
         auto router = AppRouter::create([&settings] { return settings.load().onboardingDone; });
-        AppRouterNavigator navigator(*router);
-        WindowService service{rig.engine, navigator, settings, rig.water, rig.window, rig.tray, rig.channels};
+        WindowService service{rig.engine,
+                              *router,
+                              settings,
+                              rig.water,
+                              rig.window,
+                              rig.tray,
+                              std::make_unique<PlatformScreensGateway>(rig.channels)};
         QVERIFY(service.init().ok());
         QVERIFY(service.showPopover(std::nullopt, "/").ok());
         WindowRig::settle();
@@ -124,7 +120,7 @@ private slots:
 
         // The router keeps everything on onboarding until it is done.
         router->go("/stats");
-        QCOMPARE(navigator.currentPath(), "/onboarding");
+        QCOMPARE(router->path(), "/onboarding");
         QVERIFY(settings.save(settings.load().copyWith({.onboardingDone = true})).ok());
         rig.log.clear();
         router->go("/");
@@ -138,14 +134,16 @@ private slots:
         QQuickWindow window;
         QuickWindowManager manager;
         manager.setWindow(&window);
-        EventRecorder events;
-        manager.addListener(&events);
+        QStringList events;
+        QObject::connect(&manager, &WindowManager::blurred, [&] { events << "blurred"; });
+        QObject::connect(&manager, &WindowManager::closeRequested, [&] { events << "closeRequested"; });
+        QObject::connect(&manager, &WindowManager::leftFullScreen, [&] { events << "leftFullScreen"; });
         QVERIFY(manager.setPreventClose(true).ok());
         QVERIFY(manager.show().ok());
 
         window.close();
         QVERIFY(window.isVisible());
-        QCOMPARE(events.events, QStringList({"close"}));
+        QCOMPARE(events, QStringList({"closeRequested"}));
 
         // A page of fixed size still grows to the whole screen for a break.
         QVERIFY(manager.setResizable(false).ok());
@@ -154,7 +152,7 @@ private slots:
         QVERIFY(manager.isFullScreen());
         QTRY_COMPARE(window.size(), window.screen()->geometry().size());
         QVERIFY(manager.setFullScreen(false).ok());
-        QTRY_COMPARE(events.events, QStringList({"close", "leave-full-screen"}));
+        QTRY_COMPARE(events, QStringList({"closeRequested", "leftFullScreen"}));
         QVERIFY(!manager.isFullScreen());
 
         QVERIFY(manager.minimize().ok());
@@ -163,10 +161,10 @@ private slots:
         QVERIFY(manager.isVisible());
     }
 
-    void window_withoutWindow_failsPlainly()
+    void window_withoutWindow_failsToInitialize()
     {
         QuickWindowManager manager;
-        const Status st = manager.show();
+        const Status st = manager.ensureInitialized();
         QVERIFY(!st.ok());
         QCOMPARE(st.error().message, "no window");
     }
@@ -174,8 +172,7 @@ private slots:
     void trayItem_buildsTheMenuFromItems_andReportsClicks()
     {
         SystemTrayMenuBarItem item;
-        ClickRecorder clicks;
-        item.addListener(&clicks);
+        QSignalSpy entries(&item, &MenuBarItem::entryTriggered);
         QVERIFY(item.setContextMenu(TrayService::buildMenu(TimerWorking{100s}, true)).ok());
 
         const auto actions = item.menu()->actions();
@@ -193,7 +190,9 @@ private slots:
 
         actions[9]->trigger();
         sub->actions()[1]->trigger();
-        QCOMPARE(clicks.keys, QStringList({"stats", "away_30"}));
+        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries.at(0).at(0).toString(), "stats");
+        QCOMPARE(entries.at(1).at(0).toString(), "away_30");
 
         // Rebuilt for a break: entries disabled, old actions gone.
         QVERIFY(item.setContextMenu(TrayService::buildMenu(TimerOnBreak{}, false)).ok());

@@ -41,13 +41,6 @@ const MenuItem *find(const std::vector<MenuItem> &menu, const QString &key)
     return nullptr;
 }
 
-MenuItem menuItem(const QString &key)
-{
-    MenuItem m;
-    m.key = key;
-    return m;
-}
-
 } // namespace
 
 class TestTrayService : public QObject {
@@ -197,7 +190,7 @@ private slots:
         QCOMPARE(item.icons, QStringList({"assets/tray/base_1.png", "assets/tray/base_1.png"}));
         QCOMPARE(item.titles, QStringList({""}));
         QCOMPARE(item.menus.size(), std::size_t(1));
-        QCOMPARE(item.listeners.size(), std::size_t(1));
+        QCOMPARE(item.heardSignals(), 3);
 
         rig.engine.start();
         rig.settle();
@@ -294,7 +287,7 @@ private slots:
             rig.engine.start();
         if (setup == "paused")
             rig.engine.pause();
-        rig.tray.onTrayMenuItemClick(menuItem(key));
+        rig.tray.onEntryTriggered(key);
         QCOMPARE(describe(rig.engine.state()), after);
     }
 
@@ -308,20 +301,20 @@ private slots:
 
         for (const auto &[key, path] : {std::pair{"settings", "/settings"}, std::pair{"stats", "/stats"},
                                         std::pair{"away_custom", "/step-away"}}) {
-            rig.tray.onTrayMenuItemClick(menuItem(key));
-            QCOMPARE(rig.router.path, path);
+            emit item.entryTriggered(key);
+            QCOMPARE(rig.router->path(), path);
             QVERIFY(rig.window.isVisible());
         }
 
-        rig.tray.onTrayMenuItemClick(menuItem("dnd"));
+        emit item.entryTriggered("dnd");
         QVERIFY(rig.meeting.status().doNotDisturb);
-        rig.tray.onTrayMenuItemClick(menuItem("dnd"));
+        emit item.entryTriggered("dnd");
         QVERIFY(!rig.meeting.status().doNotDisturb);
 
-        rig.tray.onTrayMenuItemClick(menuItem("quit"));
+        emit item.entryTriggered("quit");
         QCOMPARE(rig.exitCode, 0);
         QVERIFY(item.destroyed);
-        QVERIFY(item.listeners.empty());
+        QCOMPARE(item.heardSignals(), 0);
         QVERIFY(!rig.tray.animationTimer().isActive());
         // Nothing follows the engine any more.
         const auto titles = item.titles.size();
@@ -338,10 +331,10 @@ private slots:
         FakeMenuBarItem &item = rig.WindowRig::tray;
         item.rect = QRectF(1800, 0, 24, 24);
 
-        item.listeners.front()->onTrayIconMouseDown();
+        emit item.activated();
         QVERIFY(rig.window.isVisible());
-        QCOMPARE(rig.router.path, "/");
-        item.listeners.front()->onTrayIconMouseDown(); // focused: closes
+        QCOMPARE(rig.router->path(), "/");
+        emit item.activated(); // focused: closes
         QVERIFY(!rig.window.isVisible());
 
         rig.engine.start();
@@ -351,10 +344,10 @@ private slots:
         rig.settle();
         QVERIFY(holds<TimerCatchUp>(rig.engine.state()));
         QVERIFY(rig.service.hide().ok());
-        item.listeners.front()->onTrayIconMouseDown();
-        QCOMPARE(rig.router.path, "/catch-up");
+        emit item.activated();
+        QCOMPARE(rig.router->path(), "/catch-up");
 
-        item.listeners.front()->onTrayIconRightMouseDown();
+        emit item.contextMenuRequested();
         QCOMPARE(item.popUps, 1);
     }
 
@@ -371,7 +364,7 @@ private slots:
 
         QVERIFY(rig.service.showPopover(std::nullopt, "/").ok());
         rig.log.clear();
-        rig.window.emitEvent(windowevent::close);
+        emit rig.window.closeRequested();
         rig.settle();
         QVERIFY(rig.window.minimized);
         QVERIFY(!rig.log.contains("hide"));

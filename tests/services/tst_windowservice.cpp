@@ -12,7 +12,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QStringList toCardMode{"setTitleBarHidden buttons=false", "setResizable false", "setAlwaysOnTop true"};
+const QStringList toCardMode{"setWindowButtonsVisible false", "setResizable false", "setAlwaysOnTop true"};
 const QStringList headsUpCard{"go /heads-up", "setSize 440x150", "alignTopRight", "showInactive"};
 
 WindowService::Restore restoreOf(const QString &path, const QRectF &bounds)
@@ -31,15 +31,17 @@ private slots:
     {
         WindowRig rig;
         QVERIFY(rig.service.init().ok());
-        QCOMPARE(rig.log, QStringList({"ensureInitialized", "waitUntilReadyToShow 360x600 skipTaskbar=1",
-                                       "setResizable false", "setAlwaysOnTop true", "hide", "setPreventClose true"}));
+        QCOMPARE(rig.log, QStringList({"ensureInitialized", "prepareToShow 360x600 skipTaskbar=1", "setResizable false",
+                                       "setAlwaysOnTop true", "hide", "setPreventClose true"}));
         QVERIFY(!rig.window.isVisible());
         rig.log.clear();
 
         QVERIFY(rig.service.showPopover(std::nullopt, "/").ok());
-        QCOMPARE(rig.log, QStringList({"go /", "setTitleBarHidden buttons=true", "setAlwaysOnTop false",
-                                       "setResizable false", "setSize 360x600", "screens clampToScreen", "center",
-                                       "screens clampToScreen", "show", "focus"}));
+        // The router already stands on "/": only a change of location is logged.
+        QCOMPARE(rig.router->path(), "/");
+        QCOMPARE(rig.log, QStringList({"setWindowButtonsVisible true", "setAlwaysOnTop false", "setResizable false",
+                                       "setSize 360x600", "screens clampToScreen", "center", "screens clampToScreen",
+                                       "show", "focus"}));
         QVERIFY(rig.service.mainMode());
         QVERIFY(rig.window.isFocused());
     }
@@ -85,13 +87,13 @@ private slots:
         QCOMPARE(rig.log, QStringList({"go /", "screens uncoverScreens", "setFullScreen false"}));
         rig.log.clear();
 
-        rig.window.emitEvent(windowevent::leaveFullScreen);
+        emit rig.window.leftFullScreen();
         rig.settle();
-        QCOMPARE(rig.log, QStringList({"setSize 360x600", "setResizable false", "go /",
-                                       "setTitleBarHidden buttons=true", "setAlwaysOnTop false", "setResizable false",
-                                       "setSize 360x600", "screens clampToScreen",
-                                       QStringLiteral("setBounds %1,%2 360x600").arg(popover.x()).arg(popover.y()),
-                                       "screens clampToScreen", "showInactive"}));
+        QCOMPARE(rig.log,
+                 QStringList({"setSize 360x600", "setResizable false", "setWindowButtonsVisible true",
+                              "setAlwaysOnTop false", "setResizable false", "setSize 360x600", "screens clampToScreen",
+                              QStringLiteral("setBounds %1,%2 360x600").arg(popover.x()).arg(popover.y()),
+                              "screens clampToScreen", "showInactive"}));
         QVERIFY(!rig.service.inBreak());
         QVERIFY(rig.service.mainMode());
         QVERIFY(!rig.service.restore());
@@ -110,7 +112,7 @@ private slots:
         rig.engine.skipBreak();
         rig.settle();
         QCOMPARE(rig.log.mid(0, 5), QStringList({"go /", "screens uncoverScreens", "setSize 360x600",
-                                                 "setResizable false", "go /"}));
+                                                 "setResizable false", "setWindowButtonsVisible true"}));
         QVERIFY(rig.log.contains("showInactive"));
         QVERIFY(!rig.log.contains("setFullScreen false"));
     }
@@ -126,7 +128,7 @@ private slots:
         rig.engine.skipBreak();
         rig.settle();
         rig.log.clear();
-        rig.window.emitEvent(windowevent::leaveFullScreen);
+        emit rig.window.leftFullScreen();
         rig.settle();
         QVERIFY(rig.log.contains("hide"));
         QVERIFY(!rig.window.isVisible());
@@ -150,9 +152,9 @@ private slots:
         QCOMPARE(rig.service.restore(), restoreOf("/stats", stats));
         rig.engine.skipBreak();
         rig.settle();
-        rig.window.emitEvent(windowevent::leaveFullScreen);
+        emit rig.window.leftFullScreen();
         rig.settle();
-        QCOMPARE(rig.router.path, "/stats");
+        QCOMPARE(rig.router->path(), "/stats");
         QCOMPARE(rig.window.rect, stats);
     }
 
@@ -173,7 +175,7 @@ private slots:
         WindowRig rig;
         rig.startOnTimerPage();
         if (blurredMsAgo >= 0) {
-            rig.window.emitEvent(windowevent::blur);
+            rig.window.blur();
             rig.uptime.awake += std::chrono::milliseconds(blurredMsAgo);
         }
         rig.window.focused = focused;
@@ -200,7 +202,8 @@ private slots:
         rig.settle();
         rig.log.clear();
         QVERIFY(rig.service.togglePopover(QRectF(1800, 0, 24, 24)).ok());
-        QCOMPARE(rig.log.first(), "go /");
+        QCOMPARE(rig.router->path(), "/");
+        QCOMPARE(rig.log.first(), "setWindowButtonsVisible true");
         QVERIFY(rig.window.isVisible());
         QVERIFY(rig.service.mainMode());
     }
@@ -265,7 +268,7 @@ private slots:
         rig.settle();
         QVERIFY(isBreakHeld(rig.engine.state()));
         QVERIFY(!rig.service.headsUpShown());
-        QCOMPARE(rig.router.path, "/");
+        QCOMPARE(rig.router->path(), "/");
         QVERIFY(!rig.window.isVisible());
     }
 
@@ -284,7 +287,7 @@ private slots:
 
         QVERIFY(rig.service.dismissHeadsUp().ok());
         rig.settle();
-        QCOMPARE(rig.log, QStringList({"go /settings", "setTitleBarHidden buttons=true", "setAlwaysOnTop false",
+        QCOMPARE(rig.log, QStringList({"go /settings", "setWindowButtonsVisible true", "setAlwaysOnTop false",
                                        "setResizable true", "setSize 800x600", "screens clampToScreen",
                                        "setBounds 100,120 900x700", "screens clampToScreen", "showInactive"}));
         QCOMPARE(rig.window.rect, QRectF(100, 120, 900, 700));
@@ -298,7 +301,7 @@ private slots:
         rig.engine.start();
         rig.engineRig.tick(60);
         rig.settle();
-        rig.window.emitEvent(windowevent::blur);
+        rig.window.blur();
         rig.settle();
         QVERIFY(!rig.service.headsUpShown());
         QVERIFY(!rig.window.isVisible());
@@ -376,7 +379,7 @@ private slots:
         rig.engine.start();
         rig.engineRig.tick(60);
         rig.settle();
-        rig.window.emitEvent(windowevent::close);
+        emit rig.window.closeRequested();
         rig.settle();
         QVERIFY2(log.contains("WindowService task failed: alignTopRight refused\n    at WindowService.showHeadsUp"),
                  qPrintable(log.lines().join('|')));
@@ -391,11 +394,11 @@ private slots:
         QVERIFY(rig.service.init().ok());
         QVERIFY(rig.service.showPopover(std::nullopt, "/").ok());
         rig.settle();
-        QCOMPARE(rig.router.path, "/onboarding");
+        QCOMPARE(rig.router->path(), "/onboarding");
         QVERIFY(rig.window.isVisible());
 
         rig.engineRig.store->values[prefkey::onboardingDone] = true;
-        rig.router.go("/");
+        rig.router->go("/");
         rig.settle();
         QVERIFY(!rig.window.isVisible());
         QVERIFY(rig.log.contains("hide"));
@@ -405,12 +408,12 @@ private slots:
     {
         WindowRig rig;
         rig.startOnTimerPage();
-        rig.router.go("/settings");
+        rig.router->go("/settings");
         rig.settle();
         QCOMPARE(rig.log, QStringList({"go /settings", "setResizable true", "setSize 800x600", "screens clampToScreen",
                                        "center", "screens clampToScreen"}));
         rig.log.clear();
-        rig.router.go("/");
+        rig.router->go("/");
         rig.settle();
         QCOMPARE(rig.log, QStringList({"go /", "setResizable false", "setSize 360x600", "screens clampToScreen",
                                        "center", "screens clampToScreen"}));
@@ -450,7 +453,7 @@ private slots:
         QVERIFY(!rig.service.waterShown());
         QVERIFY(rig.log.isEmpty());
 
-        rig.router.go("/");
+        rig.router->go("/");
         rig.settle();
         QVERIFY(rig.service.waterShown());
         QVERIFY(!rig.service.waterWaiting());
@@ -475,7 +478,7 @@ private slots:
         QVERIFY(rig.service.togglePopover(rig.service.trayBounds()).ok());
         QVERIFY(rig.service.waterWaiting());
         QVERIFY(!rig.service.waterShown());
-        QCOMPARE(rig.router.path, "/");
+        QCOMPARE(rig.router->path(), "/");
 
         // Closing the prompt elsewhere clears the wait.
         rig.water.set(false);
@@ -495,7 +498,7 @@ private slots:
         rig.settle();
         QVERIFY(rig.service.waterShown());
         QVERIFY(rig.window.isVisible());
-        QCOMPARE(rig.router.path, "/water");
+        QCOMPARE(rig.router->path(), "/water");
     }
 
     void closeButton_goesBackToTimerAndHides()
@@ -505,7 +508,7 @@ private slots:
         QVERIFY(rig.service.showPopover(std::nullopt, "/stats").ok());
         rig.settle();
         rig.log.clear();
-        rig.window.emitEvent(windowevent::close);
+        emit rig.window.closeRequested();
         rig.settle();
         QCOMPARE(rig.log.mid(0, 2), QStringList({"go /", "hide"}));
         QVERIFY(!rig.window.isVisible());
@@ -518,7 +521,7 @@ private slots:
         QVERIFY(rig.service.keepInTaskbar().ok());
         QVERIFY(!rig.window.skipTaskbar);
         rig.log.clear();
-        rig.window.emitEvent(windowevent::close);
+        emit rig.window.closeRequested();
         rig.settle();
         QVERIFY(rig.log.contains("minimize"));
         QVERIFY(!rig.log.contains("hide"));

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "core/hostchannels.h"
+#include "core/route/approuter.h"
 #include "enginerig.h"
+#include "services/window/screensgateway.h"
 #include "services/window/waterprompts.h"
 #include "services/window/windowservice.h"
 #include "support/fakemenubaritem.h"
-#include "support/fakerouter.h"
 #include "support/fakewindowmanager.h"
 
 #include <QCoreApplication>
@@ -27,8 +28,9 @@ public:
     Broadcast<bool> changes;
 };
 
-/// A window service on a real engine, with a fake window, router, tray item and
-/// screens channel that all write to one log, and a clock the test moves.
+/// A window service on a real engine and router, with a fake window, tray item
+/// and screens channel. The window, the channel and every change of location
+/// ("go /settings") write to one log; the test moves the clock.
 class WindowRig {
 public:
     explicit WindowRig(int workMinutes = 2, int breakMinutes = 2) : engineRig(workMinutes, breakMinutes)
@@ -40,6 +42,9 @@ public:
                 return ChannelReply::success(trayCorrection);
             return screensReply;
         });
+        router->go(QStringLiteral("/"));
+        QObject::connect(router.get(), &AppRouter::locationChanged,
+                         [this](const QString &location) { log.append(QStringLiteral("go ") + location); });
     }
 
     /// Runs posted work (broadcasts and the window service's queue) to the end.
@@ -61,7 +66,7 @@ public:
     QStringList log;
     EngineRig engineRig;
     TimerEngine &engine = engineRig.engine;
-    FakeRouter router{&log};
+    std::unique_ptr<AppRouter> router = AppRouter::create([this] { return engineRig.settings.load().onboardingDone; });
     FakeWaterPrompts water;
     FakeWindowManager window{&log};
     FakeMenuBarItem tray;
@@ -69,7 +74,13 @@ public:
     QVariant trayCorrection = 0.0;
     ChannelReply screensReply = ChannelReply::success();
     Uptime uptime{std::chrono::hours(1), std::chrono::hours(1)};
-    WindowService service{engine,  router,   engineRig.settings, water, window, tray, channels,
+    WindowService service{engine,
+                          *router,
+                          engineRig.settings,
+                          water,
+                          window,
+                          tray,
+                          std::make_unique<PlatformScreensGateway>(channels),
                           [this] { return uptime; }};
 };
 

@@ -2,14 +2,15 @@
 
 #include "services/tray/menubaritem.h"
 
+#include <QMetaMethod>
 #include <QStringList>
 
-#include <algorithm>
 #include <vector>
 
 namespace nubo::test {
 
-/// A tray item in memory: keeps what it was given and counts the sends.
+/// A tray item in memory: keeps what it was given and counts the sends. The test
+/// plays presses and chosen entries by emitting its signals.
 class FakeMenuBarItem final : public MenuBarItem {
 public:
     bool available = true;
@@ -22,7 +23,14 @@ public:
     std::vector<std::vector<MenuItem>> menus;
     int popUps = 0;
     bool destroyed = false;
-    std::vector<MenuBarListener *> listeners;
+
+    /// How many of the three signals (presses, menu requests, entries) someone hears.
+    [[nodiscard]] int heardSignals() const
+    {
+        return int(isSignalConnected(QMetaMethod::fromSignal(&MenuBarItem::activated)))
+               + int(isSignalConnected(QMetaMethod::fromSignal(&MenuBarItem::contextMenuRequested)))
+               + int(isSignalConnected(QMetaMethod::fromSignal(&MenuBarItem::entryTriggered)));
+    }
 
     [[nodiscard]] bool isAvailable() const override { return available; }
     Status setTitle(const QString &title) override
@@ -51,8 +59,6 @@ public:
             return Error{boundsError};
         return rect;
     }
-    void addListener(MenuBarListener *l) override { listeners.push_back(l); }
-    void removeListener(MenuBarListener *l) override { std::erase(listeners, l); }
     Status destroy() override
     {
         destroyed = true;

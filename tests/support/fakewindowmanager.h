@@ -5,14 +5,13 @@
 #include <QRectF>
 #include <QStringList>
 
-#include <algorithm>
-#include <vector>
-
 namespace nubo::test {
 
 /// A window in memory that writes every operation it is asked for to `log`
 /// ("setSize 360x600", "show", ...). Queries are not logged. One operation name
 /// can be made to fail. The display is 1920 × 1080 with a 24-point panel on top.
+/// The test plays the window's own events by emitting its signals (`blur()` also
+/// drops the focus).
 class FakeWindowManager final : public WindowManager {
 public:
     explicit FakeWindowManager(QStringList *sharedLog = nullptr) : log(sharedLog ? sharedLog : &ownLog) {}
@@ -32,33 +31,27 @@ public:
     bool preventClose = false;
     bool windowButtonsVisible = false;
     QRectF rect{0, 0, 800, 600};
-    std::vector<WindowEventListener *> listeners;
 
-    void emitEvent(const QString &event)
+    void blur()
     {
-        if (event == windowevent::blur)
-            focused = false;
-        const auto copy = listeners;
-        for (auto *l : copy)
-            l->onWindowEvent(event);
+        focused = false;
+        emit blurred();
     }
 
     Status ensureInitialized() override { return op(QStringLiteral("ensureInitialized")); }
-    void addListener(WindowEventListener *l) override { listeners.push_back(l); }
-    void removeListener(WindowEventListener *l) override { std::erase(listeners, l); }
-    Status waitUntilReadyToShow(const ReadyOptions &o, const std::function<Status()> &ready) override
+    Status prepareToShow(const ReadyOptions &o) override
     {
-        if (Status st = op(QStringLiteral("waitUntilReadyToShow %1 skipTaskbar=%2").arg(size(o.size)).arg(o.skipTaskbar)); !st)
+        if (Status st = op(QStringLiteral("prepareToShow %1 skipTaskbar=%2").arg(size(o.size)).arg(o.skipTaskbar)); !st)
             return st;
         rect.setSize(o.size);
         skipTaskbar = o.skipTaskbar;
         windowButtonsVisible = o.windowButtonsVisible;
-        return ready();
+        return ok();
     }
     Status setPreventClose(bool on) override { return set(preventClose, on, QStringLiteral("setPreventClose")); }
-    Status setTitleBarHidden(bool buttons) override
+    Status setWindowButtonsVisible(bool on) override
     {
-        return set(windowButtonsVisible, buttons, QStringLiteral("setTitleBarHidden buttons="), true);
+        return set(windowButtonsVisible, on, QStringLiteral("setWindowButtonsVisible"));
     }
     Status setResizable(bool on) override { return set(resizable, on, QStringLiteral("setResizable")); }
     Status setAlwaysOnTop(bool on) override { return set(alwaysOnTop, on, QStringLiteral("setAlwaysOnTop")); }
@@ -154,10 +147,10 @@ private:
             return Error{QStringLiteral("%1 refused").arg(failOn)};
         return ok();
     }
-    Status set(bool &field, bool on, const QString &name, bool glued = false)
+    Status set(bool &field, bool on, const QString &name)
     {
         const QString value = on ? QStringLiteral("true") : QStringLiteral("false");
-        if (Status st = op(glued ? name + value : name + u' ' + value); !st)
+        if (Status st = op(name + u' ' + value); !st)
             return st;
         field = on;
         return ok();

@@ -115,7 +115,7 @@ std::optional<quint64> IdleChannel::idleMilliseconds()
 
 ChannelReply IdleChannel::handle(const QString &method, const QVariantMap &)
 {
-    if (method != u"getIdleSeconds")
+    if (method != channelmethod::getIdleSeconds)
         return ChannelReply::notImplemented();
     const auto ms = idleMilliseconds();
     if (!ms)

@@ -4,9 +4,9 @@ namespace nubo::host {
 
 ChannelReply LaunchChannel::handle(const QString &method, const QVariantMap &arguments)
 {
-    if (method == u"launchAtStartupIsEnabled")
+    if (method == channelmethod::launchAtStartupIsEnabled)
         return ChannelReply::success(m_entry.isEnabled());
-    if (method == u"launchAtStartupSetEnabled") {
+    if (method == channelmethod::launchAtStartupSetEnabled) {
         // Only a real boolean true enables; anything else disables.
         const QVariant value = arguments.value(QStringLiteral("setEnabledValue"));
         const bool enable = value.typeId() == QMetaType::Bool && value.toBool();

@@ -140,7 +140,7 @@ bool microphoneInUse()
 
 ChannelReply MeetingChannel::handle(const QString &method, const QVariantMap &)
 {
-    if (method != u"getMediaActivity")
+    if (method != channelmethod::getMediaActivity)
         return ChannelReply::notImplemented();
     return ChannelReply::success(QVariantMap{{QStringLiteral("camera"), m_camera.inUse()},
                                              {QStringLiteral("microphone"), microphoneInUse()}});

@@ -83,22 +83,22 @@ void ScreensChannel::setApplicationWindow(QWindow *window)
 
 ChannelReply ScreensChannel::handle(const QString &method, const QVariantMap &arguments)
 {
-    if (method == u"coverOtherScreens") {
+    if (method == channelmethod::coverOtherScreens) {
         coverOtherScreens();
         return ChannelReply::success();
     }
-    if (method == u"uncoverScreens") {
+    if (method == channelmethod::uncoverScreens) {
         uncoverScreens();
         return ChannelReply::success();
     }
-    if (method == u"clampToScreen") {
+    if (method == channelmethod::clampToScreen) {
         clampToScreen();
         return ChannelReply::success();
     }
     // Qt's screen coordinates already share one top-left origin.
-    if (method == u"trayYCorrection")
+    if (method == channelmethod::trayYCorrection)
         return ChannelReply::success(0.0);
-    if (method == u"updateMirror")
+    if (method == channelmethod::updateMirror)
         return ChannelReply::success(updateMirror(arguments));
     return ChannelReply::notImplemented();
 }

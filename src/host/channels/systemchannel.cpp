@@ -32,7 +32,7 @@ bool SystemChannel::playChime()
 
 ChannelReply SystemChannel::handle(const QString &method, const QVariantMap &)
 {
-    if (method != u"playChime")
+    if (method != channelmethod::playChime)
         return ChannelReply::notImplemented();
     return ChannelReply::success(playChime());
 }

@@ -12,7 +12,7 @@ Theme::Theme(SystemColorScheme *system, QObject *parent) : QObject(parent), m_sy
     m_palette = m_dark ? AppPalette::dark() : AppPalette::light();
     m_from = m_to = m_palette;
 
-    m_transition.setDuration(transitionDurationMs);
+    m_transition.setDuration(DurationTokens{}.normal);
     m_transition.setStartValue(0.0);
     m_transition.setEndValue(1.0);
     connect(&m_transition, &QVariantAnimation::valueChanged, this,

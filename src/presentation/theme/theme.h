@@ -52,7 +52,6 @@ class Theme : public QObject {
     Q_PROPERTY(QFont displayLargeFont READ displayLargeFont CONSTANT)
     Q_PROPERTY(QFont buttonFont READ buttonFont CONSTANT)
     Q_PROPERTY(QFont buttonSmallFont READ buttonSmallFont CONSTANT)
-    Q_PROPERTY(int transitionMs READ transitionMs CONSTANT)
     Q_PROPERTY(nubo::SpaceTokens space READ space CONSTANT)
     Q_PROPERTY(nubo::RadiusTokens radius READ radius CONSTANT)
     Q_PROPERTY(nubo::FontSizeTokens fontSize READ fontSize CONSTANT)
@@ -62,8 +61,6 @@ class Theme : public QObject {
 public:
     enum class Mode { Light, Dark, System };
     Q_ENUM(Mode)
-
-    static constexpr int transitionDurationMs = 200;
 
     /// `system` may be null: "system" then means light.
     explicit Theme(SystemColorScheme *system, QObject *parent = nullptr);
@@ -75,8 +72,6 @@ public:
     /// changes animate.
     void setAppearance(Mode mode);
     [[nodiscard]] bool dark() const { return m_dark; }
-    /// The theme the appearance selects now (the palette may still be moving to it).
-    [[nodiscard]] AppTheme currentTheme() const { return m_dark ? AppTheme::dark() : AppTheme::light(); }
 
     [[nodiscard]] AppPalette palette() const { return m_palette; }
     [[nodiscard]] QColor background() const { return m_palette.background; }
@@ -106,7 +101,6 @@ public:
     [[nodiscard]] static QFont displayLargeFont() { return AppTheme::font(72, QFont::Bold); }
     [[nodiscard]] static QFont buttonFont() { return AppTheme::font(14, QFont::Bold); }
     [[nodiscard]] static QFont buttonSmallFont() { return AppTheme::font(13, QFont::Bold); }
-    [[nodiscard]] static int transitionMs() { return transitionDurationMs; }
 
     [[nodiscard]] static SpaceTokens space() { return {}; }
     [[nodiscard]] static RadiusTokens radius() { return {}; }
@@ -114,9 +108,6 @@ public:
     [[nodiscard]] static DurationTokens duration() { return {}; }
     [[nodiscard]] static ControlTokens control() { return {}; }
     [[nodiscard]] static CharacterTokens character() { return {}; }
-
-    /// The palette's textMuted in place of a colour (MutedTextStyle.muted for QML).
-    Q_INVOKABLE [[nodiscard]] QColor muted() const { return m_palette.textMuted; }
 
     /// The animation that moves the palette; tests step it by hand.
     [[nodiscard]] QVariantAnimation &transition() { return m_transition; }

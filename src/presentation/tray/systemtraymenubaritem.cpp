@@ -14,16 +14,16 @@ const QString appName = QStringLiteral("Nubo");
 } // namespace
 
 SystemTrayMenuBarItem::SystemTrayMenuBarItem(QObject *parent)
-    : QObject(parent), m_menu(std::make_unique<QMenu>()), m_icon(std::make_unique<QSystemTrayIcon>())
+    : MenuBarItem(parent), m_menu(std::make_unique<QMenu>()), m_icon(std::make_unique<QSystemTrayIcon>())
 {
     m_icon->setToolTip(appName);
     // Set on the icon so that trays which draw the menu themselves get it too.
     m_icon->setContextMenu(m_menu.get());
     connect(m_icon.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger)
-            tell([](MenuBarListener *l) { l->onTrayIconMouseDown(); });
+            emit activated();
         else if (reason == QSystemTrayIcon::Context)
-            tell([](MenuBarListener *l) { l->onTrayIconRightMouseDown(); });
+            emit contextMenuRequested();
     });
 }
 
@@ -31,14 +31,6 @@ SystemTrayMenuBarItem::~SystemTrayMenuBarItem()
 {
     if (m_icon)
         m_icon->hide();
-}
-
-template <typename F>
-void SystemTrayMenuBarItem::tell(F &&f)
-{
-    const auto listeners = m_listeners;
-    for (MenuBarListener *l : listeners)
-        f(l);
 }
 
 bool SystemTrayMenuBarItem::isAvailable() const
@@ -126,8 +118,9 @@ void SystemTrayMenuBarItem::clicked(int id)
     const auto it = m_items.constFind(id);
     if (it == m_items.constEnd())
         return;
-    const MenuItem item = *it;
-    tell([&item](MenuBarListener *l) { l->onTrayMenuItemClick(item); });
+    // A copy: a receiver may rebuild the menu.
+    const QString key = it->key;
+    emit entryTriggered(key);
 }
 
 Status SystemTrayMenuBarItem::popUpContextMenu()
@@ -148,17 +141,6 @@ Result<std::optional<QRectF>> SystemTrayMenuBarItem::bounds() const
     if (!m_icon->isVisible() || r.isEmpty())
         return std::optional<QRectF>();
     return std::optional<QRectF>(QRectF(r));
-}
-
-void SystemTrayMenuBarItem::addListener(MenuBarListener *listener)
-{
-    if (std::find(m_listeners.begin(), m_listeners.end(), listener) == m_listeners.end())
-        m_listeners.push_back(listener);
-}
-
-void SystemTrayMenuBarItem::removeListener(MenuBarListener *listener)
-{
-    std::erase(m_listeners, listener);
 }
 
 Status SystemTrayMenuBarItem::destroy()

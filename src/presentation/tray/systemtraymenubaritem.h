@@ -17,7 +17,7 @@ namespace nubo {
 
 /// The tray item over QSystemTrayIcon with a QMenu. Linux trays show no text
 /// beside the icon, so the title is the icon's tooltip.
-class SystemTrayMenuBarItem : public QObject, public MenuBarItem {
+class SystemTrayMenuBarItem : public MenuBarItem {
     Q_OBJECT
 public:
     explicit SystemTrayMenuBarItem(QObject *parent = nullptr);
@@ -29,8 +29,6 @@ public:
     Status setContextMenu(const std::vector<MenuItem> &items) override;
     Status popUpContextMenu() override;
     [[nodiscard]] Result<std::optional<QRectF>> bounds() const override;
-    void addListener(MenuBarListener *listener) override;
-    void removeListener(MenuBarListener *listener) override;
     Status destroy() override;
 
     [[nodiscard]] QSystemTrayIcon *icon() const { return m_icon.get(); }
@@ -43,12 +41,9 @@ public:
 private:
     void addItems(QMenu *menu, const std::vector<MenuItem> &items);
     void clicked(int id);
-    template <typename F>
-    void tell(F &&f);
 
     std::unique_ptr<QMenu> m_menu;
     std::unique_ptr<QSystemTrayIcon> m_icon;
-    std::vector<MenuBarListener *> m_listeners;
     QHash<int, MenuItem> m_items;
     int m_nextId = 1;
     QString m_title;

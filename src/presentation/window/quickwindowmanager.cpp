@@ -14,7 +14,7 @@ namespace {
 constexpr int unlimited = (1 << 24) - 1;
 } // namespace
 
-QuickWindowManager::QuickWindowManager(QObject *parent) : QObject(parent) {}
+QuickWindowManager::QuickWindowManager(QObject *parent) : WindowManager(parent) {}
 
 QuickWindowManager::~QuickWindowManager()
 {
@@ -40,37 +40,22 @@ void QuickWindowManager::setWindow(QQuickWindow *window)
         const bool lost = m_wasActive && !active;
         m_wasActive = active;
         if (lost)
-            emitEvent(windowevent::blur);
+            emit blurred();
     }));
     m_connections.push_back(connect(window, &QWindow::windowStateChanged, this, [this](Qt::WindowState) {
         const bool full = m_window->windowStates().testFlag(Qt::WindowFullScreen);
         const bool left = m_wasFullScreen && !full;
         m_wasFullScreen = full;
         if (left)
-            emitEvent(windowevent::leaveFullScreen);
+            emit leftFullScreen();
     }));
-}
-
-Status QuickWindowManager::need() const
-{
-    if (!m_window)
-        return Error{QStringLiteral("no window")};
-    return ok();
-}
-
-void QuickWindowManager::emitEvent(const QString &event)
-{
-    // A listener may remove itself while being told.
-    const auto listeners = m_listeners;
-    for (WindowEventListener *l : listeners)
-        l->onWindowEvent(event);
 }
 
 bool QuickWindowManager::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_window && event->type() == QEvent::Close && m_preventClose) {
         event->ignore();
-        emitEvent(windowevent::close);
+        emit closeRequested();
         return true;
     }
     return QObject::eventFilter(watched, event);
@@ -78,18 +63,9 @@ bool QuickWindowManager::eventFilter(QObject *watched, QEvent *event)
 
 Status QuickWindowManager::ensureInitialized()
 {
-    return need();
-}
-
-void QuickWindowManager::addListener(WindowEventListener *listener)
-{
-    if (std::find(m_listeners.begin(), m_listeners.end(), listener) == m_listeners.end())
-        m_listeners.push_back(listener);
-}
-
-void QuickWindowManager::removeListener(WindowEventListener *listener)
-{
-    std::erase(m_listeners, listener);
+    if (!m_window)
+        return Error{QStringLiteral("no window")};
+    return ok();
 }
 
 void QuickWindowManager::setFlag(Qt::WindowType flag, bool on)
@@ -100,35 +76,28 @@ void QuickWindowManager::setFlag(Qt::WindowType flag, bool on)
         m_window->setFlags(flags);
 }
 
-Status QuickWindowManager::waitUntilReadyToShow(const ReadyOptions &options, const std::function<Status()> &ready)
+Status QuickWindowManager::prepareToShow(const ReadyOptions &options)
 {
-    if (Status st = need(); !st)
-        return st;
-    // The background colour is left to the root view, which binds it to the
-    // theme; a Qt window draws nothing before its first frame anyway.
+    Q_ASSERT(m_window);
     // Linux windows here are always frameless; the title bar is Nubo's own.
+    // The background is the root view's, bound to the theme. A Qt window can be
+    // shown as soon as it exists, so nothing waits.
     setFlag(Qt::FramelessWindowHint, true);
-    if (Status st = setSkipTaskbar(options.skipTaskbar); !st)
-        return st;
-    if (Status st = setTitleBarHidden(options.windowButtonsVisible); !st)
-        return st;
-    if (Status st = setSize(options.size); !st)
-        return st;
-    // A Qt window can be shown as soon as it exists.
-    return ready ? ready() : ok();
+    (void)setSkipTaskbar(options.skipTaskbar);
+    (void)setWindowButtonsVisible(options.windowButtonsVisible);
+    return setSize(options.size);
 }
 
 Status QuickWindowManager::setPreventClose(bool prevent)
 {
     m_preventClose = prevent;
-    return need();
+    return ok();
 }
 
-Status QuickWindowManager::setTitleBarHidden(bool windowButtonsVisible)
+Status QuickWindowManager::setWindowButtonsVisible(bool visible)
 {
-    if (Status st = need(); !st)
-        return st;
-    m_window->setProperty("windowButtonsVisible", windowButtonsVisible);
+    Q_ASSERT(m_window);
+    m_window->setProperty("windowButtonsVisible", visible);
     return ok();
 }
 
@@ -145,8 +114,7 @@ void QuickWindowManager::applySizeLimits(QSize size)
 
 Status QuickWindowManager::setResizable(bool resizable)
 {
-    if (Status st = need(); !st)
-        return st;
+    Q_ASSERT(m_window);
     m_resizable = resizable;
     applySizeLimits(m_window->size());
     m_window->setProperty("windowResizable", resizable);
@@ -155,17 +123,14 @@ Status QuickWindowManager::setResizable(bool resizable)
 
 Status QuickWindowManager::setAlwaysOnTop(bool onTop)
 {
-    if (Status st = need(); !st)
-        return st;
+    Q_ASSERT(m_window);
     setFlag(Qt::WindowStaysOnTopHint, onTop);
     return ok();
 }
 
 Status QuickWindowManager::setSkipTaskbar(bool skip)
 {
-    if (Status st = need(); !st)
-        return st;
-    m_skipTaskbar = skip;
+    Q_ASSERT(m_window);
     // A tool window has no task-bar entry on X11 desktops.
     Qt::WindowFlags flags = m_window->flags() & ~Qt::WindowType_Mask;
     flags |= skip ? Qt::Tool : Qt::Window;
@@ -176,8 +141,7 @@ Status QuickWindowManager::setSkipTaskbar(bool skip)
 
 Status QuickWindowManager::setSize(QSizeF size)
 {
-    if (Status st = need(); !st)
-        return st;
+    Q_ASSERT(m_window);
     const QSize s = size.toSize();
     applySizeLimits(s);
     m_window->resize(s);
@@ -190,16 +154,14 @@ Status QuickWindowManager::setSize(QSizeF size)
 
 Status QuickWindowManager::setPosition(QPointF position)
 {
-    if (Status st = need(); !st)
-        return st;
+    Q_ASSERT(m_window);
     m_window->setPosition(position.toPoint());
     return ok();
 }
 
 Status QuickWindowManager::setBounds(QRectF bounds)
 {
-    if (Status st = need(); !st)
-        return st;
+    Q_ASSERT(m_window);
     const QRect r = bounds.toRect();
     applySizeLimits(r.size());
     m_window->setGeometry(r);
@@ -221,8 +183,7 @@ QRect QuickWindowManager::availableArea() const
 
 Status QuickWindowManager::alignTopRight()
 {
-    if (Status st = need(); !st)
-        return st;
+    Q_ASSERT(m_window);
     const QRect area = availableArea();
     m_window->setPosition(area.right() + 1 - m_window->width(), area.top());
     return ok();
@@ -230,8 +191,7 @@ Status QuickWindowManager::alignTopRight()
 
 Status QuickWindowManager::center()
 {
-    if (Status st = need(); !st)
-        return st;
+    Q_ASSERT(m_window);
     const QRect area = availableArea();
     m_window->setPosition(area.left() + (area.width() - m_window->width()) / 2,
                           area.top() + (area.height() - m_window->height()) / 2);
@@ -246,8 +206,7 @@ void QuickWindowManager::unminimize()
 
 Status QuickWindowManager::show()
 {
-    if (Status st = need(); !st)
-        return st;
+    Q_ASSERT(m_window);
     unminimize();
     m_window->show();
     m_window->raise();
@@ -257,8 +216,7 @@ Status QuickWindowManager::show()
 
 Status QuickWindowManager::showInactive()
 {
-    if (Status st = need(); !st)
-        return st;
+    Q_ASSERT(m_window);
     // Read by the X11 window code when the window is mapped: no focus is taken.
     m_window->setProperty("_q_showWithoutActivating", true);
     unminimize();
@@ -270,8 +228,7 @@ Status QuickWindowManager::showInactive()
 
 Status QuickWindowManager::focus()
 {
-    if (Status st = need(); !st)
-        return st;
+    Q_ASSERT(m_window);
     m_window->raise();
     m_window->requestActivate();
     return ok();
@@ -279,16 +236,14 @@ Status QuickWindowManager::focus()
 
 Status QuickWindowManager::hide()
 {
-    if (Status st = need(); !st)
-        return st;
+    Q_ASSERT(m_window);
     m_window->hide();
     return ok();
 }
 
 Status QuickWindowManager::minimize()
 {
-    if (Status st = need(); !st)
-        return st;
+    Q_ASSERT(m_window);
     if (!m_window->isVisible())
         m_window->show();
     m_window->showMinimized();
@@ -312,8 +267,7 @@ bool QuickWindowManager::isFullScreen() const
 
 Status QuickWindowManager::setFullScreen(bool fullScreen)
 {
-    if (Status st = need(); !st)
-        return st;
+    Q_ASSERT(m_window);
     if (fullScreen) {
         // A fixed page size would keep the window manager from growing the window;
         // the screen's geometry also covers sessions without a window manager.

@@ -13,8 +13,9 @@ namespace nubo {
 
 /// The window manager over the one Qt Quick window. The window is frameless; the
 /// page draws its own window buttons, shown through the window's
-/// "windowButtonsVisible" property. Cards show without taking focus.
-class QuickWindowManager : public QObject, public WindowManager {
+/// "windowButtonsVisible" property. Cards show without taking focus. Every
+/// operation needs the window set first: acting without one is a programming error.
+class QuickWindowManager : public WindowManager {
     Q_OBJECT
 public:
     explicit QuickWindowManager(QObject *parent = nullptr);
@@ -24,12 +25,11 @@ public:
     void setWindow(QQuickWindow *window);
     [[nodiscard]] QQuickWindow *window() const { return m_window; }
 
+    /// Fails when no window was set.
     Status ensureInitialized() override;
-    void addListener(WindowEventListener *listener) override;
-    void removeListener(WindowEventListener *listener) override;
-    Status waitUntilReadyToShow(const ReadyOptions &options, const std::function<Status()> &ready) override;
+    Status prepareToShow(const ReadyOptions &options) override;
     Status setPreventClose(bool prevent) override;
-    Status setTitleBarHidden(bool windowButtonsVisible) override;
+    Status setWindowButtonsVisible(bool visible) override;
     Status setResizable(bool resizable) override;
     Status setAlwaysOnTop(bool onTop) override;
     Status setSkipTaskbar(bool skip) override;
@@ -55,18 +55,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    Status need() const;
-    void emitEvent(const QString &event);
     void setFlag(Qt::WindowType flag, bool on);
     void unminimize();
     void applySizeLimits(QSize size);
     [[nodiscard]] QRect availableArea() const;
 
     QPointer<QQuickWindow> m_window;
-    std::vector<WindowEventListener *> m_listeners;
     bool m_preventClose = false;
     bool m_resizable = true;
-    bool m_skipTaskbar = true;
     bool m_wasActive = false;
     bool m_wasFullScreen = false;
     std::vector<QMetaObject::Connection> m_connections;

@@ -2,6 +2,7 @@
 
 #include "core/result.h"
 
+#include <QObject>
 #include <QRectF>
 #include <QString>
 
@@ -12,7 +13,7 @@ namespace nubo {
 
 enum class MenuItemType { normal, checkbox, submenu, separator };
 
-/// One entry of the menu-bar item's context menu. The key is what click handlers match.
+/// One entry of the menu-bar item's context menu. The key is what a triggered entry reports.
 struct MenuItem {
     QString key;
     MenuItemType type = MenuItemType::normal;
@@ -24,19 +25,13 @@ struct MenuItem {
     bool operator==(const MenuItem &) const = default;
 };
 
-/// Hears presses on the menu-bar icon and clicks on its menu entries.
-class MenuBarListener {
-public:
-    virtual ~MenuBarListener() = default;
-    virtual void onTrayIconMouseDown() = 0;
-    virtual void onTrayIconRightMouseDown() = 0;
-    virtual void onTrayMenuItemClick(const MenuItem &item) = 0;
-};
-
 /// The application's item in the desktop's tray: title, icon and context menu.
-class MenuBarItem {
+/// Presses on the icon and chosen menu entries arrive as signals.
+class MenuBarItem : public QObject {
+    Q_OBJECT
 public:
-    virtual ~MenuBarItem() = default;
+    using QObject::QObject;
+    ~MenuBarItem() override = default;
 
     /// Whether the desktop has a tray to show the item in.
     [[nodiscard]] virtual bool isAvailable() const = 0;
@@ -47,9 +42,15 @@ public:
     virtual Status popUpContextMenu() = 0;
     /// The item's screen rectangle in window coordinates; none when the tray does not tell.
     [[nodiscard]] virtual Result<std::optional<QRectF>> bounds() const = 0;
-    virtual void addListener(MenuBarListener *listener) = 0;
-    virtual void removeListener(MenuBarListener *listener) = 0;
     virtual Status destroy() = 0;
+
+signals:
+    /// A press on the icon.
+    void activated();
+    /// A press that asks for the context menu.
+    void contextMenuRequested();
+    /// A menu entry was chosen.
+    void entryTriggered(const QString &key);
 };
 
 } // namespace nubo

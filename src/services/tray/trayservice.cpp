@@ -40,11 +40,7 @@ TrayService::TrayService(TimerEngine &engine, WindowService &windows, MeetingSer
     connect(&m_animationTimer, &QTimer::timeout, this, &TrayService::advanceFrame);
 }
 
-TrayService::~TrayService()
-{
-    if (m_listening)
-        m_item.removeListener(this);
-}
+TrayService::~TrayService() = default;
 
 TrayService::Exit TrayService::defaultExit()
 {
@@ -89,8 +85,7 @@ QString TrayService::titleFor(const TimerState &state, bool doNotDisturb, bool s
 
 QString TrayService::menuKeyFor(const TimerState &state, bool doNotDisturb)
 {
-    const QString typeName = describe(state).section(u'(', 0, 0);
-    return QStringLiteral("%1-%2-%3").arg(typeName, word(isBreakHeld(state)), word(doNotDisturb));
+    return QStringLiteral("%1-%2-%3").arg(stateName(state), word(isBreakHeld(state)), word(doNotDisturb));
 }
 
 std::vector<MenuItem> TrayService::buildMenu(const TimerState &state, bool doNotDisturb)
@@ -184,22 +179,21 @@ void TrayService::advanceFrame()
 
 // --- clicks ---
 
-void TrayService::onTrayIconMouseDown()
+void TrayService::onIconActivated()
 {
     if (const Status st = m_windows.togglePopover(m_windows.trayBounds()); !st)
         logLine(QStringLiteral("TrayService: toggle failed: %1").arg(st.error().message));
 }
 
-void TrayService::onTrayIconRightMouseDown()
+void TrayService::onContextMenuRequested()
 {
     if (const Status st = m_item.popUpContextMenu(); !st)
         logLine(QStringLiteral("TrayService: menu failed: %1").arg(st.error().message));
 }
 
-void TrayService::onTrayMenuItemClick(const MenuItem &item)
+void TrayService::onEntryTriggered(const QString &key)
 {
     using namespace std::chrono_literals;
-    const QString &key = item.key;
     const TimerState &state = m_engine.state();
     if (key == u"toggle") {
         if (holds<TimerIdle>(state) || holds<TimerWelcomeBack>(state))
@@ -253,10 +247,7 @@ Status TrayService::dispose()
     m_timerSubscription.cancel();
     m_meetingSubscription.cancel();
     m_settingsSubscription.cancel();
-    if (m_listening) {
-        m_item.removeListener(this);
-        m_listening = false;
-    }
+    disconnect(&m_item, nullptr, this, nullptr);
     return m_item.destroy();
 }
 
@@ -271,8 +262,9 @@ Status TrayService::init()
     }
     if (const Status st = m_item.setIcon(trayanimation::frame(TrayAnimation::base, 0)); !st)
         return st;
-    m_item.addListener(this);
-    m_listening = true;
+    connect(&m_item, &MenuBarItem::activated, this, &TrayService::onIconActivated);
+    connect(&m_item, &MenuBarItem::contextMenuRequested, this, &TrayService::onContextMenuRequested);
+    connect(&m_item, &MenuBarItem::entryTriggered, this, &TrayService::onEntryTriggered);
     if (const Status st = refresh(); !st)
         return st;
     m_timerSubscription = m_engine.states().listen([this](const TimerState &) { refreshLogged(); });

@@ -24,7 +24,7 @@ class WindowService;
 /// Owns the tray item: a countdown or status title, an animated icon and the
 /// context menu. Follows the timer, do-not-disturb and the settings, and turns
 /// clicks into commands.
-class TrayService : public QObject, public MenuBarListener {
+class TrayService : public QObject {
     Q_OBJECT
 public:
     /// Ends the process with the given exit code.
@@ -45,9 +45,12 @@ public:
     /// The twelve entries of the context menu for a state.
     [[nodiscard]] static std::vector<MenuItem> buildMenu(const TimerState &state, bool doNotDisturb);
 
-    void onTrayIconMouseDown() override;
-    void onTrayIconRightMouseDown() override;
-    void onTrayMenuItemClick(const MenuItem &item) override;
+    /// A press on the icon: toggles the popover.
+    void onIconActivated();
+    /// Opens the context menu.
+    void onContextMenuRequested();
+    /// Runs the command of the menu entry with `key`; unknown keys do nothing.
+    void onEntryTriggered(const QString &key);
 
     /// Shows `path` under the tray item.
     Status openPage(const QString &path);
@@ -85,7 +88,6 @@ private:
     QTimer m_animationTimer;
     std::optional<TrayAnimation> m_currentAnimation;
     int m_frame = 0;
-    bool m_listening = false;
 };
 
 } // namespace nubo

@@ -2,53 +2,36 @@
 
 #include "core/result.h"
 
+#include <QObject>
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
-#include <QString>
-
-#include <functional>
 
 namespace nubo {
 
-/// Receives the one window's events by name: "blur", "close", "leave-full-screen"
-/// (and possibly others, which listeners ignore).
-class WindowEventListener {
-public:
-    virtual ~WindowEventListener() = default;
-    virtual void onWindowEvent(const QString &event) = 0;
-};
-
-namespace windowevent {
-inline const QString blur = QStringLiteral("blur");
-inline const QString close = QStringLiteral("close");
-inline const QString leaveFullScreen = QStringLiteral("leave-full-screen");
-} // namespace windowevent
-
 /// Moves the one application window. Positions and sizes are logical points with
 /// the origin at the top-left of the primary display, y growing downwards.
-/// Operations that act return a Status so that a failing window reaches the caller.
-class WindowManager {
+/// Operations that act return a Status so that a failing window reaches the caller;
+/// what the window does on its own arrives as signals.
+class WindowManager : public QObject {
+    Q_OBJECT
 public:
     struct ReadyOptions {
         QSizeF size;
-        quint32 backgroundArgb = 0xFFFFFFFF;
         bool skipTaskbar = true;
-        bool titleBarHidden = true;
         bool windowButtonsVisible = false;
     };
 
-    virtual ~WindowManager() = default;
+    using QObject::QObject;
+    ~WindowManager() override = default;
 
     virtual Status ensureInitialized() = 0;
-    virtual void addListener(WindowEventListener *listener) = 0;
-    virtual void removeListener(WindowEventListener *listener) = 0;
-    /// Applies the options once the window can be shown, then runs `ready`.
-    virtual Status waitUntilReadyToShow(const ReadyOptions &options, const std::function<Status()> &ready) = 0;
-    /// While on, the close button only reports "close".
+    /// Applies the options to the hidden window; it can be shown from here on.
+    virtual Status prepareToShow(const ReadyOptions &options) = 0;
+    /// While on, the close button only emits closeRequested.
     virtual Status setPreventClose(bool prevent) = 0;
-    /// The title bar is hidden; the window's own buttons are drawn or not.
-    virtual Status setTitleBarHidden(bool windowButtonsVisible) = 0;
+    /// The window is frameless; whether the page draws its own window buttons.
+    virtual Status setWindowButtonsVisible(bool visible) = 0;
     virtual Status setResizable(bool resizable) = 0;
     virtual Status setAlwaysOnTop(bool onTop) = 0;
     /// Whether the window has no task-bar entry.
@@ -75,6 +58,14 @@ public:
     [[nodiscard]] virtual bool isFocused() const = 0;
     [[nodiscard]] virtual bool isFullScreen() const = 0;
     virtual Status setFullScreen(bool fullScreen) = 0;
+
+signals:
+    /// The window lost the focus it had.
+    void blurred();
+    /// The user asked to close the window while closing is prevented.
+    void closeRequested();
+    /// The window was full screen and is no longer.
+    void leftFullScreen();
 };
 
 } // namespace nubo

@@ -2,11 +2,10 @@
 
 #include "core/hostchannels.h"
 #include "core/log.h"
-#include "core/route/routename.h"
+#include "core/route/approuter.h"
 #include "data/repositories/settingsrepository.h"
-#include "services/tray/menubaritem.h"
-#include "services/window/routenavigator.h"
 #include "services/timerengine.h"
+#include "services/tray/menubaritem.h"
 #include "services/window/waterprompts.h"
 
 #include <QMetaObject>
@@ -37,21 +36,40 @@ const QString stepAway = routes::path(RouteName::stepAway);
 using routes::isMainPath;
 using routes::isResizablePath;
 
-const QString clampToScreen = QStringLiteral("clampToScreen");
+// Window sizes of the pages in logical points. The break page is full screen and
+// leaves with the popover's size.
+struct PageSize {
+    RouteName route;
+    QSizeF size;
+};
+constexpr PageSize pageSizes[] = {
+    {RouteName::timer, {360, 600}},        {RouteName::onboarding, {720, 560}}, {RouteName::headsUp, {440, 150}},
+    {RouteName::welcomeBack, {360, 420}},  {RouteName::catchUp, {360, 420}},    {RouteName::water, {360, 310}},
+    {RouteName::breakSession, {360, 600}}, {RouteName::settings, {800, 600}},   {RouteName::stats, {840, 640}},
+    {RouteName::stepAway, {360, 480}},
+};
+constexpr QSizeF steppedAwayTimerSize{360, 440};
+
+bool isBreakState(const TimerState &state)
+{
+    return holds<TimerOnBreak>(state) || holds<TimerBreakComplete>(state);
+}
 
 } // namespace
 
-WindowService::WindowService(TimerEngine &engine, RouteNavigator &router, SettingsRepository &settings,
-                             WaterPrompts &water, WindowManager &window, MenuBarItem &menuBar, HostChannels &channels,
+WindowService::WindowService(TimerEngine &engine, AppRouter &router, SettingsRepository &settings, WaterPrompts &water,
+                             WindowManager &window, MenuBarItem &menuBar, std::unique_ptr<ScreensGateway> screens,
                              UptimeClock uptime, QObject *parent)
     : QObject(parent), m_engine(engine), m_router(router), m_settings(settings), m_water(water), m_window(window),
-      m_menuBar(menuBar), m_channels(channels), m_uptime(std::move(uptime))
+      m_menuBar(menuBar), m_screens(std::move(screens)), m_uptime(std::move(uptime))
 {
 }
 
-WindowService::~WindowService()
+WindowService::~WindowService() = default;
+
+bool WindowService::inBreak() const
 {
-    m_window.removeListener(this);
+    return isBreakState(m_lastState);
 }
 
 // --- task queue and host calls ---
@@ -80,28 +98,34 @@ void WindowService::runTasks()
     m_running = false;
 }
 
-Status WindowService::callScreens(const QString &method)
+namespace {
+
+// The displays are a nicety: a failure is logged and the window goes on.
+double logged(const ScreensReply &reply, const QString &method)
 {
-    const ChannelReply reply = m_channels.call(channel::screens, method);
-    if (reply.kind == ChannelReply::Kind::Error)
-        logLine(QStringLiteral("WindowService: %1 failed: %2").arg(method, reply.describe()));
-    else if (reply.isAbsent())
-        logLine(QStringLiteral("WindowService: %1 unavailable: %2").arg(method, reply.describe()));
+    switch (reply.kind) {
+    case ScreensReply::Kind::done: return reply.value;
+    case ScreensReply::Kind::failed:
+        logLine(QStringLiteral("WindowService: %1 failed: %2").arg(method, reply.reason));
+        break;
+    case ScreensReply::Kind::unavailable:
+        logLine(QStringLiteral("WindowService: %1 unavailable: %2").arg(method, reply.reason));
+        break;
+    }
+    return 0.0;
+}
+
+} // namespace
+
+Status WindowService::callScreens(ScreensReply (ScreensGateway::*call)(), const QString &method)
+{
+    logged(((*m_screens).*call)(), method);
     return ok();
 }
 
 double WindowService::trayYCorrection()
 {
-    const ChannelReply reply = m_channels.call(channel::screens, QStringLiteral("trayYCorrection"));
-    if (reply.kind == ChannelReply::Kind::Error) {
-        logLine(QStringLiteral("WindowService: trayYCorrection failed: %1").arg(reply.describe()));
-        return 0.0;
-    }
-    if (reply.isAbsent()) {
-        logLine(QStringLiteral("WindowService: trayYCorrection unavailable: %1").arg(reply.describe()));
-        return 0.0;
-    }
-    return reply.value.isNull() ? 0.0 : reply.value.toDouble();
+    return logged(m_screens->trayYCorrection(), channelmethod::trayYCorrection);
 }
 
 std::optional<QRectF> WindowService::trayBounds()
@@ -118,23 +142,20 @@ std::optional<QRectF> WindowService::trayBounds()
 
 // --- placement and modes ---
 
+QSizeF WindowService::pageSize(RouteName route, bool steppedAway)
+{
+    if (route == RouteName::timer && steppedAway)
+        return steppedAwayTimerSize;
+    for (const PageSize &page : pageSizes)
+        if (page.route == route)
+            return page.size;
+    Q_UNREACHABLE();
+    return {};
+}
+
 QSizeF WindowService::sizeFor(const QString &p) const
 {
-    if (p == path::welcomeBack || p == path::catchUp)
-        return {360, 420};
-    if (p == path::headsUp)
-        return headsUpSize;
-    if (p == path::water)
-        return waterSize;
-    if (p == path::stepAway)
-        return {360, 480};
-    if (p == path::onboarding)
-        return {720, 560};
-    if (p == path::settings)
-        return {800, 600};
-    if (p == path::stats)
-        return {840, 640};
-    return holds<TimerSteppedAway>(m_engine.state()) ? QSizeF(360, 440) : popoverSize;
+    return pageSize(routes::fromPath(p).value_or(RouteName::timer), holds<TimerSteppedAway>(m_engine.state()));
 }
 
 Status WindowService::placeUnder(const QRectF &anchor, QSizeF size)
@@ -147,8 +168,8 @@ Status WindowService::placeUnder(const QRectF &anchor, QSizeF size)
 
 Status WindowService::setWindowMode(bool main)
 {
-    m_mainMode = main;
-    NUBO_TRY(m_window.setTitleBarHidden(main));
+    m_mode = main ? Mode::main : Mode::popover;
+    NUBO_TRY(m_window.setWindowButtonsVisible(main));
     if (!main)
         NUBO_TRY(m_window.setResizable(false));
     return m_window.setAlwaysOnTop(!main);
@@ -157,16 +178,16 @@ Status WindowService::setWindowMode(bool main)
 Status WindowService::applyMainPage(const QString &p)
 {
     m_currentMainPath = p;
-    if (!m_mainMode)
+    if (!mainMode())
         NUBO_TRY(setWindowMode(true));
     NUBO_TRY(m_window.setResizable(isResizablePath(p)));
     NUBO_TRY(m_window.setSize(sizeFor(p)));
-    return callScreens(clampToScreen);
+    return callScreens(&ScreensGateway::clampToScreen, channelmethod::clampToScreen);
 }
 
 void WindowService::rememberMain()
 {
-    if (m_restore || !m_mainMode || !m_window.isVisible() || m_window.isFullScreen())
+    if (m_restore || !mainMode() || !m_window.isVisible() || m_window.isFullScreen())
         return;
     const QString p = currentPath();
     m_restore = Restore{p, m_window.bounds()};
@@ -175,8 +196,8 @@ void WindowService::rememberMain()
 Status WindowService::leaveCard()
 {
     const std::optional<Restore> restore = std::exchange(m_restore, std::nullopt);
-    m_headsUpShown = false;
-    m_waterShown = false;
+    if (m_mode == Mode::headsUp || m_mode == Mode::water)
+        m_mode = Mode::popover;
     if (!restore) {
         m_router.go(path::timer);
         return hide();
@@ -185,7 +206,7 @@ Status WindowService::leaveCard()
     m_router.go(restore->path);
     NUBO_TRY(applyMainPage(restore->path));
     NUBO_TRY(m_window.setBounds(restore->bounds));
-    NUBO_TRY(callScreens(clampToScreen));
+    NUBO_TRY(callScreens(&ScreensGateway::clampToScreen, channelmethod::clampToScreen));
     NUBO_TRY(m_window.showInactive());
     enqueue("showWaterIfWaiting", [this] { return showWaterIfWaiting(); });
     return ok();
@@ -195,8 +216,9 @@ Status WindowService::hide()
 {
     // Without a tray, a hidden window could not be found again.
     NUBO_TRY(m_keepInTaskbar ? m_window.minimize() : m_window.hide());
-    if (m_mainMode)
+    if (mainMode())
         NUBO_TRY(setWindowMode(false));
+    m_mode = Mode::hidden;
     enqueue("showWaterIfWaiting", [this] { return showWaterIfWaiting(); });
     return ok();
 }
@@ -211,10 +233,10 @@ Status WindowService::keepInTaskbar()
 
 Status WindowService::showPopover(std::optional<QRectF> anchor, const QString &requested)
 {
-    if (m_inBreak)
+    if (inBreak())
         return ok();
-    m_headsUpShown = false;
-    m_waterShown = false;
+    if (m_mode == Mode::headsUp || m_mode == Mode::water)
+        m_mode = Mode::popover;
     const bool onboardingPending = !m_settings.load().onboardingDone;
     const QString p = onboardingPending ? path::onboarding : requested;
     m_router.go(p);
@@ -223,8 +245,9 @@ Status WindowService::showPopover(std::optional<QRectF> anchor, const QString &r
         m_restore.reset();
         NUBO_TRY(applyMainPage(p));
     } else {
-        if (m_mainMode)
+        if (mainMode())
             NUBO_TRY(setWindowMode(false));
+        m_mode = Mode::popover;
         NUBO_TRY(m_window.setSize(sizeFor(p)));
     }
     if (main || onboardingPending || !anchor)
@@ -232,16 +255,16 @@ Status WindowService::showPopover(std::optional<QRectF> anchor, const QString &r
     else
         NUBO_TRY(placeUnder(*anchor, sizeFor(p)));
     if (main)
-        NUBO_TRY(callScreens(clampToScreen));
+        NUBO_TRY(callScreens(&ScreensGateway::clampToScreen, channelmethod::clampToScreen));
     NUBO_TRY(m_window.show());
     return m_window.focus();
 }
 
 Status WindowService::togglePopover(std::optional<QRectF> anchor)
 {
-    if (m_inBreak)
+    if (inBreak())
         return ok();
-    if (m_waterShown) {
+    if (waterShown()) {
         m_waterWaiting = true;
         return showPopover(anchor, path::timer);
     }
@@ -254,7 +277,7 @@ Status WindowService::togglePopover(std::optional<QRectF> anchor)
             rememberMain();
         return showPopover(anchor, p);
     }
-    if (m_mainMode) {
+    if (mainMode()) {
         // The click itself takes focus from the popover just before it arrives.
         const bool recentlyBlurred = m_lastBlurAt && (m_uptime().awake - *m_lastBlurAt) < blurGrace;
         if (m_window.isFocused() || recentlyBlurred)
@@ -267,7 +290,7 @@ Status WindowService::togglePopover(std::optional<QRectF> anchor)
 
 Status WindowService::dismissHeadsUp()
 {
-    return m_headsUpShown ? leaveCard() : ok();
+    return headsUpShown() ? leaveCard() : ok();
 }
 
 // --- timer states ---
@@ -281,11 +304,11 @@ bool WindowService::isFinalMinute(const TimerState &state)
 void WindowService::onTimerState(const TimerState &state)
 {
     const TimerState prev = std::exchange(m_lastState, state);
-    const bool breakNow = holds<TimerOnBreak>(state) || holds<TimerBreakComplete>(state);
-    if (breakNow != m_inBreak) {
-        m_inBreak = breakNow;
-        m_headsUpShown = false;
-        m_waterShown = false;
+    const bool breakNow = isBreakState(state);
+    if (breakNow != isBreakState(prev)) {
+        // A card still up is only a card now; the break's tasks restyle the window.
+        if (m_mode == Mode::headsUp || m_mode == Mode::water)
+            m_mode = Mode::popover;
         m_waterWaiting = false;
         if (breakNow)
             enqueue("enterBreak", [this] { return enterBreak(); });
@@ -293,7 +316,7 @@ void WindowService::onTimerState(const TimerState &state)
             enqueue("exitBreak", [this] { return exitBreak(); });
         return;
     }
-    if (m_inBreak)
+    if (breakNow)
         return;
     if (holds<TimerSteppedAway>(state) != holds<TimerSteppedAway>(prev))
         enqueue("resizeForState", [this] { return resizeForState(); });
@@ -316,7 +339,7 @@ void WindowService::onTimerState(const TimerState &state)
         enqueue("leaveCard", [this] { return leaveCard(); });
     else if (isFinalMinute(state) && holds<TimerWorking>(prev))
         enqueue("showHeadsUp", [this] { return showHeadsUp(); });
-    else if (m_headsUpShown && !isFinalMinute(state))
+    else if (headsUpShown() && !isFinalMinute(state))
         enqueue("dismissHeadsUp", [this] { return dismissHeadsUp(); });
 }
 
@@ -324,20 +347,20 @@ Status WindowService::showHeadsUp()
 {
     if (!m_settings.load().headsUpEnabled)
         return ok();
-    if (m_waterShown) {
+    if (waterShown()) {
         // The heads-up card replaces the water card; nothing to remember.
-        m_waterShown = false;
+        m_mode = Mode::popover;
     } else if (m_window.isVisible()) {
-        if (!m_mainMode)
+        if (!mainMode())
             return ok();
         rememberMain();
         NUBO_TRY(setWindowMode(false));
     }
     m_router.go(path::headsUp);
-    NUBO_TRY(m_window.setSize(headsUpSize));
+    NUBO_TRY(m_window.setSize(pageSize(RouteName::headsUp)));
     NUBO_TRY(m_window.alignTopRight());
     NUBO_TRY(m_window.showInactive());
-    m_headsUpShown = true;
+    m_mode = Mode::headsUp;
     return ok();
 }
 
@@ -355,22 +378,22 @@ Status WindowService::showWelcomeBack()
 
 Status WindowService::resizeForState(bool recenter)
 {
-    if (m_headsUpShown || m_waterShown || m_leavingFullScreen || !m_window.isVisible() || m_window.isFullScreen())
+    if (headsUpShown() || waterShown() || m_leavingFullScreen || !m_window.isVisible() || m_window.isFullScreen())
         return ok();
     const QString p = currentPath();
     if (isMainPath(p)) {
         // A resizable page's size never depends on the state; applying it again
         // would undo the bounds just restored or the user's own resize.
-        if (m_mainMode && isResizablePath(p) && p == m_currentMainPath)
+        if (mainMode() && isResizablePath(p) && p == m_currentMainPath)
             return ok();
         NUBO_TRY(applyMainPage(p));
         if (recenter) {
             NUBO_TRY(m_window.center());
-            NUBO_TRY(callScreens(clampToScreen));
+            NUBO_TRY(callScreens(&ScreensGateway::clampToScreen, channelmethod::clampToScreen));
         }
         return ok();
     }
-    if (m_mainMode)
+    if (mainMode())
         NUBO_TRY(setWindowMode(false));
     return m_window.setSize(sizeFor(p));
 }
@@ -381,12 +404,13 @@ Status WindowService::enterBreak()
 {
     rememberMain();
     m_router.go(path::breakSession);
-    if (m_mainMode)
+    if (mainMode())
         NUBO_TRY(setWindowMode(false));
     NUBO_TRY(m_window.setResizable(true)); // full screen needs it
     NUBO_TRY(m_window.setAlwaysOnTop(true));
+    m_mode = Mode::breakScreen;
     NUBO_TRY(m_window.show());
-    NUBO_TRY(callScreens(QStringLiteral("coverOtherScreens")));
+    NUBO_TRY(callScreens(&ScreensGateway::coverOtherScreens, channelmethod::coverOtherScreens));
     NUBO_TRY(m_window.setFullScreen(true));
     return m_window.focus();
 }
@@ -394,9 +418,9 @@ Status WindowService::enterBreak()
 Status WindowService::exitBreak()
 {
     m_router.go(path::timer);
-    NUBO_TRY(callScreens(QStringLiteral("uncoverScreens")));
+    NUBO_TRY(callScreens(&ScreensGateway::uncoverScreens, channelmethod::uncoverScreens));
     if (m_window.isFullScreen()) {
-        // The rest follows the window's "leave-full-screen".
+        // The rest follows when the window reports leftFullScreen.
         m_leavingFullScreen = true;
         return m_window.setFullScreen(false);
     }
@@ -405,7 +429,7 @@ Status WindowService::exitBreak()
 
 Status WindowService::restorePopover()
 {
-    NUBO_TRY(m_window.setSize(popoverSize));
+    NUBO_TRY(m_window.setSize(pageSize(RouteName::timer)));
     NUBO_TRY(m_window.setResizable(false));
     return leaveCard();
 }
@@ -414,7 +438,7 @@ Status WindowService::restorePopover()
 
 QString WindowService::currentPath() const
 {
-    return m_router.currentPath();
+    return m_router.path();
 }
 
 void WindowService::onRouteChanged()
@@ -423,12 +447,12 @@ void WindowService::onRouteChanged()
     const bool onOnboarding = p == path::onboarding;
     const bool leftOnboarding = m_wasOnOnboarding && !onOnboarding;
     m_wasOnOnboarding = onOnboarding;
-    if (leftOnboarding && !m_inBreak) {
+    if (leftOnboarding && !inBreak()) {
         // Finishing onboarding puts Nubo away into the tray.
         enqueue("hide", [this] { return hide(); });
         return;
     }
-    if (m_inBreak || m_headsUpShown || m_waterShown)
+    if (inBreak() || headsUpShown() || waterShown())
         return;
     const bool recenter = isMainPath(p) && p != m_currentMainPath;
     enqueue("resizeForState", [this, recenter] { return resizeForState(recenter); });
@@ -446,11 +470,11 @@ void WindowService::onWaterPrompt(bool open)
 
 Status WindowService::showWater()
 {
-    if (!m_water.isPromptShowing() || m_inBreak)
+    if (!m_water.isPromptShowing() || inBreak())
         return ok();
     if (m_window.isVisible()) {
         // The card waits while the user is busy elsewhere.
-        if (!(m_mainMode && currentPath() == path::timer)) {
+        if (!(mainMode() && currentPath() == path::timer)) {
             m_waterWaiting = true;
             return ok();
         }
@@ -458,13 +482,14 @@ Status WindowService::showWater()
         NUBO_TRY(setWindowMode(false));
     }
     m_waterWaiting = false;
-    m_waterShown = true;
+    m_mode = Mode::water;
     m_router.go(path::water);
-    NUBO_TRY(m_window.setSize(waterSize));
+    const QSizeF size = pageSize(RouteName::water);
+    NUBO_TRY(m_window.setSize(size));
     if (const auto rect = trayBounds()) {
-        NUBO_TRY(placeUnder(*rect, waterSize));
+        NUBO_TRY(placeUnder(*rect, size));
         // Linux trays mostly sit at the right edge: keep the whole card on screen.
-        NUBO_TRY(callScreens(clampToScreen));
+        NUBO_TRY(callScreens(&ScreensGateway::clampToScreen, channelmethod::clampToScreen));
     } else {
         NUBO_TRY(m_window.alignTopRight());
     }
@@ -474,7 +499,7 @@ Status WindowService::showWater()
 Status WindowService::hideWater()
 {
     m_waterWaiting = false;
-    if (m_waterShown && !m_inBreak)
+    if (waterShown() && !inBreak())
         return leaveCard();
     return ok();
 }
@@ -492,20 +517,10 @@ Status WindowService::showWaterIfWaiting()
 
 // --- window events ---
 
-void WindowService::onWindowEvent(const QString &event)
-{
-    if (event == windowevent::blur)
-        onWindowBlur();
-    else if (event == windowevent::close)
-        onWindowClose();
-    else if (event == windowevent::leaveFullScreen)
-        onWindowLeaveFullScreen();
-}
-
 void WindowService::onWindowBlur()
 {
     m_lastBlurAt = m_uptime().awake;
-    if (m_inBreak || m_mainMode || m_waterShown)
+    if (inBreak() || mainMode() || waterShown())
         return;
     const QString p = currentPath();
     if (p == path::onboarding || p == path::welcomeBack || p == path::catchUp)
@@ -535,23 +550,23 @@ void WindowService::onWindowLeaveFullScreen()
 Status WindowService::init()
 {
     NUBO_TRY(m_window.ensureInitialized());
-    m_window.addListener(this);
+    connect(&m_window, &WindowManager::blurred, this, &WindowService::onWindowBlur);
+    connect(&m_window, &WindowManager::closeRequested, this, &WindowService::onWindowClose);
+    connect(&m_window, &WindowManager::leftFullScreen, this, &WindowService::onWindowLeaveFullScreen);
     WindowManager::ReadyOptions options;
-    options.size = popoverSize;
-    options.backgroundArgb = 0xFFFFF7E6;
+    options.size = pageSize(RouteName::timer);
     options.skipTaskbar = true;
-    options.titleBarHidden = true;
     options.windowButtonsVisible = false;
-    NUBO_TRY(m_window.waitUntilReadyToShow(options, [this]() -> Status {
-        NUBO_TRY(m_window.setResizable(false));
-        NUBO_TRY(m_window.setAlwaysOnTop(true));
-        return m_window.hide();
-    }));
+    NUBO_TRY(m_window.prepareToShow(options));
+    NUBO_TRY(m_window.setResizable(false));
+    NUBO_TRY(m_window.setAlwaysOnTop(true));
+    NUBO_TRY(m_window.hide());
+    m_mode = Mode::hidden;
     NUBO_TRY(m_window.setPreventClose(true));
     m_lastState = m_engine.state();
     // The router may already stand on onboarding (its first redirect) before we listen.
     m_wasOnOnboarding = currentPath() == path::onboarding;
-    m_routeSubscription = m_router.listenLocation([this] { onRouteChanged(); });
+    connect(&m_router, &AppRouter::locationChanged, this, &WindowService::onRouteChanged);
     m_stateSubscription = m_engine.states().listen([this](const TimerState &s) { onTimerState(s); });
     m_waterSubscription = m_water.promptChanges().listen([this](bool open) { onWaterPrompt(open); });
     return ok();

@@ -2,8 +2,10 @@
 
 #include "core/clock.h"
 #include "core/result.h"
+#include "core/route/routename.h"
 #include "core/subscription.h"
 #include "core/timerstate.h"
+#include "services/window/screensgateway.h"
 #include "services/window/windowmanager.h"
 
 #include <QObject>
@@ -13,13 +15,13 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace nubo {
 
-class HostChannels;
+class AppRouter;
 class MenuBarItem;
-class RouteNavigator;
 class SettingsRepository;
 class TimerEngine;
 class WaterPrompts;
@@ -28,9 +30,23 @@ class WaterPrompts;
 /// place, main page or card, visible or not, and the full-screen break. Reactions
 /// to timer states, water prompts, route changes and window events run one at a
 /// time through a serial task queue; calls from the tray run directly.
-class WindowService : public QObject, public WindowEventListener {
+class WindowService : public QObject {
     Q_OBJECT
 public:
+    /// What the window is showing, and so how it is styled.
+    enum class Mode {
+        hidden,
+        /// A card under the tray item or centred: no window buttons, on top.
+        popover,
+        /// A main page with its own window buttons.
+        main,
+        headsUp,
+        water,
+        /// Full screen on every display.
+        breakScreen,
+    };
+    Q_ENUM(Mode)
+
     /// The main page a card covers, to come back to.
     struct Restore {
         QString path;
@@ -38,9 +54,9 @@ public:
         bool operator==(const Restore &) const = default;
     };
 
-    WindowService(TimerEngine &engine, RouteNavigator &router, SettingsRepository &settings, WaterPrompts &water,
-                  WindowManager &window, MenuBarItem &menuBar, HostChannels &channels, UptimeClock uptime = systemUptimeClock(),
-                  QObject *parent = nullptr);
+    WindowService(TimerEngine &engine, AppRouter &router, SettingsRepository &settings, WaterPrompts &water,
+                  WindowManager &window, MenuBarItem &menuBar, std::unique_ptr<ScreensGateway> screens,
+                  UptimeClock uptime = systemUptimeClock(), QObject *parent = nullptr);
     ~WindowService() override;
 
     /// Prepares the hidden window and subscribes to the engine, router, water
@@ -63,25 +79,25 @@ public:
     /// hiding minimises it instead.
     Status keepInTaskbar();
 
-    void onWindowEvent(const QString &event) override;
     void onWindowBlur();
     void onWindowClose();
     void onWindowLeaveFullScreen();
 
     /// Window size for a page, in logical points.
     [[nodiscard]] QSizeF sizeFor(const QString &path) const;
+    /// A page's size from the one table; the timer page is shorter while stepped away.
+    [[nodiscard]] static QSizeF pageSize(RouteName route, bool steppedAway = false);
 
-    [[nodiscard]] bool inBreak() const { return m_inBreak; }
-    [[nodiscard]] bool mainMode() const { return m_mainMode; }
-    [[nodiscard]] bool headsUpShown() const { return m_headsUpShown; }
-    [[nodiscard]] bool waterShown() const { return m_waterShown; }
+    [[nodiscard]] Mode mode() const { return m_mode; }
+    /// The timer is in a break, whether or not the window has caught up yet.
+    [[nodiscard]] bool inBreak() const;
+    [[nodiscard]] bool mainMode() const { return m_mode == Mode::main; }
+    [[nodiscard]] bool headsUpShown() const { return m_mode == Mode::headsUp; }
+    [[nodiscard]] bool waterShown() const { return m_mode == Mode::water; }
     [[nodiscard]] bool waterWaiting() const { return m_waterWaiting; }
     [[nodiscard]] const std::optional<Restore> &restore() const { return m_restore; }
     [[nodiscard]] bool keepsTaskbarEntry() const { return m_keepInTaskbar; }
 
-    static constexpr QSizeF popoverSize{360, 600};
-    static constexpr QSizeF headsUpSize{440, 150};
-    static constexpr QSizeF waterSize{360, 310};
     /// A click this soon after the window lost focus counts as a click on a focused popover.
     static constexpr std::chrono::milliseconds blurGrace{300};
 
@@ -90,10 +106,11 @@ private:
 
     void enqueue(const char *name, Task task);
     void runTasks();
-    Status callScreens(const QString &method);
+    Status callScreens(ScreensReply (ScreensGateway::*call)(), const QString &method);
     double trayYCorrection();
     Status placeUnder(const QRectF &anchor, QSizeF size);
     Status applyMainPage(const QString &path);
+    /// Styles the window as a main page or as a card.
     Status setWindowMode(bool main);
     void rememberMain();
     Status leaveCard();
@@ -114,22 +131,19 @@ private:
     [[nodiscard]] QString currentPath() const;
 
     TimerEngine &m_engine;
-    RouteNavigator &m_router;
+    AppRouter &m_router;
     SettingsRepository &m_settings;
     WaterPrompts &m_water;
     WindowManager &m_window;
     MenuBarItem &m_menuBar;
-    HostChannels &m_channels;
+    std::unique_ptr<ScreensGateway> m_screens;
     // Graces are measured on the awake clock: the wall clock can step.
     UptimeClock m_uptime;
 
     TimerState m_lastState = TimerIdle{};
-    bool m_inBreak = false;
-    bool m_mainMode = false;
+    Mode m_mode = Mode::hidden;
     std::optional<Restore> m_restore;
     std::optional<Duration> m_lastBlurAt;
-    bool m_headsUpShown = false;
-    bool m_waterShown = false;
     bool m_waterWaiting = false;
     std::optional<QString> m_currentMainPath;
     bool m_wasOnOnboarding = false;
@@ -144,7 +158,6 @@ private:
     bool m_runScheduled = false;
     bool m_running = false;
 
-    Subscription m_routeSubscription;
     Subscription m_stateSubscription;
     Subscription m_waterSubscription;
 };

@@ -39,7 +39,7 @@ void MirrorSender::send(const QByteArray &pixels, int width, int height, QColor 
         {QStringLiteral("background"), qint64(background.rgb() & 0xFFFFFF)},
         {QStringLiteral("video"), video},
     };
-    const ChannelReply reply = m_channels.call(channel::screens, QStringLiteral("updateMirror"), args);
+    const ChannelReply reply = m_channels.call(channel::screens, channelmethod::updateMirror, args);
     if (reply.isAbsent()) {
         m_skipTicks = restForever;
     } else if (reply.kind == ChannelReply::Kind::Error) {

@@ -39,8 +39,6 @@ public:
     void setMirrorSlot(MirroredVideoSlot *slot);
     [[nodiscard]] QColor background() const { return m_background; }
     void setBackground(const QColor &color);
-    /// Replaces the sender (tests use one over their own channels).
-    void setSender(std::unique_ptr<MirrorSender> sender) { m_sender = std::move(sender); }
     [[nodiscard]] MirrorSender *sender() const { return m_sender.get(); }
     [[nodiscard]] QTimer &ticker() { return m_ticker; }
 
