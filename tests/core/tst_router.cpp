@@ -9,7 +9,7 @@ using namespace nubo;
 Q_DECLARE_METATYPE(std::optional<int>)
 Q_DECLARE_METATYPE(std::optional<QString>)
 
-class TstRouter : public QObject {
+class TestRouter : public QObject {
     Q_OBJECT
 
 private slots:
@@ -24,7 +24,7 @@ private slots:
     void pathTests();
 };
 
-void TstRouter::routeTable_inOrderWithPaths()
+void TestRouter::routeTable_inOrderWithPaths()
 {
     const QStringList paths = {"/",      "/onboarding", "/heads-up", "/welcome-back", "/catch-up",
                                "/water", "/break",      "/settings", "/stats",        "/step-away"};
@@ -38,13 +38,13 @@ void TstRouter::routeTable_inOrderWithPaths()
     }
 }
 
-void TstRouter::create_startsOnTimerOrOnboarding()
+void TestRouter::create_startsOnTimerOrOnboarding()
 {
     QCOMPARE(AppRouter::create([] { return true; })->location(), QStringLiteral("/"));
     QCOMPARE(AppRouter::create([] { return false; })->location(), QStringLiteral("/onboarding"));
 }
 
-void TstRouter::go_redirectsAndReadsParameters_data()
+void TestRouter::go_redirectsAndReadsParameters_data()
 {
     QTest::addColumn<bool>("done");
     QTest::addColumn<QString>("target");
@@ -80,7 +80,7 @@ void TstRouter::go_redirectsAndReadsParameters_data()
     QTest::newRow("step away") << true << "/step-away" << "/step-away" << noStep << noPane;
 }
 
-void TstRouter::go_redirectsAndReadsParameters()
+void TestRouter::go_redirectsAndReadsParameters()
 {
     QFETCH(bool, done);
     QFETCH(QString, target);
@@ -96,7 +96,7 @@ void TstRouter::go_redirectsAndReadsParameters()
     QCOMPARE(router->current().pane, pane);
 }
 
-void TstRouter::onboardingTest_isAskedOnEveryNavigation()
+void TestRouter::onboardingTest_isAskedOnEveryNavigation()
 {
     bool done = false;
     int asked = 0;
@@ -113,7 +113,7 @@ void TstRouter::onboardingTest_isAskedOnEveryNavigation()
     QCOMPARE(asked, afterCreate + 2);
 }
 
-void TstRouter::unknownPath_changesNothing()
+void TestRouter::unknownPath_changesNothing()
 {
     auto router = AppRouter::create([] { return true; });
     router->go(QStringLiteral("/stats"));
@@ -125,7 +125,7 @@ void TstRouter::unknownPath_changesNothing()
     QCOMPARE(spy.count(), 0);
 }
 
-void TstRouter::locationChanged_onlyWhenTheLocationChanges()
+void TestRouter::locationChanged_onlyWhenTheLocationChanges()
 {
     auto router = AppRouter::create([] { return false; });
     QSignalSpy spy(router.get(), &AppRouter::locationChanged);
@@ -137,7 +137,7 @@ void TstRouter::locationChanged_onlyWhenTheLocationChanges()
     QCOMPARE(spy.at(1).at(0).toString(), QStringLiteral("/onboarding?step=3"));
 }
 
-void TstRouter::pathTests_data()
+void TestRouter::pathTests_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("main");
@@ -157,7 +157,7 @@ void TstRouter::pathTests_data()
     QTest::newRow("empty") << "" << false << false;
 }
 
-void TstRouter::pathTests()
+void TestRouter::pathTests()
 {
     QFETCH(QString, path);
     QFETCH(bool, main);
@@ -166,5 +166,5 @@ void TstRouter::pathTests()
     QCOMPARE(routes::isResizablePath(path), resizable);
 }
 
-QTEST_GUILESS_MAIN(TstRouter)
+QTEST_GUILESS_MAIN(TestRouter)
 #include "tst_router.moc"

@@ -38,7 +38,7 @@ QScreen *screenNamed(const QString &name)
 
 } // namespace
 
-class TstScreenCovers : public QObject {
+class TestScreenCovers : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QWindow> m_app;
@@ -273,5 +273,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstScreenCovers)
+QTEST_MAIN(TestScreenCovers)
 #include "tst_screencovers.moc"

@@ -60,7 +60,7 @@ Settings withMode(BreakMode mode, int emergencySkips = 2)
 
 } // namespace
 
-class TstBreakScreen : public QObject {
+class TestBreakScreen : public QObject {
     Q_OBJECT
 private slots:
     void canvasScale_data()
@@ -290,5 +290,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstBreakScreen)
+QTEST_MAIN(TestBreakScreen)
 #include "tst_breakscreen.moc"

@@ -123,7 +123,7 @@ const QString invitation = QStringLiteral("Finish your thought, then we'll stret
 
 } // namespace
 
-class TstCards : public QObject {
+class TestCards : public QObject {
     Q_OBJECT
 private slots:
     void chains_playStepsThenEndWithTheInvitation()
@@ -441,5 +441,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstCards)
+QTEST_MAIN(TestCards)
 #include "tst_cards.moc"

@@ -40,7 +40,7 @@ int ticksUntilCapture(MirrorSender &s, int limit = 40)
 
 } // namespace
 
-class TstExerciseMedia : public QObject {
+class TestExerciseMedia : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase()
@@ -394,5 +394,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstExerciseMedia)
+QTEST_MAIN(TestExerciseMedia)
 #include "tst_exercisemedia.moc"

@@ -11,7 +11,7 @@
 
 using namespace nubo;
 
-class TstPixelCharacter : public QObject {
+class TestPixelCharacter : public QObject {
     Q_OBJECT
 
 private slots:
@@ -38,7 +38,7 @@ private slots:
     void appIcons_present();
 };
 
-void TstPixelCharacter::layout_fitsTheFrameInTheSquare_data()
+void TestPixelCharacter::layout_fitsTheFrameInTheSquare_data()
 {
     QTest::addColumn<QSize>("frameSize");
     QTest::addColumn<int>("frames");
@@ -61,7 +61,7 @@ void TstPixelCharacter::layout_fitsTheFrameInTheSquare_data()
                                   << QRectF((56 - 56 * 194.0 / 256) / 2 - 56 * 194.0 / 256, 0, 4 * 56 * 194.0 / 256, 56);
 }
 
-void TstPixelCharacter::layout_fitsTheFrameInTheSquare()
+void TestPixelCharacter::layout_fitsTheFrameInTheSquare()
 {
     QFETCH(QSize, frameSize);
     QFETCH(int, frames);
@@ -74,7 +74,7 @@ void TstPixelCharacter::layout_fitsTheFrameInTheSquare()
     QCOMPARE(l.sheet, sheet);
 }
 
-void TstPixelCharacter::layout_alignmentRunsFromFirstToLastFrame()
+void TestPixelCharacter::layout_alignmentRunsFromFirstToLastFrame()
 {
     QCOMPARE(SpriteLayout::compute({100, 100}, 5, 0, 50).alignmentX, -1.0);
     QCOMPARE(SpriteLayout::compute({100, 100}, 5, 2, 50).alignmentX, 0.0);
@@ -88,7 +88,7 @@ void TstPixelCharacter::layout_alignmentRunsFromFirstToLastFrame()
     }
 }
 
-void TstPixelCharacter::interval_isRoundedDown_data()
+void TestPixelCharacter::interval_isRoundedDown_data()
 {
     QTest::addColumn<int>("frames");
     QTest::addColumn<int>("fps");
@@ -104,7 +104,7 @@ void TstPixelCharacter::interval_isRoundedDown_data()
     QTest::newRow("no frames") << 0 << 8 << -1;
 }
 
-void TstPixelCharacter::interval_isRoundedDown()
+void TestPixelCharacter::interval_isRoundedDown()
 {
     QFETCH(int, frames);
     QFETCH(int, fps);
@@ -112,7 +112,7 @@ void TstPixelCharacter::interval_isRoundedDown()
     QCOMPARE(SpriteLayout::frameIntervalMs(frames, fps).value_or(-1), interval);
 }
 
-void TstPixelCharacter::twoFrameSheet_alternates()
+void TestPixelCharacter::twoFrameSheet_alternates()
 {
     PixelCharacter c;
     c.setAnimation(SpriteAnimation::idle);
@@ -126,7 +126,7 @@ void TstPixelCharacter::twoFrameSheet_alternates()
     QCOMPARE(c.frame(), 1);
 }
 
-void TstPixelCharacter::changingAnimation_restartsAtFrameZero()
+void TestPixelCharacter::changingAnimation_restartsAtFrameZero()
 {
     PixelCharacter c;
     c.setAnimation(SpriteAnimation::typing);
@@ -140,7 +140,7 @@ void TstPixelCharacter::changingAnimation_restartsAtFrameZero()
     QCOMPARE(c.frame(), 1);
 }
 
-void TstPixelCharacter::changingSizeOnly_keepsFrameAndTimer()
+void TestPixelCharacter::changingSizeOnly_keepsFrameAndTimer()
 {
     PixelCharacter c;
     c.setAnimation(SpriteAnimation::wave);
@@ -159,7 +159,7 @@ void TstPixelCharacter::changingSizeOnly_keepsFrameAndTimer()
     QCOMPARE(timer->interval(), 125);
 }
 
-void TstPixelCharacter::stillSheets_runNoTimer()
+void TestPixelCharacter::stillSheets_runNoTimer()
 {
     PixelCharacter c;
     c.setAnimation(SpriteAnimation::portraits);
@@ -170,14 +170,14 @@ void TstPixelCharacter::stillSheets_runNoTimer()
     QCOMPARE(c.frame(), 0);
 }
 
-void TstPixelCharacter::timer_advancesFrames()
+void TestPixelCharacter::timer_advancesFrames()
 {
     PixelCharacter c;
     c.setAnimation(SpriteAnimation::celebrating); // 10 fps
     QTRY_VERIFY_WITH_TIMEOUT(c.frame() >= 2, 2000);
 }
 
-void TstPixelCharacter::timer_restsWhileTheWindowIsHidden()
+void TestPixelCharacter::timer_restsWhileTheWindowIsHidden()
 {
     QQuickWindow window;
     auto *c = new PixelCharacter(window.contentItem());
@@ -198,7 +198,7 @@ void TstPixelCharacter::timer_restsWhileTheWindowIsHidden()
     QVERIFY(timer->isActive());
 }
 
-void TstPixelCharacter::unknownName_keepsAnimation()
+void TestPixelCharacter::unknownName_keepsAnimation()
 {
     PixelCharacter c;
     c.setAnimationName(QStringLiteral("wristTap"));
@@ -207,7 +207,7 @@ void TstPixelCharacter::unknownName_keepsAnimation()
     QCOMPARE(c.animation(), SpriteAnimation::wristTap);
 }
 
-void TstPixelCharacter::sheet_decodedOnce_oneTimerEach()
+void TestPixelCharacter::sheet_decodedOnce_oneTimerEach()
 {
     PixelCharacter a;
     PixelCharacter b;
@@ -225,7 +225,7 @@ void TstPixelCharacter::sheet_decodedOnce_oneTimerEach()
     QCOMPARE(a.findChildren<QTimer *>().size(), 1);
 }
 
-void TstPixelCharacter::paint_showsExactlyTheCurrentFrame_withoutSmoothing()
+void TestPixelCharacter::paint_showsExactlyTheCurrentFrame_withoutSmoothing()
 {
     // streak's frames are 200 × 256: at size 256 each frame shows at its own size,
     // in a box from x = 28.
@@ -266,7 +266,7 @@ void TstPixelCharacter::paint_showsExactlyTheCurrentFrame_withoutSmoothing()
             QVERIFY2(sheetColours.contains(small.pixel(x, y)), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
 }
 
-void TstPixelCharacter::sheets_matchTheTable()
+void TestPixelCharacter::sheets_matchTheTable()
 {
     QCOMPARE(int(SpriteAnimations::count), 25);
     QCOMPARE(SpriteAnimations::name(SpriteAnimations::at(0)), QStringLiteral("typing"));
@@ -281,7 +281,7 @@ void TstPixelCharacter::sheets_matchTheTable()
     }
 }
 
-void TstPixelCharacter::names_followTheNamingRule()
+void TestPixelCharacter::names_followTheNamingRule()
 {
     for (int i = 0; i < SpriteAnimations::count; ++i) {
         const SpriteAnimation a = SpriteAnimations::at(i);
@@ -293,14 +293,14 @@ void TstPixelCharacter::names_followTheNamingRule()
     QCOMPARE(SpriteAnimations::fromName(QStringLiteral("Typing")), std::nullopt);
 }
 
-void TstPixelCharacter::trayIcons_present_data()
+void TestPixelCharacter::trayIcons_present_data()
 {
     QTest::addColumn<QString>("file");
     for (const char *f : {"base_1", "typing_1", "typing_2", "stretch_1", "stretch_2", "sleeping_1", "sleeping_2"})
         QTest::newRow(f) << QString::fromLatin1(f);
 }
 
-void TstPixelCharacter::trayIcons_present()
+void TestPixelCharacter::trayIcons_present()
 {
     QFETCH(QString, file);
     const QImage normal(QStringLiteral(":/assets/tray/%1.png").arg(file));
@@ -309,12 +309,12 @@ void TstPixelCharacter::trayIcons_present()
     QCOMPARE(doubled.size(), QSize(48, 48));
 }
 
-void TstPixelCharacter::appIcons_present()
+void TestPixelCharacter::appIcons_present()
 {
     for (const int size : {48, 128, 256})
         QCOMPARE(QImage(QStringLiteral(":/assets/icons/app.nubo.Nubo_%1.png").arg(size)).size(), QSize(size, size));
     QVERIFY(QFile::exists(QStringLiteral(":/assets/icons/app.nubo.Nubo.svg")));
 }
 
-QTEST_MAIN(TstPixelCharacter)
+QTEST_MAIN(TestPixelCharacter)
 #include "tst_pixelcharacter.moc"

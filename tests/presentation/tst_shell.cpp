@@ -24,7 +24,7 @@ Q_IMPORT_QML_PLUGIN(NuboPlugin)
 
 using namespace nubo;
 
-class TstShell : public QObject {
+class TestShell : public QObject {
     Q_OBJECT
 
 private slots:
@@ -52,18 +52,18 @@ private:
     std::unique_ptr<Application> m_app;
 };
 
-void TstShell::init()
+void TestShell::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
 }
 
-void TstShell::cleanup()
+void TestShell::cleanup()
 {
     m_app.reset();
     m_dir.reset();
 }
 
-void TstShell::start(const QByteArray &prefs)
+void TestShell::start(const QByteArray &prefs)
 {
     const QString path = m_dir->filePath(QStringLiteral("preferences.json"));
     QFile f(path);
@@ -78,7 +78,7 @@ void TstShell::start(const QByteArray &prefs)
     QVERIFY(m_app->window());
 }
 
-void TstShell::startsOnOnboarding_untilItIsDone()
+void TestShell::startsOnOnboarding_untilItIsDone()
 {
     start("{}");
     QCOMPARE(m_app->currentPath(), QStringLiteral("/onboarding"));
@@ -98,7 +98,7 @@ void TstShell::startsOnOnboarding_untilItIsDone()
     QVERIFY(page()->property("model").value<QObject *>()->inherits("nubo::StatsViewModel"));
 }
 
-void TstShell::startsOnTimer_whenDone()
+void TestShell::startsOnTimer_whenDone()
 {
     start(R"({"onboarding_done": true})");
     QCOMPARE(m_app->currentPath(), QStringLiteral("/"));
@@ -107,7 +107,7 @@ void TstShell::startsOnTimer_whenDone()
     QCOMPARE(QLocale().name(), QStringLiteral("en_US"));
 }
 
-void TstShell::newLocation_buildsNewPage()
+void TestShell::newLocation_buildsNewPage()
 {
     start("{}");
     auto &router = m_app->locator().get<AppRouter>();
@@ -122,7 +122,7 @@ void TstShell::newLocation_buildsNewPage()
     QCOMPARE(stepThree->property("location").toString(), QStringLiteral("/onboarding?step=3"));
 }
 
-void TstShell::appearanceSave_restyles_otherSavesDoNot()
+void TestShell::appearanceSave_restyles_otherSavesDoNot()
 {
     start(R"({"onboarding_done": true, "appearance": "light"})");
     auto *root = m_app->window()->findChild<AppRoot *>();
@@ -150,7 +150,7 @@ void TstShell::appearanceSave_restyles_otherSavesDoNot()
     QTRY_COMPARE(m_app->window()->color(), AppPalette::dark().surface);
 }
 
-void TstShell::windowFrame_titleBackAndBar()
+void TestShell::windowFrame_titleBackAndBar()
 {
     start(R"({"onboarding_done": true})");
     auto &router = m_app->locator().get<AppRouter>();
@@ -173,7 +173,7 @@ void TstShell::windowFrame_titleBackAndBar()
     QVERIFY(!backOnTimer->isVisible());
 }
 
-void TstShell::controls_loadWithTheirLook()
+void TestShell::controls_loadWithTheirLook()
 {
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
@@ -211,7 +211,7 @@ void TstShell::controls_loadWithTheirLook()
     QVERIFY(item("segments")->implicitWidth() > 0);
 }
 
-void TstShell::timerPage_buttonsAndAwayView()
+void TestShell::timerPage_buttonsAndAwayView()
 {
     start(R"({"onboarding_done": true})");
     m_app->window()->resize(360, 600);
@@ -251,7 +251,7 @@ void TstShell::timerPage_buttonsAndAwayView()
     QTRY_VERIFY2(item("bodyColumn")->scale() < 1.0, qPrintable(QStringLiteral("window %1x%2 scale %3").arg(m_app->window()->width()).arg(m_app->window()->height()).arg(item("bodyColumn")->scale())));
 }
 
-void TstShell::stepAwayPage_customFieldAndStart()
+void TestShell::stepAwayPage_customFieldAndStart()
 {
     start(R"({"onboarding_done": true})");
     m_app->locator().get<TimerEngine>().start();
@@ -269,5 +269,5 @@ void TstShell::stepAwayPage_customFieldAndStart()
     QCOMPARE(m_app->locator().get<TimerEngine>().state(), TimerState(TimerSteppedAway{std::chrono::minutes(45), std::chrono::minutes(45)}));
 }
 
-QTEST_MAIN(TstShell)
+QTEST_MAIN(TestShell)
 #include "tst_shell.moc"

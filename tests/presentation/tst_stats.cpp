@@ -92,7 +92,7 @@ QQuickItem *itemNamed(QQuickItem *root, const QString &name)
 
 } // namespace
 
-class TstStats : public QObject {
+class TestStats : public QObject {
     Q_OBJECT
 
 private slots:
@@ -114,7 +114,7 @@ private slots:
     void page_showsTheSnapshot_keepsTheRange();
 };
 
-void TstStats::month_thirtyDays_onThe12th_goalMetAtFour()
+void TestStats::month_thirtyDays_onThe12th_goalMetAtFour()
 {
     StatsRig rig(4); // 12 June 2025; June has 30 days
     rig.setDay(day(2025, 6, 1), 4);
@@ -143,7 +143,7 @@ void TstStats::month_thirtyDays_onThe12th_goalMetAtFour()
     QCOMPARE(::nubo::mascotMessage(s, QStringLiteral("Sam")), QStringLiteral("Goal reached. Your back thanks you!"));
 }
 
-void TstStats::week_oldestFirst_withLabels()
+void TestStats::week_oldestFirst_withLabels()
 {
     StatsRig rig;
     rig.now = LocalDateTime::fromParts(2025, 3, 5, 9, 30); // a Wednesday
@@ -159,7 +159,7 @@ void TstStats::week_oldestFirst_withLabels()
     QCOMPARE(screen.goalNote, QStringLiteral("Filled days hit the daily break goal (4)."));
 }
 
-void TstStats::mascotMessage_data()
+void TestStats::mascotMessage_data()
 {
     QTest::addColumn<int>("breaks");
     QTest::addColumn<int>("streak");
@@ -174,7 +174,7 @@ void TstStats::mascotMessage_data()
     QTest::newRow("goal met") << 4 << 9 << "Sam" << "Goal reached. Your back thanks you!";
 }
 
-void TstStats::mascotMessage()
+void TestStats::mascotMessage()
 {
     QFETCH(int, breaks);
     QFETCH(int, streak);
@@ -187,7 +187,7 @@ void TstStats::mascotMessage()
     QCOMPARE(::nubo::mascotMessage(s, name.isEmpty() ? std::nullopt : std::optional(name)), message);
 }
 
-void TstStats::streakLabel_data()
+void TestStats::streakLabel_data()
 {
     QTest::addColumn<int>("days");
     QTest::addColumn<QString>("label");
@@ -196,14 +196,14 @@ void TstStats::streakLabel_data()
     QTest::newRow("2") << 2 << "2 days";
 }
 
-void TstStats::streakLabel()
+void TestStats::streakLabel()
 {
     QFETCH(int, days);
     QFETCH(QString, label);
     QCOMPARE(::nubo::streakLabel(days), label);
 }
 
-void TstStats::waterSection_offWithoutDrinks_backWithOneDrink()
+void TestStats::waterSection_offWithoutDrinks_backWithOneDrink()
 {
     StatsRig rig(4, false);
     QVERIFY(!rig.compute().water);
@@ -224,7 +224,7 @@ void TstStats::waterSection_offWithoutDrinks_backWithOneDrink()
     QVERIFY(on.compute().water);
 }
 
-void TstStats::yearChart_averagesCountedDays_halvesAwayFromZero()
+void TestStats::yearChart_averagesCountedDays_halvesAwayFromZero()
 {
     StatsRig rig(4, true);
     rig.now = LocalDateTime::fromParts(2025, 3, 10, 18, 0);
@@ -257,7 +257,7 @@ void TstStats::yearChart_averagesCountedDays_halvesAwayFromZero()
     QCOMPARE(chart.goal, 2000);
 }
 
-void TstStats::barHeights_data()
+void TestStats::barHeights_data()
 {
     QTest::addColumn<QList<int>>("values");
     QTest::addColumn<int>("goal");
@@ -270,7 +270,7 @@ void TstStats::barHeights_data()
     QTest::newRow("all zero, no goal") << QList<int>{0, 0} << 0 << QList<double>{3, 3};
 }
 
-void TstStats::barHeights()
+void TestStats::barHeights()
 {
     QFETCH(QList<int>, values);
     QFETCH(int, goal);
@@ -279,7 +279,7 @@ void TstStats::barHeights()
     QCOMPARE(QList<double>(got.begin(), got.end()), heights);
 }
 
-void TstStats::barWidth_isSeventyPercentOfSlot_atMost36()
+void TestStats::barWidth_isSeventyPercentOfSlot_atMost36()
 {
     QCOMPARE(BarChart::barWidth(300, 7), 30.0);
     QCOMPARE(BarChart::barWidth(700, 7), 36.0);
@@ -297,7 +297,7 @@ void TstStats::barWidth_isSeventyPercentOfSlot_atMost36()
     QVERIFY(chart.implicitHeight() > 150);
 }
 
-void TstStats::screen_waterTexts()
+void TestStats::screen_waterTexts()
 {
     StatsRig rig(4, true);
     StatsScreen screen = StatsScreen::of(rig.compute(), std::nullopt, StatsScreen::WaterRange::week);
@@ -328,7 +328,7 @@ void TstStats::screen_waterTexts()
     QCOMPARE(screen.waterPercent, QStringLiteral("100%"));
 }
 
-void TstStats::refresh_onWaterAtOnce_onTicksAtMostEvery30s()
+void TestStats::refresh_onWaterAtOnce_onTicksAtMostEvery30s()
 {
     StatsRig rig(4, true);
     auto cubit = rig.cubit();
@@ -366,7 +366,7 @@ void TstStats::refresh_onWaterAtOnce_onTicksAtMostEvery30s()
     QCOMPARE(cubit->state().today.focusMinutes, 2);
 }
 
-void TstStats::refresh_onSettings_andUndo()
+void TestStats::refresh_onSettings_andUndo()
 {
     StatsRig rig(4, true);
     rig.setDay(day(2025, 6, 12), 3);
@@ -391,7 +391,7 @@ void TstStats::refresh_onSettings_andUndo()
     QCOMPARE(rig.water->entriesFor(rig.now)->size(), std::size_t(1));
 }
 
-void TstStats::close_stopsListening()
+void TestStats::close_stopsListening()
 {
     StatsRig rig(4, true);
     auto cubit = rig.cubit();
@@ -404,7 +404,7 @@ void TstStats::close_stopsListening()
     QCOMPARE(cubit->state().water->todayMl, 0);
 }
 
-void TstStats::page_showsTheSnapshot_keepsTheRange()
+void TestStats::page_showsTheSnapshot_keepsTheRange()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*qml.*")));
     QTemporaryDir dir;
@@ -453,5 +453,5 @@ void TstStats::page_showsTheSnapshot_keepsTheRange()
     QCOMPARE(app.currentPath(), QStringLiteral("/"));
 }
 
-QTEST_MAIN(TstStats)
+QTEST_MAIN(TestStats)
 #include "tst_stats.moc"

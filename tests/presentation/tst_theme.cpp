@@ -16,7 +16,7 @@
 
 using namespace nubo;
 
-class TstTheme : public QObject {
+class TestTheme : public QObject {
     Q_OBJECT
 
 private slots:
@@ -37,7 +37,7 @@ private slots:
     void dmSans_resolvesToManrope();
 };
 
-void TstTheme::palettes_haveTheirColours_data()
+void TestTheme::palettes_haveTheirColours_data()
 {
     QTest::addColumn<AppPalette>("palette");
     QTest::addColumn<QStringList>("colours");
@@ -47,7 +47,7 @@ void TstTheme::palettes_haveTheirColours_data()
                           << QStringList{"#1e2033", "#2a2d45", "#34385a", "#4a4e70", "#fff7e6", "#b8b3a4"};
 }
 
-void TstTheme::palettes_haveTheirColours()
+void TestTheme::palettes_haveTheirColours()
 {
     QFETCH(AppPalette, palette);
     QFETCH(QStringList, colours);
@@ -56,7 +56,7 @@ void TstTheme::palettes_haveTheirColours()
     QCOMPARE(actual, colours);
 }
 
-void TstTheme::lerp_movesEachColourLinearly()
+void TestTheme::lerp_movesEachColourLinearly()
 {
     const AppPalette light = AppPalette::light();
     const AppPalette dark = AppPalette::dark();
@@ -70,7 +70,7 @@ void TstTheme::lerp_movesEachColourLinearly()
     QCOMPARE(light.lerp(dark, 0.25).surface, QColor(0xCA, 0xCB, 0xD1));
 }
 
-void TstTheme::lerp_withSomethingElse_keepsThisPalette()
+void TestTheme::lerp_withSomethingElse_keepsThisPalette()
 {
     const AppPalette dark = AppPalette::dark();
     QCOMPARE(dark.lerp(QVariant(), 0.5), dark);
@@ -78,14 +78,14 @@ void TstTheme::lerp_withSomethingElse_keepsThisPalette()
     QCOMPARE(dark.lerp(QVariant::fromValue(AppPalette::light()), 1.0), AppPalette::light());
 }
 
-void TstTheme::of_themeWithoutExtension_givesLight()
+void TestTheme::of_themeWithoutExtension_givesLight()
 {
     QCOMPARE(AppPalette::of(AppTheme::withoutExtension(AppTheme::Brightness::dark)), AppPalette::light());
     QCOMPARE(AppPalette::of(AppTheme::dark()), AppPalette::dark());
     QCOMPARE(AppPalette::of(AppTheme::light()), AppPalette::light());
 }
 
-void TstTheme::colorScheme_fromPaletteAndFixedColours()
+void TestTheme::colorScheme_fromPaletteAndFixedColours()
 {
     const AppTheme dark = AppTheme::dark();
     const ColorScheme &s = dark.colorScheme();
@@ -105,7 +105,7 @@ void TstTheme::colorScheme_fromPaletteAndFixedColours()
     QCOMPARE(dark.displayLarge().font.pixelSize(), 72);
 }
 
-void TstTheme::muted_replacesOnlyTheColour()
+void TestTheme::muted_replacesOnlyTheColour()
 {
     const TextStyle caption = AppTheme::dark().caption();
     const TextStyle muted = MutedTextStyle::muted(caption, AppPalette::dark());
@@ -113,7 +113,7 @@ void TstTheme::muted_replacesOnlyTheColour()
     QCOMPARE(muted.font, caption.font);
 }
 
-void TstTheme::theme_firstAppearanceApplies_laterChangesAnimateThroughLerp()
+void TestTheme::theme_firstAppearanceApplies_laterChangesAnimateThroughLerp()
 {
     Theme theme(nullptr);
     QCOMPARE(theme.palette(), AppPalette::light());
@@ -138,7 +138,7 @@ void TstTheme::theme_firstAppearanceApplies_laterChangesAnimateThroughLerp()
     QVERIFY(paletteSpy.count() >= 2);
 }
 
-void TstTheme::theme_changeMidway_startsFromWhereItIs()
+void TestTheme::theme_changeMidway_startsFromWhereItIs()
 {
     Theme theme(nullptr);
     theme.setAppearance(Theme::Mode::Light);
@@ -154,7 +154,7 @@ void TstTheme::theme_changeMidway_startsFromWhereItIs()
     QCOMPARE(theme.palette(), AppPalette::light());
 }
 
-void TstTheme::theme_systemFollowsThePortal()
+void TestTheme::theme_systemFollowsThePortal()
 {
     SystemColorScheme system(QDBusConnection(QStringLiteral("nubo-no-bus")));
     Theme theme(&system);
@@ -177,7 +177,7 @@ void TstTheme::theme_systemFollowsThePortal()
     QVERIFY(!theme.dark());
 }
 
-void TstTheme::portalValues_data()
+void TestTheme::portalValues_data()
 {
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<bool>("dark");
@@ -191,20 +191,20 @@ void TstTheme::portalValues_data()
     QTest::newRow("nothing") << QVariant() << false;
 }
 
-void TstTheme::portalValues()
+void TestTheme::portalValues()
 {
     QFETCH(QVariant, value);
     QFETCH(bool, dark);
     QCOMPARE(SystemColorScheme::isDarkValue(value), dark);
 }
 
-void TstTheme::noBus_isLight()
+void TestTheme::noBus_isLight()
 {
     SystemColorScheme system(QDBusConnection(QStringLiteral("nubo-no-bus")));
     QVERIFY(!system.prefersDark());
 }
 
-void TstTheme::sessionBus_readsAndFollowsThePortal()
+void TestTheme::sessionBus_readsAndFollowsThePortal()
 {
     auto bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
@@ -232,7 +232,7 @@ void TstTheme::sessionBus_readsAndFollowsThePortal()
     QVERIFY(portal.waitForFinished(5000));
 }
 
-void TstTheme::dmSans_resolvesToManrope()
+void TestTheme::dmSans_resolvesToManrope()
 {
     const QStringList families = AppFonts::install();
     QVERIFY2(families.contains(QStringLiteral("Manrope")), qPrintable(families.join(u',')));
@@ -240,5 +240,5 @@ void TstTheme::dmSans_resolvesToManrope()
     QVERIFY(QFile::exists(QStringLiteral(":/assets/fonts/OFL.txt")));
 }
 
-QTEST_MAIN(TstTheme)
+QTEST_MAIN(TestTheme)
 #include "tst_theme.moc"

@@ -1,18 +1,18 @@
-// The timer popover and the step-away page through their view models, the
-// summary under the timer, the character's moments, the ring and the site links.
+// The timer popover through its view model, the summary under the timer, the
+// character's moments, the ring and the site links.
+#include "app/setupservicelocator.h"
 #include "core/route/approuter.h"
+#include "core/servicelocator.h"
 #include "data/repositories/settingsrepository.h"
 #include "data/repositories/waterrepository.h"
-#include "core/servicelocator.h"
-#include "app/setupservicelocator.h"
-#include "presentation/shell/externallinks.h"
 #include "presentation/common/ringpainter.h"
-#include "presentation/features/step_away/stepawayviewmodel.h"
 #include "presentation/features/timer/delightlooks.h"
 #include "presentation/features/timer/timerscreen.h"
 #include "presentation/features/timer/timersummarycubit.h"
 #include "presentation/features/timer/timerviewmodel.h"
+#include "presentation/shell/externallinks.h"
 #include "services/timerengine.h"
+#include "support/appworld.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -21,34 +21,12 @@
 #include <memory>
 
 using namespace nubo;
+using nubo::test::World;
 using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(nubo::TimerState)
 
 namespace {
-
-/// A locator over a fresh preferences file and record store.
-struct World {
-    QTemporaryDir dir;
-    ServiceLocator locator;
-
-    explicit World(const QByteArray &prefs = R"({"onboarding_done": true})")
-    {
-        QFile f(dir.filePath(QStringLiteral("preferences.json")));
-        if (!f.open(QIODevice::WriteOnly))
-            qFatal("cannot write preferences");
-        f.write(prefs);
-        f.close();
-        LocatorConfig config;
-        config.preferencesPath = dir.filePath(QStringLiteral("preferences.json"));
-        config.dataDirectory = dir.path();
-        if (!setupServiceLocator(locator, config).ok())
-            qFatal("cannot set up the locator");
-    }
-    TimerEngine &engine() { return locator.get<TimerEngine>(); }
-    SettingsRepository &settings() { return locator.get<SettingsRepository>(); }
-    AppRouter &router() { return locator.get<AppRouter>(); }
-};
 
 TimerSummary summary(bool water = false, int waterMl = 0)
 {
@@ -166,6 +144,7 @@ private slots:
         QSignalSpy changed(&vm, &TimerViewModel::changed);
         vm.primary();
         QTRY_VERIFY(vm.working());
+        QVERIFY(!changed.isEmpty());
         QCOMPARE(vm.primaryText(), QStringLiteral("Pause"));
         QCOMPARE(vm.caption(), QStringLiteral("until your next break"));
         QCOMPARE(vm.sprite(), QStringLiteral("typing"));
@@ -211,11 +190,14 @@ private slots:
     void viewModel_closesItsControllersWithTheScreen()
     {
         World w;
+        const std::size_t before = w.engine().states().listenerCount();
         auto vm = std::make_unique<TimerViewModel>(w.locator);
-        QSignalSpy changed(vm.get(), &TimerViewModel::changed);
+        QVERIFY(w.engine().states().listenerCount() > before);
         vm.reset();
+        // Its controllers are closed: nothing listens to the engine for it any more.
+        QCOMPARE(w.engine().states().listenerCount(), before);
         w.engine().start();
-        QTest::qWait(20); // a closed screen gets nothing more (and does not crash)
+        QTest::qWait(20); // a state published now reaches no closed screen
     }
 
     // The summary: re-read on engine states and water changes, published only on change.
@@ -347,76 +329,6 @@ private slots:
         ExternalLinks unset(QString(), [&](const QUrl &u) { opened << u; return true; }, [](const QString &) {});
         QVERIFY(!unset.openSite());
         QCOMPARE(opened.size(), 1);
-    }
-
-    // The step-away page.
-    void stepAway_opensOnLunchWithStartEnabled()
-    {
-        World w;
-        StepAwayViewModel vm(w.locator);
-        QCOMPARE(vm.selected(), 1);
-        QVERIFY(vm.startEnabled());
-        QCOMPARE(vm.mainLabels(), (QStringList{"10 min", "30 min", "1 hour", "Custom"}));
-        QCOMPARE(vm.smallLabels(), (QStringList{"Coffee", "Lunch", "Walk or errands", "45 min"}));
-        vm.select(3);
-        QVERIFY(vm.customSelected());
-        QCOMPARE(vm.customText(), QStringLiteral("45"));
-    }
-
-    void stepAway_customMinutes_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<bool>("enabled");
-        QTest::addColumn<QString>("small");
-        QTest::newRow("zero") << "0" << false << "Set minutes";
-        QTest::newRow("too many") << "481" << false << "Set minutes";
-        QTest::newRow("letter after") << "12a" << false << "Set minutes";
-        QTest::newRow("nothing") << "" << false << "Set minutes";
-        QTest::newRow("spaces around") << " 90 " << true << "90 min";
-        QTest::newRow("an hour") << "60" << true << "1 hour";
-        QTest::newRow("most") << "480" << true << "480 min";
-    }
-    void stepAway_customMinutes()
-    {
-        QFETCH(QString, typed);
-        QFETCH(bool, enabled);
-        QFETCH(QString, small);
-        World w;
-        StepAwayViewModel vm(w.locator);
-        vm.select(3);
-        vm.customChanged(typed);
-        QCOMPARE(vm.startEnabled(), enabled);
-        QCOMPARE(vm.smallLabels().at(3), small);
-    }
-
-    void stepAway_presetKeepsTypedMinutes_startGoesHomeEvenWhenIdle()
-    {
-        World w;
-        w.router().go(QStringLiteral("/step-away"));
-        StepAwayViewModel vm(w.locator);
-        vm.select(3);
-        vm.customChanged(QStringLiteral("20"));
-        vm.select(0);
-        QVERIFY(vm.startEnabled());
-        vm.select(3);
-        QCOMPARE(vm.customText(), QStringLiteral("20"));
-
-        vm.start();
-        QCOMPARE(w.router().path(), QStringLiteral("/"));
-        QVERIFY(std::holds_alternative<TimerIdle>(w.engine().state()));
-    }
-
-    void stepAway_startWhileWorking_stepsAwayForTheChoice()
-    {
-        World w;
-        w.engine().start();
-        StepAwayViewModel vm(w.locator);
-        vm.select(0);
-        vm.start();
-        QCOMPARE(w.engine().state(), TimerState(TimerSteppedAway{10min, 10min}));
-        QCOMPARE(w.router().path(), QStringLiteral("/"));
-        vm.start(); // already started: nothing more
-        QCOMPARE(w.engine().state(), TimerState(TimerSteppedAway{10min, 10min}));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "data/repositories/statsrecorder.h"
 #include "services/timerengine.h"
 #include "support/fakepreferencesstore.h"
+#include "support/fakestatsrecorder.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -28,26 +29,6 @@ inline char *toString(const BreakSession &b)
 namespace nubo::test {
 
 using namespace std::chrono_literals;
-
-/// Keeps what the engine writes; can be told to fail.
-class FakeStatsRecorder final : public StatsRecorder {
-public:
-    std::vector<BreakSession> breaks;
-    std::vector<LocalDateTime> focusMinutes;
-    bool failBreaks = false;
-    bool failFocus = false;
-
-    Status recordBreak(const BreakSession &session) override
-    {
-        breaks.push_back(session);
-        return failBreaks ? Status(Error{QStringLiteral("disk full")}) : ok();
-    }
-    Status addFocusMinutes(const LocalDateTime &now) override
-    {
-        focusMinutes.push_back(now);
-        return failFocus ? Status(Error{QStringLiteral("disk full")}) : ok();
-    }
-};
 
 /// An engine on in-memory settings, a fake recorder and clocks that move one
 /// second per tick. Emitted states are collected in order.

@@ -46,7 +46,7 @@ struct Rig {
 
 } // namespace
 
-class TstHeadsUpWatcher : public QObject {
+class TestHeadsUpWatcher : public QObject {
     Q_OBJECT
 private slots:
     void dayPart_byLocalHour_data()
@@ -139,5 +139,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstHeadsUpWatcher)
+QTEST_GUILESS_MAIN(TestHeadsUpWatcher)
 #include "tst_headsupwatcher.moc"

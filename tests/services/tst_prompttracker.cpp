@@ -7,7 +7,7 @@
 
 using namespace nubo;
 
-class TstPromptTracker : public QObject {
+class TestPromptTracker : public QObject {
     Q_OBJECT
 private slots:
     void storedCounts_readBack_negativeAsZero_data();
@@ -31,7 +31,7 @@ qint64 stored(const Rig &rig, const char *key)
 
 } // namespace
 
-void TstPromptTracker::storedCounts_readBack_negativeAsZero_data()
+void TestPromptTracker::storedCounts_readBack_negativeAsZero_data()
 {
     QTest::addColumn<qint64>("headsUp");
     QTest::addColumn<qint64>("water");
@@ -41,7 +41,7 @@ void TstPromptTracker::storedCounts_readBack_negativeAsZero_data()
     QTest::newRow("negative") << qint64(-3) << qint64(-1) << 0 << 0;
 }
 
-void TstPromptTracker::storedCounts_readBack_negativeAsZero()
+void TestPromptTracker::storedCounts_readBack_negativeAsZero()
 {
     QFETCH(qint64, headsUp);
     QFETCH(qint64, water);
@@ -56,7 +56,7 @@ void TstPromptTracker::storedCounts_readBack_negativeAsZero()
     QCOMPARE(PromptTracker(empty.prefs).ignoredInARow(PromptKind::water), 0);
 }
 
-void TstPromptTracker::outcomes_countAndMirror()
+void TestPromptTracker::outcomes_countAndMirror()
 {
     Rig rig;
     PromptTracker tracker(rig.prefs);
@@ -81,7 +81,7 @@ void TstPromptTracker::outcomes_countAndMirror()
     QCOMPARE(PromptTracker(rig.prefs).ignoredInARow(PromptKind::headsUp), 1);
 }
 
-void TstPromptTracker::reset_touchesOnlyWater()
+void TestPromptTracker::reset_touchesOnlyWater()
 {
     Rig rig;
     PromptTracker tracker(rig.prefs);
@@ -96,7 +96,7 @@ void TstPromptTracker::reset_touchesOnlyWater()
     QVERIFY(tracker.isWeary());
 }
 
-void TstPromptTracker::failedWrite_keepsTheCountInMemory()
+void TestPromptTracker::failedWrite_keepsTheCountInMemory()
 {
     Rig rig;
     rig.store->failOnKey = QStringLiteral("prompt_ignored_water");
@@ -105,5 +105,5 @@ void TstPromptTracker::failedWrite_keepsTheCountInMemory()
     QCOMPARE(tracker.ignoredInARow(PromptKind::water), 1);
 }
 
-QTEST_GUILESS_MAIN(TstPromptTracker)
+QTEST_GUILESS_MAIN(TestPromptTracker)
 #include "tst_prompttracker.moc"

@@ -8,7 +8,9 @@
 #include "services/soundservice.h"
 #include "services/enginerig.h"
 #include "services/timerengine.h"
+#include "support/fakemediaactivitysource.h"
 #include "support/fakepreferencesstore.h"
+#include "support/fakestatsrecorder.h"
 #include "support/logcapture.h"
 
 #include <QtTest>
@@ -18,12 +20,6 @@ using namespace std::chrono_literals;
 using test::FakePreferencesStore;
 
 namespace {
-
-class NullRecorder final : public StatsRecorder {
-public:
-    Status recordBreak(const BreakSession &) override { return ok(); }
-    Status addFocusMinutes(const LocalDateTime &) override { return ok(); }
-};
 
 class FakeIdle final : public IdleTimeSource {
 public:
@@ -36,22 +32,11 @@ public:
     }
 };
 
-class FakeMedia final : public MediaActivitySource {
-public:
-    Result<MediaActivity> next = MediaActivity{};
-    int calls = 0;
-    Result<MediaActivity> read() override
-    {
-        ++calls;
-        return next;
-    }
-};
-
 struct World {
     FakePreferencesStore *store = new FakePreferencesStore;
     PreferencesProvider prefs{std::unique_ptr<PreferencesStore>(store)};
     SettingsRepository settings{prefs};
-    NullRecorder recorder;
+    test::FakeStatsRecorder recorder;
     TimerEngine engine{settings, recorder, Clock([] { return LocalDateTime::fromParts(2025, 3, 5, 9, 0); })};
 
     explicit World(const Settings &s = Settings{})
@@ -198,7 +183,7 @@ private slots:
     void meeting_callStartsAtOnceAndEndsOnTheThirdQuietPoll()
     {
         World w;
-        auto *source = new FakeMedia;
+        auto *source = new test::FakeMediaActivitySource;
         MeetingService meeting(w.engine, w.settings, std::unique_ptr<MediaActivitySource>(source));
         QList<MeetingStatus> published;
         auto sub = meeting.stream().listen([&](const MeetingStatus &s) { published << s; });
@@ -231,7 +216,7 @@ private slots:
     void meeting_holdsTheBreakUntilBothClear()
     {
         World w(Settings{}.copyWith({.workMinutes = 1}));
-        auto *source = new FakeMedia;
+        auto *source = new test::FakeMediaActivitySource;
         MeetingService meeting(w.engine, w.settings, std::unique_ptr<MediaActivitySource>(source));
         w.engine.start();
         source->next = MediaActivity{true, false};
@@ -252,7 +237,7 @@ private slots:
     void meeting_doNotDisturbIsSavedOnlyWhenItDiffers()
     {
         World w(Settings{}.copyWith({.doNotDisturb = true}));
-        MeetingService meeting(w.engine, w.settings, std::make_unique<FakeMedia>());
+        MeetingService meeting(w.engine, w.settings, std::make_unique<test::FakeMediaActivitySource>());
         meeting.setDoNotDisturb(true);
         QVERIFY(meeting.status().doNotDisturb);
         QVERIFY(w.store->writes.isEmpty());
@@ -263,7 +248,7 @@ private slots:
     void meeting_savedDoNotDisturbHoldsBeforeTheFirstPoll()
     {
         World w(Settings{}.copyWith({.workMinutes = 1, .doNotDisturb = true}));
-        auto *source = new FakeMedia;
+        auto *source = new test::FakeMediaActivitySource;
         MeetingService meeting(w.engine, w.settings, std::unique_ptr<MediaActivitySource>(source));
         QList<MeetingStatus> published;
         auto sub = meeting.stream().listen([&](const MeetingStatus &s) { published << s; });
@@ -281,7 +266,7 @@ private slots:
     void meeting_holdDuringCallsOffNeverAsksAndEndsACall()
     {
         World w;
-        auto *source = new FakeMedia;
+        auto *source = new test::FakeMediaActivitySource;
         source->next = MediaActivity{true, true};
         MeetingService meeting(w.engine, w.settings, std::unique_ptr<MediaActivitySource>(source));
         meeting.check();
@@ -296,7 +281,7 @@ private slots:
     void meeting_unavailableCountsAsQuiet()
     {
         World w;
-        auto *source = new FakeMedia;
+        auto *source = new test::FakeMediaActivitySource;
         source->next = Error{"no handler"};
         MeetingService meeting(w.engine, w.settings, std::unique_ptr<MediaActivitySource>(source));
         test::LogCapture log;

@@ -3,6 +3,7 @@
 // and a desktop without a tray.
 #include "services/meetingservice.h"
 #include "services/tray/trayservice.h"
+#include "support/fakemediaactivitysource.h"
 #include "support/logcapture.h"
 #include "windowrig.h"
 
@@ -16,15 +17,10 @@ Q_DECLARE_METATYPE(nubo::TimerState)
 
 namespace {
 
-class QuietMedia final : public MediaActivitySource {
-public:
-    Result<MediaActivity> read() override { return MediaActivity{}; }
-};
-
 /// The tray service on the window rig, with a meeting service and a recorded exit.
 class TrayRig : public WindowRig {
 public:
-    MeetingService meeting{engine, engineRig.settings, std::make_unique<QuietMedia>()};
+    MeetingService meeting{engine, engineRig.settings, std::make_unique<FakeMediaActivitySource>()};
     std::optional<int> exitCode;
     TrayService tray{engine, service, meeting, engineRig.settings, WindowRig::tray,
                      [this](int code) { exitCode = code; }};

@@ -9,6 +9,7 @@
 #include "services/meetingservice.h"
 #include "services/prompttracker.h"
 #include "services/waterreminderservice.h"
+#include "support/fakemediaactivitysource.h"
 #include "support/fakepreferencesstore.h"
 
 #include <QTemporaryDir>
@@ -19,12 +20,6 @@ using namespace std::chrono_literals;
 using test::FakePreferencesStore;
 
 namespace {
-
-class FakeMedia final : public MediaActivitySource {
-public:
-    MediaActivity next;
-    Result<MediaActivity> read() override { return next; }
-};
 
 // Times in these tests are seconds since the service's first tick.
 constexpr int at(int minutes, int seconds = 0)
@@ -42,7 +37,7 @@ struct World {
     LocalDateTime now = start;
     Clock clock = [this] { return now; };
     TimerEngine engine{settings, recorder, clock};
-    FakeMedia *media = new FakeMedia;
+    test::FakeMediaActivitySource *media = new test::FakeMediaActivitySource;
     MeetingService meeting{engine, settings, std::unique_ptr<MediaActivitySource>(media)};
     std::shared_ptr<test::FailingFileOps> ops = std::make_shared<test::FailingFileOps>();
     StatsDatabase db{ops};
@@ -106,7 +101,7 @@ struct World {
     }
     void setCall(bool on)
     {
-        media->next.camera = on;
+        media->next.value().camera = on;
         for (int i = 0; i < MeetingService::releaseChecks; ++i)
             meeting.check();
         QCOMPARE(meeting.status().inCall, on);
