@@ -1,5 +1,7 @@
 #include "app/application.h"
 
+#include "app/desktopactions.h"
+
 #include "core/log.h"
 #include "core/route/approuter.h"
 #include "data/repositories/settingsrepository.h"
@@ -8,6 +10,7 @@
 #include "services/idleservice.h"
 #include "services/meetingservice.h"
 #include "services/soundservice.h"
+#include "services/timerengine.h"
 #include "services/tray/trayservice.h"
 #include "services/waterreminderservice.h"
 #include "services/window/windowservice.h"
@@ -96,6 +99,9 @@ Status Application::start()
     const QString first = routes::path(settings.onboardingDone ? RouteName::timer : RouteName::onboarding);
     if (const Status st = m_locator.get<WindowService>().showPopover(std::nullopt, first); !st)
         return Error{QStringLiteral("the window could not be shown: %1").arg(st.error().message)};
+    m_desktopActions = std::make_unique<DesktopActions>(m_locator.get<TimerEngine>(), m_locator.get<WindowService>(),
+                                                        m_locator.get<TrayService>(), m_locator.get<MeetingService>(),
+                                                        *m_config.windowManager);
     return ok();
 }
 

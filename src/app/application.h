@@ -15,6 +15,7 @@ class QQuickWindow;
 namespace nubo {
 
 class AppRouter;
+class DesktopActions;
 class QuickWindowManager;
 class SystemTrayMenuBarItem;
 
@@ -34,6 +35,8 @@ public:
     [[nodiscard]] QQuickWindow *window() const { return m_window; }
     /// The router's current path: the page the window shows.
     [[nodiscard]] QString currentPath() const;
+    /// What the desktop may ask of the running app; exists once start() succeeded.
+    [[nodiscard]] DesktopActions *desktopActions() const { return m_desktopActions.get(); }
 
 private:
     LocatorConfig m_config;
@@ -44,6 +47,7 @@ private:
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow *m_window = nullptr;
     AppRouter *m_router = nullptr;
+    std::unique_ptr<DesktopActions> m_desktopActions;
 };
 
 } // namespace nubo

@@ -43,6 +43,17 @@ namespace nubo {
 
 Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
 {
+    // The record store first: its lock says this process is the one Nubo on the
+    // data, so preferences read after it cannot be stale ones that a Nubo quitting
+    // meanwhile has since replaced.
+    auto stats = std::make_shared<std::unique_ptr<StatsDatabase>>(std::make_unique<StatsDatabase>());
+    if (const Status st = (*stats)->open(config.dataDirectory, config.lockPause); !st)
+        return Error{QStringLiteral("cannot open the record store: %1").arg(st.error().message)};
+    // Records that cannot be read, or a day record that missed its break, are mended
+    // before anything reads them; what cannot be mended stays as it was.
+    if (const Status st = StatsRepository(**stats, config.clock).repair(); !st)
+        logLine(QStringLiteral("StatsRepository: cannot repair the record store: %1").arg(st.error().message));
+
     // The preferences, all in memory from here on.
     const QString prefsPath =
         config.preferencesPath.isEmpty() ? JsonPreferencesStore::defaultPath() : config.preferencesPath;
@@ -51,15 +62,6 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
         return Error{QStringLiteral("cannot open preferences: %1").arg(opened.error().message)};
     // Shared so the builder stays copyable; the provider takes it over on first lookup.
     auto store = std::make_shared<std::unique_ptr<PreferencesStore>>(std::move(opened).value());
-
-    // The record store, open before any service can use it.
-    auto stats = std::make_shared<std::unique_ptr<StatsDatabase>>(std::make_unique<StatsDatabase>());
-    if (const Status st = (*stats)->open(config.dataDirectory); !st)
-        return Error{QStringLiteral("cannot open the record store: %1").arg(st.error().message)};
-    // Records that cannot be read, or a day record that missed its break, are mended
-    // before anything reads them; what cannot be mended stays as it was.
-    if (const Status st = StatsRepository(**stats, config.clock).repair(); !st)
-        logLine(QStringLiteral("StatsRepository: cannot repair the record store: %1").arg(st.error().message));
 
     // Without a host (tests), every channel answers as missing.
     std::shared_ptr<HostChannels> ownChannels;

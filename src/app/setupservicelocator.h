@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <functional>
 
 class QWindow;
@@ -30,10 +31,14 @@ struct LocatorConfig {
     /// Told the application window as soon as it exists, before it is first
     /// placed: the host's screens channel keeps it on its display.
     std::function<void(QWindow *)> windowCreated;
+    /// Paces the wait while another Nubo holds the data folder; returning false
+    /// ends it and the set-up fails. Without it the set-up waits as long as it takes.
+    std::function<bool(std::chrono::milliseconds)> lockPause;
 };
 
-/// Opens the preferences (and the record store), then makes every registration in
-/// its fixed order. Fails when a store cannot be opened.
+/// Opens the record store, then the preferences (so they are read while this
+/// process holds the data folder), then makes every registration in its fixed
+/// order. Fails when a store cannot be opened.
 Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config);
 
 } // namespace nubo

@@ -130,7 +130,8 @@ Box::~Box()
     close();
 }
 
-Result<std::unique_ptr<Box>> Box::open(const QString &directory, const QString &name, std::shared_ptr<FileOps> ops)
+Result<std::unique_ptr<Box>> Box::open(const QString &directory, const QString &name, std::shared_ptr<FileOps> ops,
+                                       const LockWait &wait)
 {
     if (!ops)
         ops = std::make_shared<FileOps>();
@@ -142,7 +143,7 @@ Result<std::unique_ptr<Box>> Box::open(const QString &directory, const QString &
 
     std::unique_ptr<Box> box(new Box(std::move(ops), dir, name.toLower()));
     // The lock comes first so that no other process's compaction file is touched.
-    if (const Status st = box->takeLock(); !st)
+    if (const Status st = box->takeLock(wait); !st)
         return st.error();
     if (const Status st = box->settleLeftovers(); !st)
         return st.error();
@@ -151,7 +152,7 @@ Result<std::unique_ptr<Box>> Box::open(const QString &directory, const QString &
     return box;
 }
 
-Status Box::takeLock()
+Status Box::takeLock(const LockWait &wait)
 {
     for (;;) {
         if (exists(*m_ops, m_lockPath)) {
@@ -181,14 +182,13 @@ Status Box::takeLock()
                 m_ops->close(fd);
                 return err;
             }
-            logLine(QStringLiteral("Box: %1 is open in another process; waiting for it").arg(m_path));
-            int rc;
-            while ((rc = m_ops->flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
-            }
-            if (rc != 0) {
-                const Error err = sysError(QStringLiteral("lock"), m_lockPath);
+            if (wait.waiting)
+                wait.waiting();
+            else
+                logLine(QStringLiteral("Box: %1 is open in another process; waiting for it").arg(m_path));
+            if (const Status st = waitForLock(fd, wait); !st) {
                 m_ops->close(fd);
-                return err;
+                return st;
             }
         }
         // The previous owner deletes the lock file when it closes; a lock on that
@@ -201,6 +201,27 @@ Status Box::takeLock()
             return ok();
         }
         m_ops->close(fd);
+    }
+}
+
+Status Box::waitForLock(int fd, const LockWait &wait)
+{
+    if (!wait.pause) {
+        int rc;
+        while ((rc = m_ops->flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+        }
+        return rc == 0 ? ok() : Status(sysError(QStringLiteral("lock"), m_lockPath));
+    }
+    // A blocking flock cannot be interrupted without losing a signal to a race, so
+    // the lock is tried between pauses that the caller can end.
+    using namespace std::chrono_literals;
+    for (;;) {
+        if (!wait.pause(200ms))
+            return Error{QStringLiteral("stopped waiting for the lock on %1").arg(m_lockPath)};
+        if (m_ops->flock(fd, LOCK_EX | LOCK_NB) == 0)
+            return ok();
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return sysError(QStringLiteral("lock"), m_lockPath);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "boxstore/boxindex.h"
 #include "boxstore/boxkey.h"
 #include "boxstore/fileops.h"
+#include "boxstore/lockwait.h"
 
 #include "core/result.h"
 
@@ -31,9 +32,10 @@ public:
     /// "<name>.box.damaged-<date-time>" (never over an earlier copy), logs one line
     /// naming the copy, and keeps every frame that can still be read: reading goes
     /// on at the next frame whose checksum holds. A symbolic link is followed: the
-    /// box is rewritten beside its target. ops defaults to the real file system.
+    /// box is rewritten beside its target. ops defaults to the real file system;
+    /// wait says how to wait for a lock held elsewhere.
     static Result<std::unique_ptr<Box>> open(const QString &directory, const QString &name,
-                                             std::shared_ptr<FileOps> ops = {});
+                                             std::shared_ptr<FileOps> ops = {}, const LockWait &wait = {});
     ~Box();
     Box(const Box &) = delete;
     Box &operator=(const Box &) = delete;
@@ -83,7 +85,8 @@ private:
     Status writeFrame(const BoxKey &key, std::optional<QByteArray> text);
     Result<QString> setAside(const QByteArray &bytes);
     Status replaceFile(const QByteArray &bytes);
-    Status takeLock();
+    Status takeLock(const LockWait &wait);
+    Status waitForLock(int fd, const LockWait &wait);
     Status readFrames();
     Status reopenBoxFile();
     Status copyLiveFrames(std::vector<BoxEntry *> &frames);

@@ -4,6 +4,7 @@
 #include <QSocketNotifier>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -53,6 +54,22 @@ void QuitOnSignal::handle(int signal)
     const int saved = errno;
     (void)!::write(g_signalPipe[1], &byte, 1);
     errno = saved;
+}
+
+bool QuitOnSignal::pause(std::chrono::milliseconds time)
+{
+    if (m_interrupted)
+        return false;
+    if (!m_notifier) {
+        ::usleep(useconds_t(time.count() * 1000));
+        return true;
+    }
+    // The byte stays in the pipe: the event loop, if it ever runs, still quits.
+    pollfd fd{g_signalPipe[0], POLLIN, 0};
+    const int n = ::poll(&fd, 1, int(time.count()));
+    if (n > 0 && (fd.revents & POLLIN))
+        m_interrupted = true;
+    return !m_interrupted;
 }
 
 void QuitOnSignal::onReadable()

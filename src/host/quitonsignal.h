@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <chrono>
+
 class QSocketNotifier;
 
 namespace nubo::host {
@@ -18,11 +20,18 @@ public:
     /// False when the pipe or the handlers could not be set up.
     [[nodiscard]] bool isActive() const { return m_notifier != nullptr; }
 
+    /// Sleeps up to `time` outside the event loop (a wait before it runs); false,
+    /// at once, when SIGTERM or SIGINT has arrived.
+    bool pause(std::chrono::milliseconds time);
+    /// Whether a signal ended a pause().
+    [[nodiscard]] bool interrupted() const { return m_interrupted; }
+
 private:
     static void handle(int signal);
     void onReadable();
 
     QSocketNotifier *m_notifier = nullptr;
+    bool m_interrupted = false;
 };
 
 } // namespace nubo::host

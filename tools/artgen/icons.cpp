@@ -95,9 +95,13 @@ QImage appIcon(int size)
     p.drawRect(tile.adjusted(0, tile.height() * 0.3, 0, -tile.height() * 0.45));
 
     const Canvas face = portrait(0);
-    const int scale = std::max(1, int(size * 0.72) / face.width());
-    const QImage art = face.image().scaled(face.width() * scale, face.height() * scale, Qt::IgnoreAspectRatio,
-                                           Qt::FastTransformation);
+    const int room = int(size * 0.72);
+    const int scale = std::max(1, room / face.width());
+    QImage art =
+        face.image().scaled(face.width() * scale, face.height() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    // Below one art pixel a pixel the face would cover the tile: shrink it to fit.
+    if (art.width() > room)
+        art = face.image().scaled(room, room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.drawImage((size - art.width()) / 2, (size - art.height()) / 2 + size / 24, art);
     return out;

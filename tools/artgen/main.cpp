@@ -135,7 +135,7 @@ int main(int argc, char *argv[])
     }
 
     // The application icon.
-    for (const int size : {48, 128, 256})
+    for (const int size : {16, 24, 32, 48, 64, 128, 256, 512})
         ok &= save(nubo::art::appIcon(size), root.filePath(QStringLiteral("icons/app.nubo.Nubo_%1.png").arg(size)));
     QFile svg(root.filePath(QStringLiteral("icons/app.nubo.Nubo.svg")));
     if (checkOnly) {

@@ -1,6 +1,10 @@
 #include "data/sources/local/statsdatabase.h"
 
+#include "core/log.h"
+
 #include <QStandardPaths>
+
+#include <utility>
 
 namespace nubo {
 
@@ -20,16 +24,26 @@ QString StatsDatabase::defaultDirectory()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/nubo");
 }
 
-Status StatsDatabase::open(const QString &directory)
+Status StatsDatabase::open(const QString &directory, const LockPause &pause)
 {
     Q_ASSERT(!m_daily && !m_sessions && !m_water);
     m_directory = directory.isEmpty() ? defaultDirectory() : directory;
     QString dir = m_directory;
     if (dir.endsWith(u'/'))
         dir.chop(1);
+    // One line for the folder, whichever box is found held.
+    bool told = false;
+    LockWait wait;
+    wait.pause = pause;
+    wait.waiting = [&told, dir] {
+        if (std::exchange(told, true))
+            return;
+        logLine(
+            QStringLiteral("StatsDatabase: another Nubo holds the data folder %1; waiting for it to close").arg(dir));
+    };
     for (auto [name, box] : {std::pair{"daily_stats", &m_daily}, std::pair{"break_sessions", &m_sessions},
                              std::pair{"water_entries", &m_water}}) {
-        auto opened = Box::open(m_directory, QLatin1String(name), m_ops);
+        auto opened = Box::open(m_directory, QLatin1String(name), m_ops, wait);
         if (!opened)
             return Error{QStringLiteral("cannot open %1/%2: %3")
                              .arg(dir, Box::boxFileName(QLatin1String(name)), opened.error().message)};

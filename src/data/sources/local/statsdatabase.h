@@ -7,6 +7,9 @@
 
 #include <QString>
 
+#include <chrono>
+#include <functional>
+
 #include <memory>
 #include <optional>
 #include <vector>
@@ -27,9 +30,14 @@ public:
     /// $XDG_DATA_HOME/nubo (default ~/.local/share/nubo).
     [[nodiscard]] static QString defaultDirectory();
 
+    /// Waits up to the given time; false ends a wait for the folder's lock.
+    using LockPause = std::function<bool(std::chrono::milliseconds)>;
+
     /// Opens the three boxes, in the given directory or the default one. Called
-    /// once; the error names the box file and the reason.
-    Status open(const QString &directory = QString());
+    /// once; the error names the box file and the reason. When another process
+    /// holds the folder, one line is logged and the open waits for it, between
+    /// pauses when `pause` is given (which may end the wait: the open then fails).
+    Status open(const QString &directory = QString(), const LockPause &pause = {});
 
     [[nodiscard]] Result<std::optional<Json>> readDaily(const QString &dayKey) const;
     Status writeDaily(const QString &dayKey, const Json &record);
