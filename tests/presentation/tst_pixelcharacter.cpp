@@ -1,6 +1,8 @@
 #include "presentation/common/pixelcharacter.h"
 #include "presentation/common/spriteanimation.h"
 #include "presentation/common/spritelayout.h"
+#include "presentation/tray/systemtraymenubaritem.h"
+#include "presentation/tray/trayiconsizes.h"
 #include "imagediff/imagediff.h"
 
 #include <QImage>
@@ -39,6 +41,7 @@ private slots:
     void names_followTheNamingRule();
     void trayIcons_present_data();
     void trayIcons_present();
+    void trayIcon_servesEverySizeUnresampled();
     void appIcons_present();
 };
 
@@ -368,10 +371,39 @@ void TstPixelCharacter::trayIcons_present_data()
 void TstPixelCharacter::trayIcons_present()
 {
     QFETCH(QString, file);
-    const QImage normal(QStringLiteral(":/assets/tray/%1.png").arg(file));
-    const QImage doubled(QStringLiteral(":/assets/tray/%1@2x.png").arg(file));
-    QCOMPARE(normal.size(), QSize(24, 24));
-    QCOMPARE(doubled.size(), QSize(48, 48));
+    for (const int size : TrayIconSizes::all) {
+        const QString suffix = size == TrayIconSizes::base ? QString() : QStringLiteral("-%1").arg(size);
+        const QImage image(QStringLiteral(":/assets/tray/%1%2.png").arg(file, suffix));
+        QCOMPARE(image.size(), QSize(size, size));
+        // Padding all round: nothing touches the edge.
+        for (int i = 0; i < size; ++i)
+            for (const QPoint p : {QPoint(i, 0), QPoint(i, size - 1), QPoint(0, i), QPoint(size - 1, i)})
+                QCOMPARE(qAlpha(image.pixel(p)), 0);
+    }
+}
+
+// The tray gets a pixmap drawn for the size it asks for, never a resampled one.
+void TstPixelCharacter::trayIcon_servesEverySizeUnresampled()
+{
+    const QString file = SystemTrayMenuBarItem::resourcePath(QStringLiteral("assets/tray/stretch_2.png"));
+    const QIcon icon = SystemTrayMenuBarItem::iconFor(file);
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon.availableSizes().size(), int(TrayIconSizes::all.size()));
+    const auto colours = [](const QImage &image) {
+        QSet<QRgb> set;
+        const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < argb.height(); ++y)
+            for (int x = 0; x < argb.width(); ++x)
+                set.insert(argb.pixel(x, y));
+        return set;
+    };
+    const QSet<QRgb> artColours = colours(QImage(file));
+    for (const int size : TrayIconSizes::all) {
+        const QImage shown = icon.pixmap(QSize(size, size)).toImage();
+        QCOMPARE(shown.size(), QSize(size, size));
+        QCOMPARE(colours(shown), artColours);
+    }
+    QVERIFY(SystemTrayMenuBarItem::iconFor(QStringLiteral(":/assets/tray/missing.png")).isNull());
 }
 
 void TstPixelCharacter::appIcons_present()

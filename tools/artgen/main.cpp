@@ -12,6 +12,7 @@
 #include "sprites.h"
 
 #include "presentation/common/spriteanimation.h"
+#include "presentation/tray/trayiconsizes.h"
 #include "imagediff/imagediff.h"
 
 #include <QDir>
@@ -172,17 +173,18 @@ int main(int argc, char *argv[])
 
     ok &= writeSprites(root);
 
-    // Tray icons: 24 px (12 art pixels × 2) and the @2x version at 48 px.
+    // Tray icons, drawn at every size tray hosts ask for.
     const struct {
         const char *stem;
         int frames;
     } tray[] = {{"base", 1}, {"typing", 2}, {"stretch", 2}, {"sleeping", 2}};
     for (const auto &t : tray) {
         for (int f = 0; f < t.frames; ++f) {
-            const nubo::art::Canvas c = nubo::art::trayIcon(QLatin1String(t.stem), f);
             const QString base = root.filePath(QStringLiteral("tray/%1_%2").arg(QLatin1String(t.stem)).arg(f + 1));
-            ok &= save(c.render(2, 24, 24), base + QStringLiteral(".png"));
-            ok &= save(c.render(4, 48, 48), base + QStringLiteral("@2x.png"));
+            for (const int size : nubo::TrayIconSizes::all) {
+                const QString suffix = size == nubo::TrayIconSizes::base ? QString() : QStringLiteral("-%1").arg(size);
+                ok &= save(nubo::art::trayIconAt(QLatin1String(t.stem), f, size), base + suffix + QStringLiteral(".png"));
+            }
         }
     }
 
