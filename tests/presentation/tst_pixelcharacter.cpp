@@ -1,6 +1,8 @@
 #include "presentation/common/pixelcharacter.h"
 #include "presentation/common/spriteanimation.h"
 #include "presentation/common/spritelayout.h"
+#include "presentation/tray/systemtraymenubaritem.h"
+#include "presentation/tray/trayiconsizes.h"
 #include "imagediff/imagediff.h"
 
 #include <QImage>
@@ -9,14 +11,16 @@
 #include <QSet>
 #include <QTest>
 
+#include <cmath>
+
 using namespace nubo;
 
 class TestPixelCharacter : public QObject {
     Q_OBJECT
 
 private slots:
-    void layout_fitsTheFrameInTheSquare_data();
-    void layout_fitsTheFrameInTheSquare();
+    void layout_wholeScale_samePlaceForEveryAnimation_data();
+    void layout_wholeScale_samePlaceForEveryAnimation();
     void layout_alignmentRunsFromFirstToLastFrame();
     void interval_isRoundedDown_data();
     void interval_isRoundedDown();
@@ -29,49 +33,73 @@ private slots:
     void timer_restsWhileTheWindowIsHidden();
     void unknownName_keepsAnimation();
     void sheet_decodedOnce_oneTimerEach();
-    void paint_showsExactlyTheCurrentFrame_withoutSmoothing();
+    void paint_showsTheFrameAtAWholeScale_data();
+    void paint_showsTheFrameAtAWholeScale();
+    void halo_ringsTheShapesOnly();
 
     void sheets_matchTheTable();
     void names_followTheNamingRule();
     void trayIcons_present_data();
     void trayIcons_present();
+    void trayIcon_servesEverySizeUnresampled();
     void appIcons_present();
 };
 
-void TestPixelCharacter::layout_fitsTheFrameInTheSquare_data()
+void TestPixelCharacter::layout_wholeScale_samePlaceForEveryAnimation_data()
 {
-    QTest::addColumn<QSize>("frameSize");
-    QTest::addColumn<int>("frames");
-    QTest::addColumn<int>("frame");
     QTest::addColumn<double>("size");
-    QTest::addColumn<QRectF>("box");
-    QTest::addColumn<QRectF>("sheet");
-
-    // Taller than wide: full height, narrower than size, centred.
-    QTest::newRow("tall, first frame") << QSize(128, 256) << 4 << 0 << 100.0 << QRectF(25, 0, 50, 100)
-                                       << QRectF(25, 0, 200, 100);
-    QTest::newRow("tall, third frame") << QSize(128, 256) << 4 << 2 << 100.0 << QRectF(25, 0, 50, 100)
-                                       << QRectF(-75, 0, 200, 100);
-    // Wider than tall: full width, centred vertically.
-    QTest::newRow("wide") << QSize(300, 150) << 2 << 1 << 120.0 << QRectF(0, 30, 120, 60) << QRectF(-120, 30, 240, 60);
-    QTest::newRow("square") << QSize(64, 64) << 1 << 0 << 56.0 << QRectF(0, 0, 56, 56) << QRectF(0, 0, 56, 56);
-    // typing at 56: 194/256 of the height wide.
-    QTest::newRow("typing at 56") << QSize(194, 256) << 4 << 1 << 56.0
-                                  << QRectF((56 - 56 * 194.0 / 256) / 2, 0, 56 * 194.0 / 256, 56)
-                                  << QRectF((56 - 56 * 194.0 / 256) / 2 - 56 * 194.0 / 256, 0, 4 * 56 * 194.0 / 256, 56);
+    QTest::addColumn<double>("dpr");
+    QTest::addColumn<int>("scale");
+    for (const double size : {56.0, 96.0, 120.0, 240.0}) {
+        for (const double dpr : {1.0, 1.25, 1.5, 2.0}) {
+            const QSize frame = SpriteAnimations::sheet(SpriteAnimation::typing).frameSize;
+            const double device = std::floor(size * dpr + 1e-6);
+            const int fit = int(std::min(device / frame.width(), device / frame.height()));
+            QTest::addRow("%g at %g", size, dpr) << size << dpr << std::max(1, fit);
+        }
+    }
+    // Smaller than one frame: still drawn at 1, never shrunk.
+    QTest::addRow("tiny") << 20.0 << 1.0 << 1;
 }
 
-void TestPixelCharacter::layout_fitsTheFrameInTheSquare()
+void TestPixelCharacter::layout_wholeScale_samePlaceForEveryAnimation()
 {
-    QFETCH(QSize, frameSize);
-    QFETCH(int, frames);
-    QFETCH(int, frame);
     QFETCH(double, size);
-    QFETCH(QRectF, box);
-    QFETCH(QRectF, sheet);
-    const SpriteLayout l = SpriteLayout::compute(frameSize, frames, frame, size);
-    QCOMPARE(l.box, box);
-    QCOMPARE(l.sheet, sheet);
+    QFETCH(double, dpr);
+    QFETCH(int, scale);
+    std::optional<SpriteLayout> first;
+    for (int i = 0; i < SpriteAnimations::count; ++i) {
+        const SpriteAnimation a = SpriteAnimations::at(i);
+        if (a == SpriteAnimation::portraits)
+            continue;
+        const SpriteSheet &s = SpriteAnimations::sheet(a);
+        for (int f = 0; f < s.frameCount; ++f) {
+            const SpriteLayout l = SpriteLayout::compute(s.frameSize, s.frameCount, f, size, dpr);
+            QCOMPARE(l.scale, scale);
+            // Every sheet pixel covers exactly scale × scale device pixels, starting on a device pixel.
+            QCOMPARE(l.box.width() * dpr, double(s.frameSize.width() * scale));
+            QCOMPARE(l.box.height() * dpr, double(s.frameSize.height() * scale));
+            QCOMPARE(l.box.x() * dpr, std::round(l.box.x() * dpr));
+            QCOMPARE(l.box.y() * dpr, std::round(l.box.y() * dpr));
+            // Centred to within a device pixel.
+            if (scale > 1 || l.box.width() <= size) {
+                QVERIFY(std::abs(l.box.center().x() - size / 2) <= 0.5 / dpr + 1e-9);
+                QVERIFY(std::abs(l.box.center().y() - size / 2) <= 0.5 / dpr + 1e-9);
+            }
+            QCOMPARE(l.sheet.x(), l.box.x() - f * l.box.width());
+            if (!first)
+                first = l;
+            QCOMPARE(l.box, first->box);
+        }
+    }
+    QVERIFY(first);
+    // The largest whole scale that fits.
+    if (scale > 1 || size >= 40) {
+        QVERIFY(first->box.width() <= size + 1e-9 && first->box.height() <= size + 1e-9);
+        const QSize frame = SpriteAnimations::sheet(SpriteAnimation::typing).frameSize;
+        QVERIFY((scale + 1) * frame.width() > std::floor(size * dpr + 1e-6)
+                || (scale + 1) * frame.height() > std::floor(size * dpr + 1e-6));
+    }
 }
 
 void TestPixelCharacter::layout_alignmentRunsFromFirstToLastFrame()
@@ -82,7 +110,7 @@ void TestPixelCharacter::layout_alignmentRunsFromFirstToLastFrame()
     QCOMPARE(SpriteLayout::compute({100, 100}, 1, 0, 50).alignmentX, 0.0);
     // The alignment and the shift describe the same placement.
     for (int f = 0; f < 6; ++f) {
-        const SpriteLayout l = SpriteLayout::compute({146, 256}, 6, f, 96);
+        const SpriteLayout l = SpriteLayout::compute({40, 36}, 6, f, 96);
         const double alignedX = l.box.x() + (l.box.width() - l.sheet.width()) * (1 + l.alignmentX) / 2;
         QVERIFY(qFuzzyCompare(alignedX + 1000, l.sheet.x() + 1000));
     }
@@ -225,45 +253,85 @@ void TestPixelCharacter::sheet_decodedOnce_oneTimerEach()
     QCOMPARE(a.findChildren<QTimer *>().size(), 1);
 }
 
-void TestPixelCharacter::paint_showsExactlyTheCurrentFrame_withoutSmoothing()
+void TestPixelCharacter::paint_showsTheFrameAtAWholeScale_data()
 {
-    // streak's frames are 200 × 256: at size 256 each frame shows at its own size,
-    // in a box from x = 28.
+    QTest::addColumn<double>("size");
+    QTest::addColumn<double>("dpr");
+    QTest::newRow("96 at 1") << 96.0 << 1.0;
+    QTest::newRow("97 at 1") << 97.0 << 1.0;
+    QTest::newRow("96 at 2") << 96.0 << 2.0;
+    QTest::newRow("56 at 1.5") << 56.0 << 1.5;
+}
+
+// What is painted is the current frame enlarged by a whole number with no
+// sampling in between: each sheet pixel becomes a solid scale × scale block.
+void TestPixelCharacter::paint_showsTheFrameAtAWholeScale()
+{
+    QFETCH(double, size);
+    QFETCH(double, dpr);
     const QImage sheet = QImage(SpriteAnimations::resourcePath(SpriteAnimation::streak))
                              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QVERIFY(!sheet.isNull());
     PixelCharacter c;
     c.setAnimation(SpriteAnimation::streak);
-    c.setSide(256);
+    c.setSide(size);
     for (int i = 0; i < 3; ++i)
         c.advance();
 
-    QImage out(256, 256, QImage::Format_ARGB32_Premultiplied);
+    const int device = int(std::floor(size * dpr + 1e-6));
+    QImage out(device, device, QImage::Format_ARGB32_Premultiplied);
+    out.setDevicePixelRatio(dpr);
     out.fill(Qt::transparent);
     QPainter p(&out);
     c.paint(&p);
     p.end();
-    QVERIFY(imagediff::same(out.copy(28, 0, 200, 256), sheet.copy(3 * 200, 0, 200, 256)));
-    // Nothing outside the box.
-    for (int y = 0; y < 256; ++y) {
-        for (int x : {0, 27, 228, 255})
-            QCOMPARE(qAlpha(out.pixel(x, y)), 0);
-    }
 
-    // At an odd size the pixels are sampled, never blended: every colour drawn is in the sheet.
-    c.setSide(97);
-    QImage small(97, 97, QImage::Format_ARGB32_Premultiplied);
-    small.fill(Qt::transparent);
-    QPainter q(&small);
-    c.paint(&q);
-    q.end();
-    QSet<QRgb> sheetColours;
-    for (int y = 0; y < sheet.height(); ++y)
-        for (int x = 0; x < sheet.width(); ++x)
-            sheetColours.insert(sheet.pixel(x, y));
-    for (int y = 0; y < small.height(); ++y)
-        for (int x = 0; x < small.width(); ++x)
-            QVERIFY2(sheetColours.contains(small.pixel(x, y)), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+    const SpriteLayout l = c.layout(dpr);
+    const QSize frame = SpriteAnimations::sheet(SpriteAnimation::streak).frameSize;
+    const QImage current = sheet.copy(3 * frame.width(), 0, frame.width(), frame.height());
+    const QImage expected = current.scaled(frame * l.scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QPoint at(int(std::lround(l.box.x() * dpr)), int(std::lround(l.box.y() * dpr)));
+    QImage shown = out.copy(QRect(at, expected.size()));
+    shown.setDevicePixelRatio(1);
+    QVERIFY(imagediff::same(shown, expected));
+    // Nothing outside the box.
+    int outside = 0;
+    for (int y = 0; y < device; ++y)
+        for (int x = 0; x < device; ++x)
+            if (!QRect(at, expected.size()).contains(x, y) && qAlpha(out.pixel(x, y)) != 0)
+                ++outside;
+    QCOMPARE(outside, 0);
+}
+
+void TestPixelCharacter::halo_ringsTheShapesOnly()
+{
+    PixelCharacter c;
+    c.setAnimation(SpriteAnimation::idle);
+    const QImage plain = c.sheet();
+    QCOMPARE(c.halo().alpha(), 0);
+    const QColor ring(0x8F, 0x98, 0xD8);
+    c.setHalo(ring);
+    const QImage &haloed = c.sheet();
+    QCOMPARE(haloed.size(), plain.size());
+    int rings = 0;
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            if (qAlpha(plain.pixel(x, y)) > 0) {
+                QCOMPARE(haloed.pixel(x, y), plain.pixel(x, y)); // the art itself is untouched
+            } else if (haloed.pixel(x, y) != plain.pixel(x, y)) {
+                QCOMPARE(QColor(haloed.pixel(x, y)), ring);
+                ++rings;
+            }
+        }
+    }
+    QVERIFY(rings > 0);
+    // No halo reaches a frame's edge, so none spills into the next frame.
+    const int w = SpriteAnimations::sheet(SpriteAnimation::idle).frameSize.width();
+    for (int y = 0; y < haloed.height(); ++y)
+        for (int x : {0, w - 1, w, 2 * w - 1})
+            QCOMPARE(qAlpha(haloed.pixel(x, y)), 0);
+    c.setHalo(Qt::transparent);
+    QCOMPARE(c.sheet(), plain);
 }
 
 void TestPixelCharacter::sheets_matchTheTable()
@@ -303,10 +371,39 @@ void TestPixelCharacter::trayIcons_present_data()
 void TestPixelCharacter::trayIcons_present()
 {
     QFETCH(QString, file);
-    const QImage normal(QStringLiteral(":/assets/tray/%1.png").arg(file));
-    const QImage doubled(QStringLiteral(":/assets/tray/%1@2x.png").arg(file));
-    QCOMPARE(normal.size(), QSize(24, 24));
-    QCOMPARE(doubled.size(), QSize(48, 48));
+    for (const int size : TrayIconSizes::all) {
+        const QString suffix = size == TrayIconSizes::base ? QString() : QStringLiteral("-%1").arg(size);
+        const QImage image(QStringLiteral(":/assets/tray/%1%2.png").arg(file, suffix));
+        QCOMPARE(image.size(), QSize(size, size));
+        // Padding all round: nothing touches the edge.
+        for (int i = 0; i < size; ++i)
+            for (const QPoint p : {QPoint(i, 0), QPoint(i, size - 1), QPoint(0, i), QPoint(size - 1, i)})
+                QCOMPARE(qAlpha(image.pixel(p)), 0);
+    }
+}
+
+// The tray gets a pixmap drawn for the size it asks for, never a resampled one.
+void TestPixelCharacter::trayIcon_servesEverySizeUnresampled()
+{
+    const QString file = SystemTrayMenuBarItem::resourcePath(QStringLiteral("assets/tray/stretch_2.png"));
+    const QIcon icon = SystemTrayMenuBarItem::iconFor(file);
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon.availableSizes().size(), int(TrayIconSizes::all.size()));
+    const auto colours = [](const QImage &image) {
+        QSet<QRgb> set;
+        const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < argb.height(); ++y)
+            for (int x = 0; x < argb.width(); ++x)
+                set.insert(argb.pixel(x, y));
+        return set;
+    };
+    const QSet<QRgb> artColours = colours(QImage(file));
+    for (const int size : TrayIconSizes::all) {
+        const QImage shown = icon.pixmap(QSize(size, size)).toImage();
+        QCOMPARE(shown.size(), QSize(size, size));
+        QCOMPARE(colours(shown), artColours);
+    }
+    QVERIFY(SystemTrayMenuBarItem::iconFor(QStringLiteral(":/assets/tray/missing.png")).isNull());
 }
 
 void TestPixelCharacter::appIcons_present()

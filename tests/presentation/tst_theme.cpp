@@ -44,7 +44,7 @@ void TestTheme::palettes_haveTheirColours_data()
     QTest::newRow("light") << AppPalette::light()
                            << QStringList{"#fff7e6", "#ffffff", "#f5ebda", "#d9c9a8", "#1a1410", "#5c5446"};
     QTest::newRow("dark") << AppPalette::dark()
-                          << QStringList{"#1e2033", "#2a2d45", "#34385a", "#4a4e70", "#fff7e6", "#b8b3a4"};
+                          << QStringList{"#1e2033", "#2a2d45", "#34385a", "#8088b0", "#fff7e6", "#b8b3a4"};
 }
 
 void TestTheme::palettes_haveTheirColours()
@@ -91,9 +91,16 @@ void TestTheme::colorScheme_fromPaletteAndFixedColours()
     const ColorScheme &s = dark.colorScheme();
     QCOMPARE(s.primary, QColor(0xEE, 0xA8, 0x24));
     QCOMPARE(s.onPrimary, QColor(0x1A, 0x14, 0x10));
-    QCOMPARE(s.secondary, QColor(0x25, 0x2B, 0x4B));
-    QCOMPARE(s.error, QColor(0xDC, 0x50, 0x50));
-    QCOMPARE(s.onError, QColor(Qt::white));
+    // Navy and the shared red vanish on dark grounds; dark has lighter ones.
+    QCOMPARE(s.secondary, QColor(0x8F, 0x98, 0xD8));
+    QCOMPARE(s.onSecondary, QColor(0x1E, 0x20, 0x33));
+    QCOMPARE(s.error, QColor(0xF0, 0x8A, 0x8A));
+    QCOMPARE(s.onError, QColor(0x1A, 0x14, 0x10));
+    const ColorScheme &l = AppTheme::light().colorScheme();
+    QCOMPARE(l.secondary, QColor(0x25, 0x2B, 0x4B));
+    QCOMPARE(l.onSecondary, QColor(0xFF, 0xF7, 0xE6));
+    QCOMPARE(l.error, QColor(0xDC, 0x50, 0x50));
+    QCOMPARE(l.onError, QColor(Qt::white));
     QCOMPARE(s.surface, AppPalette::dark().surface);
     QCOMPARE(s.onSurface, AppPalette::dark().text);
     QCOMPARE(s.outline, AppPalette::dark().outline);

@@ -15,8 +15,8 @@ if ! QT_QPA_PLATFORM=offscreen "$artgen" --check "$work/noise"; then
 fi
 
 cp -r "$assets" "$work/changed"
-# A few art pixels of one frame, repainted.
-convert "$work/changed/$sheet" -fill '#ff00ff' -draw 'rectangle 60,120 67,127' "$work/changed/$sheet"
+# A 4 × 4 patch of one frame (one sheet pixel is one art pixel), repainted.
+convert "$work/changed/$sheet" -fill '#ff00ff' -draw 'rectangle 10,10 13,13' "$work/changed/$sheet"
 out=$(QT_QPA_PLATFORM=offscreen "$artgen" --check "$work/changed" 2>&1)
 code=$?
 echo "$out"

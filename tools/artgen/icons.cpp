@@ -7,73 +7,86 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace nubo::art {
 
 namespace {
 
-// A small cloud face that stays readable at 18 pixels on light and dark panels:
-// white body, dark rim.
-void miniBody(Canvas &l, int lift)
+// A small cloud face that stays readable at 16 pixels on light and dark panels:
+// white body, dark rim, on a 10 × 10 grid that every tray size holds at a whole
+// scale with room to spare.
+void miniBody(Canvas &l)
 {
-    l.ellipse(6, 8 - lift, 5.5, 3.2, ink::body);
-    l.disc(4, 5.5 - lift, 2.6, ink::body);
-    l.disc(7.6, 4.8 - lift, 2.9, ink::body);
+    l.ellipse(5, 6.6, 4.2, 2.3, ink::body);
+    l.disc(3.3, 4.9, 2.0, ink::body);
+    l.disc(6.2, 4.3, 2.3, ink::body);
 }
 
-void miniFace(Canvas &c, int lift, bool closed, bool down)
+void miniFace(Canvas &c, bool closed)
 {
-    const int y = 6 - lift + (down ? 1 : 0);
     if (closed) {
-        c.px(3, y + 1, ink::eye);
-        c.px(4, y + 1, ink::eye);
-        c.px(7, y + 1, ink::eye);
-        c.px(8, y + 1, ink::eye);
+        c.rect(2, 5, 2, 1, ink::eye);
+        c.rect(6, 5, 2, 1, ink::eye);
     } else {
-        c.rect(3, y, 1, 2, ink::eye);
-        c.rect(8, y, 1, 2, ink::eye);
+        c.rect(3, 4, 1, 2, ink::eye);
+        c.rect(6, 4, 1, 2, ink::eye);
     }
-    c.px(2, 8 - lift, ink::cheek);
-    c.px(9, 8 - lift, ink::cheek);
+    c.px(2, 6, ink::cheek);
+    c.px(7, 6, ink::cheek);
 }
 
 } // namespace
 
+QImage trayIconAt(const QString &stem, int frame, int size)
+{
+    const int scale = std::max(1, (size - 2) / trayGrid);
+    const QImage big = trayIcon(stem, frame).image().scaled(trayGrid * scale, trayGrid * scale, Qt::IgnoreAspectRatio,
+                                                            Qt::FastTransformation);
+    QImage out(size, size, QImage::Format_ARGB32);
+    out.fill(Qt::transparent);
+    QPainter p(&out);
+    const int at = (size - big.width()) / 2;
+    p.drawImage(at, at, big);
+    return out;
+}
+
 Canvas trayIcon(const QString &stem, int frame)
 {
-    Canvas c(12, 12);
+    Canvas c(trayGrid, trayGrid);
     if (stem == QLatin1String("stretch")) {
-        // Arms raised: out to the corners, then straight up.
+        // Arms raised: out to the sides, then straight up; the grid keeps a row above them.
         outlinedShape(c, [&](Canvas &l) {
             if (frame == 0) {
-                l.line(2.5, 4.5, 0.5, 1.5, ink::body, 1.6);
-                l.line(9.5, 4.5, 11.5, 1.5, ink::body, 1.6);
+                l.line(2.0, 4.5, 0.9, 2.0, ink::body, 1.2);
+                l.line(8.0, 4.5, 9.1, 2.0, ink::body, 1.2);
             } else {
-                l.rect(1, 0, 2, 5, ink::body);
-                l.rect(9, 0, 2, 5, ink::body);
+                l.rect(1, 1, 1, 4, ink::body);
+                l.rect(8, 1, 1, 4, ink::body);
             }
         });
-        outlinedShape(c, [&](Canvas &l) { miniBody(l, -1); });
-        miniFace(c, -1, frame == 1, false);
-        c.rect(5, 10, 2, 1, ink::eye);
+        outlinedShape(c, [&](Canvas &l) { miniBody(l); });
+        miniFace(c, frame == 1);
+        c.rect(4, 7, 2, 1, ink::eye);
         return c;
     }
-    outlinedShape(c, [&](Canvas &l) { miniBody(l, 0); });
+    outlinedShape(c, [&](Canvas &l) { miniBody(l); });
     if (stem == QLatin1String("typing")) {
-        miniFace(c, 0, false, false);
-        outlinedShape(c, [&](Canvas &l) { l.rect(2, 10, 8, 2, ink::steel); });
-        c.px(frame == 0 ? 3 : 8, 9, ink::amber);
+        miniFace(c, false);
+        outlinedShape(c, [&](Canvas &l) { l.rect(2, 8, 6, 1, ink::steel); });
+        c.px(frame == 0 ? 3 : 6, 7, ink::amber);
     } else if (stem == QLatin1String("sleeping")) {
-        miniFace(c, 0, true, false);
-        const int zx = frame == 0 ? 8 : 7;
+        miniFace(c, true);
+        // A "z" drifting up and to the right.
+        const int zx = frame == 0 ? 6 : 5;
         const int zy = frame == 0 ? 0 : 1;
         c.rect(zx, zy, 4, 1, ink::zee);
         c.px(zx + 2, zy + 1, ink::zee);
         c.px(zx + 1, zy + 2, ink::zee);
         c.rect(zx, zy + 3, 4, 1, ink::zee);
     } else {
-        miniFace(c, 0, false, false);
-        c.px(5, 9, ink::eye);
-        c.px(6, 9, ink::eye);
+        miniFace(c, false);
+        c.rect(4, 7, 2, 1, ink::eye);
     }
     return c;
 }

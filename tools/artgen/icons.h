@@ -6,8 +6,12 @@
 
 namespace nubo::art {
 
-/// A tray icon frame on a 12 × 12 grid: "base", "typing", "stretch", "sleeping".
+inline constexpr int trayGrid = 10;
+/// A tray icon frame on a trayGrid × trayGrid grid: "base", "typing", "stretch", "sleeping".
 [[nodiscard]] Canvas trayIcon(const QString &stem, int frame);
+/// The frame at `size` pixels: the grid enlarged by the largest whole number that
+/// leaves at least one empty pixel all round, centred.
+[[nodiscard]] QImage trayIconAt(const QString &stem, int frame, int size);
 
 /// The application icon at `size` pixels: Nubo on an amber tile.
 [[nodiscard]] QImage appIcon(int size);

@@ -12,6 +12,7 @@
 #include "sprites.h"
 
 #include "presentation/common/spriteanimation.h"
+#include "presentation/tray/trayiconsizes.h"
 #include "imagediff/imagediff.h"
 
 #include <QDir>
@@ -59,6 +60,87 @@ QImage clipFrame(const QString &id, int frame)
     return out;
 }
 
+// Every animation drawn on its own grid, shifted so that Nubo stands on the same
+// spot, then cut to one shared frame: the union of what any frame shows, with one
+// empty pixel all round for the halo the app draws on dark grounds. One sheet pixel is one art pixel; the app scales by
+// whole numbers.
+struct Drawn {
+    QString name;
+    QList<nubo::art::Canvas> frames;
+    QPoint anchor;
+};
+
+bool writeSprites(const QDir &root)
+{
+    using namespace nubo;
+    QList<Drawn> drawn;
+    int left = 0, right = 0, top = 0, bottom = 0;
+    for (int i = 0; i < SpriteAnimations::count; ++i) {
+        const auto animation = SpriteAnimations::at(i);
+        if (animation == SpriteAnimation::portraits)
+            continue;
+        const auto &sheet = SpriteAnimations::sheet(animation);
+        Drawn d{SpriteAnimations::name(animation), {}, {}};
+        const int w = art::spriteCanvasWidth(d.name);
+        std::optional<QPoint> anchor;
+        for (int f = 0; f < sheet.frameCount; ++f) {
+            art::AnchorProbe probe;
+            d.frames.append(art::spriteFrame(d.name, f, w, art::spriteCanvasHeight));
+            if (!anchor)
+                anchor = probe.anchor();
+        }
+        // Without Nubo (the streak's flame) the grid's middle stands where his feet would.
+        d.anchor = anchor.value_or(QPoint(w / 2, 30));
+        for (const art::Canvas &c : d.frames) {
+            for (int y = 0; y < c.height(); ++y) {
+                for (int x = 0; x < c.width(); ++x) {
+                    if (!c.filled(x, y))
+                        continue;
+                    left = std::min(left, x - d.anchor.x());
+                    right = std::max(right, x - d.anchor.x() + 1);
+                    top = std::min(top, y - d.anchor.y());
+                    bottom = std::max(bottom, y - d.anchor.y() + 1);
+                }
+            }
+        }
+        drawn.append(d);
+    }
+    left -= 1;
+    right += 1;
+    top -= 1;
+    bottom += 1;
+    const QSize frame(right - left, bottom - top);
+    const QSize listed = SpriteAnimations::sheet(SpriteAnimation::typing).frameSize;
+    if (frame != listed) {
+        std::fprintf(stderr, "nubo_artgen: the shared frame is %d x %d but the sprite table lists %d x %d; update it\n",
+                     frame.width(), frame.height(), listed.width(), listed.height());
+        return false;
+    }
+
+    bool ok = true;
+    for (const Drawn &d : drawn) {
+        const auto &sheet = SpriteAnimations::sheet(*SpriteAnimations::fromName(d.name));
+        QImage out(frame.width() * sheet.frameCount, frame.height(), QImage::Format_ARGB32);
+        out.fill(Qt::transparent);
+        QPainter p(&out);
+        for (int f = 0; f < d.frames.size(); ++f)
+            p.drawImage(f * frame.width() - left - d.anchor.x(), -top - d.anchor.y(), d.frames[f].image());
+        p.end();
+        ok &= save(out, root.filePath(sheet.assetPath.mid(QStringLiteral("assets/").size())));
+    }
+
+    // The portraits keep their own half-height frame.
+    const auto &portraits = SpriteAnimations::sheet(SpriteAnimation::portraits);
+    QImage out(portraits.frameSize.width() * portraits.frameCount, portraits.frameSize.height(), QImage::Format_ARGB32);
+    out.fill(Qt::transparent);
+    QPainter p(&out);
+    for (int f = 0; f < portraits.frameCount; ++f)
+        p.drawImage(f * portraits.frameSize.width(), 0, art::portrait(f).image());
+    p.end();
+    ok &= save(out, root.filePath(portraits.assetPath.mid(QStringLiteral("assets/").size())));
+    return ok;
+}
+
 int writeClipFrames(const QDir &dir)
 {
     for (const auto &clip : nubo::art::exerciseClips()) {
@@ -89,37 +171,20 @@ int main(int argc, char *argv[])
     const QDir root(QString::fromLocal8Bit(argv[argc - 1]));
     bool ok = true;
 
-    // Sprite sheets: each art pixel is 8 sheet pixels (4 × 2 for the half-height portraits).
-    for (int i = 0; i < nubo::SpriteAnimations::count; ++i) {
-        const auto animation = nubo::SpriteAnimations::at(i);
-        const auto &sheet = nubo::SpriteAnimations::sheet(animation);
-        const QString name = nubo::SpriteAnimations::name(animation);
-        const QSize frame = sheet.frameSize;
-        const int scale = 8;
-        const int artW = frame.width() / scale;
-        const int artH = frame.height() / scale;
-        QImage out(frame.width() * sheet.frameCount, frame.height(), QImage::Format_ARGB32);
-        out.fill(Qt::transparent);
-        QPainter p(&out);
-        for (int f = 0; f < sheet.frameCount; ++f) {
-            const nubo::art::Canvas c = nubo::art::spriteFrame(name, f, artW, artH);
-            p.drawImage(f * frame.width(), 0, c.render(scale, frame.width(), frame.height()));
-        }
-        p.end();
-        ok &= save(out, root.filePath(sheet.assetPath.mid(QStringLiteral("assets/").size())));
-    }
+    ok &= writeSprites(root);
 
-    // Tray icons: 24 px (12 art pixels × 2) and the @2x version at 48 px.
+    // Tray icons, drawn at every size tray hosts ask for.
     const struct {
         const char *stem;
         int frames;
     } tray[] = {{"base", 1}, {"typing", 2}, {"stretch", 2}, {"sleeping", 2}};
     for (const auto &t : tray) {
         for (int f = 0; f < t.frames; ++f) {
-            const nubo::art::Canvas c = nubo::art::trayIcon(QLatin1String(t.stem), f);
             const QString base = root.filePath(QStringLiteral("tray/%1_%2").arg(QLatin1String(t.stem)).arg(f + 1));
-            ok &= save(c.render(2, 24, 24), base + QStringLiteral(".png"));
-            ok &= save(c.render(4, 48, 48), base + QStringLiteral("@2x.png"));
+            for (const int size : nubo::TrayIconSizes::all) {
+                const QString suffix = size == nubo::TrayIconSizes::base ? QString() : QStringLiteral("-%1").arg(size);
+                ok &= save(nubo::art::trayIconAt(QLatin1String(t.stem), f, size), base + suffix + QStringLiteral(".png"));
+            }
         }
     }
 

@@ -4,6 +4,8 @@ namespace nubo::art {
 
 namespace {
 
+AnchorProbe *activeProbe = nullptr;
+
 void drawBody(Canvas &c, const Pose &p)
 {
     const double cx = p.cx;
@@ -175,8 +177,25 @@ void drawArm(Canvas &c, QPointF shoulder, QPointF hand)
     c.disc(hand.x(), hand.y(), 1.6, ink::body);
 }
 
+AnchorProbe::AnchorProbe()
+{
+    activeProbe = this;
+}
+
+AnchorProbe::~AnchorProbe()
+{
+    activeProbe = nullptr;
+}
+
+void AnchorProbe::note(const Pose &p)
+{
+    if (activeProbe && !activeProbe->m_anchor)
+        activeProbe->m_anchor = QPoint(p.cx, p.feetY);
+}
+
 void drawNubo(Canvas &c, const Pose &p, const Painter &behind, const Painter &front)
 {
+    AnchorProbe::note(p);
     const int cx = p.cx;
     const int cy = p.cy();
     // Raised arms leave from the body's sides so they read as arms, not ears.

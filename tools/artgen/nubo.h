@@ -69,6 +69,21 @@ using Painter = std::function<void(Canvas &)>;
 /// so props and arms in front stay readable).
 void drawNubo(Canvas &c, const Pose &p, const Painter &behind = {}, const Painter &front = {});
 
+/// Notes where the first Nubo drawn while it lives stands: his centre line and
+/// the row his feet rest on (before any jump). Frames are aligned on it.
+class AnchorProbe {
+public:
+    AnchorProbe();
+    ~AnchorProbe();
+    AnchorProbe(const AnchorProbe &) = delete;
+    AnchorProbe &operator=(const AnchorProbe &) = delete;
+    [[nodiscard]] std::optional<QPoint> anchor() const { return m_anchor; }
+    static void note(const Pose &p);
+
+private:
+    std::optional<QPoint> m_anchor;
+};
+
 /// Draws a shape, outlined, over `c`.
 void outlinedShape(Canvas &c, const Painter &shape);
 

@@ -731,6 +731,19 @@ Canvas portrait(int expression)
     return c;
 }
 
+int spriteCanvasWidth(const QString &animation)
+{
+    static const std::map<QString, int> widths = {
+        {"typing", 24},     {"idle", 17},       {"seatedBlink", 26}, {"yawn", 27},      {"wave", 18},
+        {"cheering", 21},   {"celebrating", 21}, {"disappointed", 17}, {"beckon", 27},  {"thumbsUp", 17},
+        {"paused", 30},     {"lunchbox", 25},   {"sleeping", 39},    {"wristTap", 31},  {"shrug", 23},
+        {"grumpy", 17},     {"thinking", 33},   {"coffee", 34},      {"water", 27},     {"tired", 33},
+        {"modeEasy", 30},   {"modeMedium", 18}, {"modeHard", 19},    {"streak", 25},
+    };
+    const auto it = widths.find(animation);
+    return it != widths.end() ? it->second : 32;
+}
+
 Canvas spriteFrame(const QString &animation, int frame, int width, int height)
 {
     if (animation == QLatin1String("portraits"))

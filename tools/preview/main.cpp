@@ -105,6 +105,9 @@ int contactSheet(const QString &out, int cell)
             nubo::PixelCharacter character;
             character.setAnimation(animation);
             character.setSide(cell);
+            // Outside a QML engine the halo does not follow Theme by itself.
+            if (t == 1)
+                character.setHalo(nubo::DarkColors::characterHalo);
             for (int f = 0; f < sheet.frameCount; ++f) {
                 const int x = x0 + labelWidth + f * (cell + gap);
                 p.fillRect(x, y, cell, cell, pal.surfaceMuted);

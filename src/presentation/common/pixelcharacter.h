@@ -10,10 +10,12 @@
 
 namespace nubo {
 
-/// Plays one of Nubo's animations in a size × size square with crisp pixels:
-/// one timer per character at 1000 / fps ms, back to frame 0 whenever the
-/// animation changes (not when only the size does). The timer rests while the
-/// character is hidden or its window is.
+/// Plays one of Nubo's animations in a size × size square with crisp pixels,
+/// enlarged by a whole number of device pixels per art pixel: one timer per
+/// character at 1000 / fps ms, back to frame 0 whenever the animation changes
+/// (not when only the size does). The timer rests while the character is hidden
+/// or its window is. On dark grounds he wears a light halo, since his navy
+/// outline disappears there; it follows Theme unless set.
 class PixelCharacter : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -23,6 +25,7 @@ class PixelCharacter : public QQuickPaintedItem {
     Q_PROPERTY(QString animationName READ animationName WRITE setAnimationName NOTIFY animationChanged)
     Q_PROPERTY(qreal size READ side WRITE setSide NOTIFY sizeChanged)
     Q_PROPERTY(int frame READ frame NOTIFY frameChanged)
+    Q_PROPERTY(QColor halo READ halo WRITE setHalo RESET resetHalo NOTIFY haloChanged)
 public:
     explicit PixelCharacter(QQuickItem *parent = nullptr);
 
@@ -33,12 +36,17 @@ public:
     [[nodiscard]] qreal side() const { return m_side; }
     void setSide(qreal side);
     [[nodiscard]] int frame() const { return m_frame; }
+    /// A one-pixel ring around every shape; transparent for none.
+    [[nodiscard]] QColor halo() const { return m_halo; }
+    void setHalo(const QColor &halo);
+    void resetHalo();
 
     /// The frame timer's period; none when the sheet does not animate.
     [[nodiscard]] std::optional<int> timerInterval() const;
     /// One timer tick: the next frame, looping.
     void advance();
     [[nodiscard]] SpriteLayout layout() const;
+    [[nodiscard]] SpriteLayout layout(qreal devicePixelRatio) const;
     /// The decoded sheet, shared with every character showing the same animation.
     [[nodiscard]] const QImage &sheet() const { return m_sheet; }
 
@@ -46,14 +54,18 @@ public:
 
 protected:
     void itemChange(ItemChange change, const ItemChangeData &data) override;
+    void componentComplete() override;
 
 signals:
     void animationChanged();
     void sizeChanged();
     void frameChanged();
+    void haloChanged();
 
 private:
     void restart();
+    void applyHalo(const QColor &halo);
+    void followTheme();
     void updateTimer();
     [[nodiscard]] bool seen() const;
 
@@ -61,6 +73,9 @@ private:
     qreal m_side = 96;
     int m_frame = 0;
     QImage m_sheet;
+    QColor m_halo = Qt::transparent;
+    bool m_haloSet = false;
+    QMetaObject::Connection m_themeDark;
     QTimer m_timer;
     QMetaObject::Connection m_windowVisibility;
 };

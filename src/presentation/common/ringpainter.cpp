@@ -34,8 +34,19 @@ void RingPainter::setColor(const QColor &color)
     repaint();
 }
 
+void RingPainter::setTrackColor(const QColor &color)
+{
+    if (color == m_trackColor)
+        return;
+    m_trackColor = color;
+    emit trackColorChanged();
+    repaint();
+}
+
 QColor RingPainter::trackColor() const
 {
+    if (m_trackColor.isValid())
+        return m_trackColor;
     QColor c = m_color;
     c.setAlphaF(c.alphaF() * 0.25f);
     return c;

@@ -14,6 +14,7 @@ class RingPainter : public QQuickPaintedItem {
     QML_ELEMENT
     Q_PROPERTY(qreal progress READ progress WRITE setProgress NOTIFY progressChanged)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+    Q_PROPERTY(QColor trackColor READ trackColor WRITE setTrackColor NOTIFY trackColorChanged)
     Q_PROPERTY(int paintCount READ paintCount NOTIFY painted)
 public:
     explicit RingPainter(QQuickItem *parent = nullptr);
@@ -23,8 +24,9 @@ public:
     void setProgress(qreal progress);
     [[nodiscard]] QColor color() const { return m_color; }
     void setColor(const QColor &color);
-    /// The track: the arc colour at 25 % opacity.
+    /// The track: the colour set, else the arc colour at 25 % opacity.
     [[nodiscard]] QColor trackColor() const;
+    void setTrackColor(const QColor &color);
     /// How many times the ring has been asked to repaint (tests count it).
     [[nodiscard]] int paintCount() const { return m_updates; }
 
@@ -35,6 +37,7 @@ public:
 signals:
     void progressChanged();
     void colorChanged();
+    void trackColorChanged();
     void painted();
 
 private:
@@ -42,6 +45,7 @@ private:
 
     qreal m_progress = 0;
     QColor m_color;
+    QColor m_trackColor;
     int m_updates = 0;
 };
 

@@ -16,32 +16,37 @@ struct Row {
     int height;
 };
 
+// Every animation shares one frame with Nubo standing on the same spot in it;
+// one sheet pixel is one art pixel. The portraits are head shots of their own size.
+constexpr int frameW = 40;
+constexpr int frameH = 36;
+
 constexpr std::array<Row, count> table = {{
-    {"assets/sprites/typing_4f.png", 4, 8, 194, 256},
-    {"assets/sprites/idle_2f.png", 2, 2, 141, 256},
-    {"assets/sprites/seated_blink_2f.png", 2, 2, 212, 256},
-    {"assets/sprites/yawn_6f.png", 6, 8, 219, 256},
-    {"assets/sprites/wave_6f.png", 6, 8, 146, 256},
-    {"assets/sprites/cheering_6f.png", 6, 6, 172, 256},
-    {"assets/sprites/celebrating_8f.png", 8, 10, 171, 256},
-    {"assets/sprites/disappointed_6f.png", 6, 5, 139, 256},
-    {"assets/sprites/beckon_6f.png", 6, 8, 219, 256},
-    {"assets/sprites/thumbs_up_6f.png", 6, 8, 136, 256},
-    {"assets/sprites/paused_6f.png", 6, 4, 244, 256},
-    {"assets/sprites/lunchbox_8f.png", 8, 8, 200, 256},
-    {"assets/sprites/sleeping_6f.png", 6, 3, 315, 256},
-    {"assets/sprites/wrist_tap_6f.png", 6, 7, 252, 256},
-    {"assets/sprites/shrug_6f.png", 6, 6, 187, 256},
-    {"assets/sprites/grumpy_6f.png", 6, 6, 142, 256},
-    {"assets/sprites/thinking_6f.png", 6, 5, 271, 256},
-    {"assets/sprites/coffee_8f.png", 8, 7, 274, 256},
-    {"assets/sprites/water_8f.png", 8, 7, 218, 256},
-    {"assets/sprites/tired_6f.png", 6, 4, 269, 256},
-    {"assets/sprites/mode_easy_4f.png", 4, 4, 240, 256},
-    {"assets/sprites/mode_medium_4f.png", 4, 4, 150, 256},
-    {"assets/sprites/mode_hard_4f.png", 4, 4, 155, 256},
-    {"assets/sprites/streak_10f.png", 10, 10, 200, 256},
-    {"assets/sprites/portraits_5f.png", 5, 0, 121, 128},
+    {"assets/sprites/typing_4f.png", 4, 8, frameW, frameH},
+    {"assets/sprites/idle_2f.png", 2, 2, frameW, frameH},
+    {"assets/sprites/seated_blink_2f.png", 2, 2, frameW, frameH},
+    {"assets/sprites/yawn_6f.png", 6, 8, frameW, frameH},
+    {"assets/sprites/wave_6f.png", 6, 8, frameW, frameH},
+    {"assets/sprites/cheering_6f.png", 6, 6, frameW, frameH},
+    {"assets/sprites/celebrating_8f.png", 8, 10, frameW, frameH},
+    {"assets/sprites/disappointed_6f.png", 6, 5, frameW, frameH},
+    {"assets/sprites/beckon_6f.png", 6, 8, frameW, frameH},
+    {"assets/sprites/thumbs_up_6f.png", 6, 8, frameW, frameH},
+    {"assets/sprites/paused_6f.png", 6, 4, frameW, frameH},
+    {"assets/sprites/lunchbox_8f.png", 8, 8, frameW, frameH},
+    {"assets/sprites/sleeping_6f.png", 6, 3, frameW, frameH},
+    {"assets/sprites/wrist_tap_6f.png", 6, 7, frameW, frameH},
+    {"assets/sprites/shrug_6f.png", 6, 6, frameW, frameH},
+    {"assets/sprites/grumpy_6f.png", 6, 6, frameW, frameH},
+    {"assets/sprites/thinking_6f.png", 6, 5, frameW, frameH},
+    {"assets/sprites/coffee_8f.png", 8, 7, frameW, frameH},
+    {"assets/sprites/water_8f.png", 8, 7, frameW, frameH},
+    {"assets/sprites/tired_6f.png", 6, 4, frameW, frameH},
+    {"assets/sprites/mode_easy_4f.png", 4, 4, frameW, frameH},
+    {"assets/sprites/mode_medium_4f.png", 4, 4, frameW, frameH},
+    {"assets/sprites/mode_hard_4f.png", 4, 4, frameW, frameH},
+    {"assets/sprites/streak_10f.png", 10, 10, frameW, frameH},
+    {"assets/sprites/portraits_5f.png", 5, 0, 16, 16},
 }};
 
 const std::array<SpriteSheet, count> &sheets()

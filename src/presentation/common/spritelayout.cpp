@@ -1,17 +1,26 @@
 #include "presentation/common/spritelayout.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace nubo {
 
-SpriteLayout SpriteLayout::compute(QSize frameSize, int frameCount, int frame, double size)
+SpriteLayout SpriteLayout::compute(QSize frameSize, int frameCount, int frame, double size, double devicePixelRatio)
 {
     SpriteLayout l;
-    if (frameSize.isEmpty() || frameCount < 1)
+    if (frameSize.isEmpty() || frameCount < 1 || devicePixelRatio <= 0)
         return l;
-    const double ratio = double(frameSize.width()) / double(frameSize.height());
-    const double shownW = ratio >= 1 ? size : size * ratio;
-    const double shownH = ratio >= 1 ? size / ratio : size;
-    l.box = QRectF((size - shownW) / 2, (size - shownH) / 2, shownW, shownH);
-    l.sheet = QRectF(l.box.x() - frame * shownW, l.box.y(), shownW * frameCount, shownH);
+    const double dpr = devicePixelRatio;
+    // A hair of tolerance so 96 × 1.25 = 120 device pixels is not read as 119.999.
+    const double device = std::floor(size * dpr + 1e-6);
+    const int fit = int(std::min(device / frameSize.width(), device / frameSize.height()));
+    l.scale = std::max(1, fit);
+    const int w = frameSize.width() * l.scale;
+    const int h = frameSize.height() * l.scale;
+    const double x = std::floor((device - w) / 2);
+    const double y = std::floor((device - h) / 2);
+    l.box = QRectF(x / dpr, y / dpr, w / dpr, h / dpr);
+    l.sheet = QRectF(l.box.x() - frame * l.box.width(), l.box.y(), l.box.width() * frameCount, l.box.height());
     l.alignmentX = frameCount > 1 ? (2.0 * frame) / (frameCount - 1) - 1 : 0;
     return l;
 }

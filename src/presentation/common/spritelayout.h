@@ -7,11 +7,15 @@
 
 namespace nubo {
 
-/// Where one frame of a sheet goes in a size × size square: the frame is fitted
-/// without distortion and centred, and the whole sheet is drawn shifted so that
-/// only the current frame shows through the box.
+/// Where one frame of a sheet goes in a size × size square. Pixel art is only
+/// ever enlarged by a whole number: the frame is drawn at the largest whole
+/// scale (device pixels per sheet pixel) that fits, at least 1, centred on
+/// whole device pixels. Every animation shares one frame size, so Nubo keeps
+/// his size and place from one animation to the next.
 struct SpriteLayout {
-    /// The shown frame, centred in the square; drawing is clipped to it.
+    /// Device pixels per sheet pixel.
+    int scale = 1;
+    /// The shown frame in logical pixels, centred in the square; drawing is clipped to it.
     QRectF box;
     /// Where the whole sheet is drawn: frameCount shown frames wide, moved left by
     /// frame × the shown frame width.
@@ -19,7 +23,8 @@ struct SpriteLayout {
     /// The sheet's horizontal alignment inside the box: -1 first frame, +1 last, 0 single.
     double alignmentX = 0;
 
-    [[nodiscard]] static SpriteLayout compute(QSize frameSize, int frameCount, int frame, double size);
+    [[nodiscard]] static SpriteLayout compute(QSize frameSize, int frameCount, int frame, double size,
+                                              double devicePixelRatio = 1.0);
     /// 1000 / fps rounded down; none when the sheet does not animate (one frame or fps <= 0).
     [[nodiscard]] static std::optional<int> frameIntervalMs(int frameCount, int framesPerSecond);
 };

@@ -14,7 +14,7 @@ T.Button {
 
     implicitWidth: 32
     implicitHeight: 32
-    opacity: enabled ? 1 : 0.45
+    opacity: enabled ? 1 : Theme.disabledOpacity
     hoverEnabled: true
 
     contentItem: Item {

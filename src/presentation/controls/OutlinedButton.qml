@@ -13,7 +13,7 @@ T.Button {
     leftPadding: 18
     rightPadding: 18
     font: control.small ? Theme.buttonSmallFont : Theme.buttonFont
-    opacity: enabled ? 1 : 0.45
+    opacity: enabled ? 1 : Theme.disabledOpacity
 
     contentItem: Text {
         text: control.text

@@ -11,7 +11,7 @@ T.Button {
     leftPadding: 12
     rightPadding: 12
     font: Theme.buttonFont
-    opacity: enabled ? 1 : 0.45
+    opacity: enabled ? 1 : Theme.disabledOpacity
 
     contentItem: Text {
         text: control.text

@@ -9,7 +9,7 @@ T.Switch {
     implicitWidth: implicitIndicatorWidth + leftPadding + rightPadding
     implicitHeight: Math.max(32, implicitIndicatorHeight + topPadding + bottomPadding)
     padding: 4
-    opacity: enabled ? 1 : 0.45
+    opacity: enabled ? 1 : Theme.disabledOpacity
 
     indicator: Rectangle {
         implicitWidth: 52

@@ -9,7 +9,7 @@ T.Slider {
     implicitWidth: 200
     implicitHeight: 32
     padding: 10
-    opacity: enabled ? 1 : 0.45
+    opacity: enabled ? 1 : Theme.disabledOpacity
 
     background: Item {
         x: control.leftPadding

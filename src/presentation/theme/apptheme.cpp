@@ -23,10 +23,19 @@ AppTheme AppTheme::build(Brightness brightness, const std::optional<AppPalette> 
     t.m_brightness = brightness;
     t.m_extension = palette;
     const AppPalette p = palette.value_or(brightness == Brightness::dark ? AppPalette::dark() : AppPalette::light());
+    const bool dark = brightness == Brightness::dark;
     t.m_scheme = ColorScheme{
-        FixedColors::accent,    FixedColors::onAccent, FixedColors::secondary, FixedColors::onSecondary,
-        FixedColors::error,     FixedColors::onError,  p.surface,              p.text,
-        FixedColors::accent,    FixedColors::onAccent, p.outline,
+        FixedColors::accent,
+        FixedColors::onAccent,
+        dark ? DarkColors::secondary : FixedColors::secondary,
+        dark ? DarkColors::onSecondary : FixedColors::onSecondary,
+        dark ? DarkColors::error : FixedColors::error,
+        dark ? DarkColors::onError : FixedColors::onError,
+        p.surface,
+        p.text,
+        FixedColors::accent,
+        FixedColors::onAccent,
+        p.outline,
     };
     return t;
 }

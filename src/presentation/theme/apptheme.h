@@ -25,6 +25,17 @@ inline const QColor onError{0xFF, 0xFF, 0xFF};
 inline const QColor sliderThumb{0xD4, 0x8A, 0x12};
 } // namespace FixedColors
 
+/// Where a shared colour would vanish on the dark palette (navy on navy, a red
+/// too dark for text), the dark theme uses these instead.
+namespace DarkColors {
+inline const QColor secondary{0x8F, 0x98, 0xD8};
+inline const QColor onSecondary{0x1E, 0x20, 0x33};
+inline const QColor error{0xF0, 0x8A, 0x8A};
+inline const QColor onError{0x1A, 0x14, 0x10};
+/// The light ring around Nubo, whose navy outline is lost on dark surfaces.
+inline const QColor characterHalo{0x8F, 0x98, 0xD8};
+} // namespace DarkColors
+
 /// The role colours the controls draw with.
 struct ColorScheme {
     QColor primary;

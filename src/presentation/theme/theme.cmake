@@ -3,6 +3,7 @@ target_sources(nubo_presentation PRIVATE
   theme/appfonts.cpp theme/appfonts.h
   theme/apppalette.cpp theme/apppalette.h
   theme/apptheme.cpp theme/apptheme.h
+  theme/contrast.cpp theme/contrast.h
   theme/systemcolorscheme.cpp theme/systemcolorscheme.h
   theme/textstyle.cpp theme/textstyle.h
   theme/theme.cpp theme/theme.h

@@ -68,4 +68,13 @@ void Theme::setPalette(const AppPalette &palette)
     emit paletteChanged();
 }
 
+QColor Theme::ringTrack() const
+{
+    if (m_dark)
+        return m_palette.outline;
+    QColor c = FixedColors::accent;
+    c.setAlphaF(0.25f);
+    return c;
+}
+
 } // namespace nubo

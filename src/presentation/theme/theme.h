@@ -38,11 +38,14 @@ class Theme : public QObject {
     Q_PROPERTY(QColor navy READ navy CONSTANT)
     Q_PROPERTY(QColor sand READ sand CONSTANT)
     Q_PROPERTY(QColor coral READ coral CONSTANT)
-    Q_PROPERTY(QColor secondary READ secondary CONSTANT)
-    Q_PROPERTY(QColor onSecondary READ onSecondary CONSTANT)
-    Q_PROPERTY(QColor error READ error CONSTANT)
-    Q_PROPERTY(QColor onError READ onError CONSTANT)
+    Q_PROPERTY(QColor secondary READ secondary NOTIFY darkChanged)
+    Q_PROPERTY(QColor onSecondary READ onSecondary NOTIFY darkChanged)
+    Q_PROPERTY(QColor error READ error NOTIFY darkChanged)
+    Q_PROPERTY(QColor onError READ onError NOTIFY darkChanged)
     Q_PROPERTY(QColor sliderThumb READ sliderThumb CONSTANT)
+    Q_PROPERTY(QColor characterHalo READ characterHalo NOTIFY darkChanged)
+    Q_PROPERTY(QColor ringTrack READ ringTrack NOTIFY paletteChanged)
+    Q_PROPERTY(qreal disabledOpacity READ disabledOpacity NOTIFY darkChanged)
     Q_PROPERTY(QFont captionFont READ captionFont CONSTANT)
     Q_PROPERTY(QFont bodyFont READ bodyFont CONSTANT)
     Q_PROPERTY(QFont bodyBoldFont READ bodyBoldFont CONSTANT)
@@ -86,10 +89,18 @@ public:
     [[nodiscard]] static QColor navy() { return FixedColors::navy; }
     [[nodiscard]] static QColor sand() { return FixedColors::sand; }
     [[nodiscard]] static QColor coral() { return FixedColors::coral; }
-    [[nodiscard]] static QColor secondary() { return FixedColors::secondary; }
-    [[nodiscard]] static QColor onSecondary() { return FixedColors::onSecondary; }
-    [[nodiscard]] static QColor error() { return FixedColors::error; }
-    [[nodiscard]] static QColor onError() { return FixedColors::onError; }
+    [[nodiscard]] QColor secondary() const { return currentTheme().colorScheme().secondary; }
+    [[nodiscard]] QColor onSecondary() const { return currentTheme().colorScheme().onSecondary; }
+    [[nodiscard]] QColor error() const { return currentTheme().colorScheme().error; }
+    [[nodiscard]] QColor onError() const { return currentTheme().colorScheme().onError; }
+    /// A light ring Nubo wears where his dark outline would vanish; transparent in light.
+    /// The progress ring's track: faint accent on light; on dark a faint accent turns
+    /// muddy brown, so the outline colour, which holds its contrast.
+    [[nodiscard]] QColor ringTrack() const;
+    /// How far a disabled control fades: on dark a fainter control sinks below 3 : 1.
+    [[nodiscard]] qreal disabledOpacity() const { return disabledOpacityFor(m_dark); }
+    [[nodiscard]] static qreal disabledOpacityFor(bool dark) { return dark ? 0.7 : 0.45; }
+    [[nodiscard]] QColor characterHalo() const { return m_dark ? DarkColors::characterHalo : QColor(Qt::transparent); }
     [[nodiscard]] static QColor sliderThumb() { return FixedColors::sliderThumb; }
 
     [[nodiscard]] static QFont captionFont() { return AppTheme::font(12, QFont::Normal); }

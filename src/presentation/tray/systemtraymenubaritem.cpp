@@ -1,5 +1,7 @@
 #include "presentation/tray/systemtraymenubaritem.h"
 
+#include "presentation/tray/trayiconsizes.h"
+
 #include <QCursor>
 #include <QFile>
 #include <QIcon>
@@ -52,6 +54,23 @@ Status SystemTrayMenuBarItem::setTitle(const QString &title)
     return ok();
 }
 
+QIcon SystemTrayMenuBarItem::iconFor(const QString &file)
+{
+    QIcon icon;
+    if (QPixmap(file).isNull())
+        return icon;
+    // Full colour, not a mask: Nubo looks the same on light and dark panels. One
+    // pixmap per size, so the host's slot gets a frame drawn for it, never a
+    // resampled one.
+    for (const int size : TrayIconSizes::all) {
+        const QString sized = size == TrayIconSizes::base ? file : file.chopped(4) + QStringLiteral("-%1.png").arg(size);
+        const QPixmap pixmap(sized);
+        if (!pixmap.isNull())
+            icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
 Status SystemTrayMenuBarItem::setIcon(const QString &assetPath)
 {
     if (!m_icon)
@@ -60,15 +79,9 @@ Status SystemTrayMenuBarItem::setIcon(const QString &assetPath)
         return ok();
     auto it = m_icons.constFind(assetPath);
     if (it == m_icons.constEnd()) {
-        const QString file = resourcePath(assetPath);
-        const QPixmap small(file);
-        if (small.isNull())
+        const QIcon icon = iconFor(resourcePath(assetPath));
+        if (icon.isNull())
             return Error{QStringLiteral("no icon at %1").arg(assetPath)};
-        // Full colour, not a mask: Nubo looks the same on light and dark panels.
-        QIcon icon(small);
-        const QString large = file.chopped(4) + QStringLiteral("@2x.png");
-        if (QFile::exists(large))
-            icon.addPixmap(QPixmap(large));
         it = m_icons.insert(assetPath, icon);
     }
     m_iconPath = assetPath;

@@ -34,7 +34,7 @@ Item {
                 width: 640
                 height: 400
                 radius: 24
-                color: "white"
+                color: Theme.dark ? Theme.surfaceMuted : "white"
 
                 // Keyed by the exercise: a new one starts fresh media views.
                 Repeater {

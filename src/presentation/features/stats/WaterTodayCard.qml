@@ -34,6 +34,7 @@ Rectangle {
                     anchors.fill: parent
                     progress: card.model ? card.model.waterProgress : 0
                     color: Theme.accent
+                    trackColor: Theme.ringTrack
                 }
                 Text {
                     objectName: "waterPercent"

@@ -16,6 +16,7 @@ Item {
         anchors.fill: parent
         progress: ring.progress
         color: Theme.accent
+        trackColor: Theme.ringTrack
     }
 
     Item {

@@ -26,7 +26,7 @@ Item {
             DelightCharacter {
                 objectName: "delightCharacter"
                 anchors.centerIn: parent
-                size: 96
+                size: 120
                 lookIntervalMs: 10000
                 working: body.model.working
                 stateAnimation: body.model.sprite
