@@ -52,6 +52,19 @@ Status SystemTrayMenuBarItem::setTitle(const QString &title)
     return ok();
 }
 
+QIcon SystemTrayMenuBarItem::iconFor(const QString &file)
+{
+    const QPixmap small(file);
+    if (small.isNull())
+        return {};
+    // Full colour, not a mask: Nubo looks the same on light and dark panels.
+    QIcon icon(small);
+    const QString large = file.chopped(4) + QStringLiteral("@2x.png");
+    if (QFile::exists(large))
+        icon.addPixmap(QPixmap(large));
+    return icon;
+}
+
 Status SystemTrayMenuBarItem::setIcon(const QString &assetPath)
 {
     if (!m_icon)
@@ -60,15 +73,9 @@ Status SystemTrayMenuBarItem::setIcon(const QString &assetPath)
         return ok();
     auto it = m_icons.constFind(assetPath);
     if (it == m_icons.constEnd()) {
-        const QString file = resourcePath(assetPath);
-        const QPixmap small(file);
-        if (small.isNull())
+        const QIcon icon = iconFor(resourcePath(assetPath));
+        if (icon.isNull())
             return Error{QStringLiteral("no icon at %1").arg(assetPath)};
-        // Full colour, not a mask: Nubo looks the same on light and dark panels.
-        QIcon icon(small);
-        const QString large = file.chopped(4) + QStringLiteral("@2x.png");
-        if (QFile::exists(large))
-            icon.addPixmap(QPixmap(large));
         it = m_icons.insert(assetPath, icon);
     }
     m_iconPath = assetPath;

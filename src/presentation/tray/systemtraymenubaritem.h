@@ -37,6 +37,8 @@ public:
 
     /// Where an asset path lives in the application's resources.
     [[nodiscard]] static QString resourcePath(const QString &assetPath);
+    /// The icon for a tray frame file: its pixmap at every size drawn for it.
+    [[nodiscard]] static QIcon iconFor(const QString &file);
 
 private:
     void addItems(QMenu *menu, const std::vector<MenuItem> &items);
