@@ -5,6 +5,7 @@
 #include "presentation/tray/statusnotifiermenubaritem.h"
 #include "presentation/tray/systemtraymenubaritem.h"
 #include "services/tray/trayservice.h"
+#include "support/logcapture.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -18,6 +19,7 @@
 #include <QtTest>
 
 using namespace nubo;
+using namespace nubo::test;
 using namespace std::chrono_literals;
 
 namespace {
@@ -248,7 +250,9 @@ private slots:
         QVERIFY(!menuXml.contains("triggered"));
 
         // A panel that restarts gets the item again.
+        LogCapture log;
         panel().unregisterService(StatusNotifierMenuBarItem::watcherService);
+        QTRY_VERIFY(log.contains("StatusNotifierMenuBarItem: the panel's watcher went away"));
         QVERIFY(watcherUp());
         m_watcher.registered.clear();
         QTRY_COMPARE(m_watcher.registered.value(0), service);

@@ -48,7 +48,7 @@ void DBusMenuExporter::add(int parent, const std::vector<MenuItem> &items)
 
 QVariantMap DBusMenuExporter::properties(int id, const QStringList &names) const
 {
-    const Entry &entry = m_entries[id];
+    const Entry &entry = *m_entries.constFind(id);
     QVariantMap props;
     if (id == rootId) {
         props.insert(QStringLiteral("children-display"), QStringLiteral("submenu"));
@@ -79,7 +79,7 @@ DBusMenuLayoutItem DBusMenuExporter::layout(int id, int depth, const QStringList
     DBusMenuLayoutItem item{id, properties(id, names), {}};
     if (depth == 0)
         return item;
-    for (const int child : m_entries[id].children)
+    for (const int child : m_entries.constFind(id)->children)
         item.children.append(layout(child, depth < 0 ? depth : depth - 1, names));
     return item;
 }

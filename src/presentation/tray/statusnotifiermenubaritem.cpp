@@ -36,7 +36,8 @@ QString nextServiceName()
 StatusNotifierMenuBarItem::StatusNotifierMenuBarItem(QDBusConnection bus, QObject *parent)
     : MenuBarItem(parent), m_bus(std::move(bus)), m_service(nextServiceName()),
       m_item(appId, appName, QDBusObjectPath(menuPath)),
-      m_watcher(watcherService, m_bus, QDBusServiceWatcher::WatchForRegistration)
+      m_watcher(watcherService, m_bus,
+                QDBusServiceWatcher::WatchForRegistration | QDBusServiceWatcher::WatchForUnregistration)
 {
     connect(&m_item, &StatusNotifierItem::activateRequested, this, &StatusNotifierMenuBarItem::pressed);
     connect(&m_item, &StatusNotifierItem::contextMenuRequested, this, [this](int x, int y) {
@@ -49,6 +50,11 @@ StatusNotifierMenuBarItem::StatusNotifierMenuBarItem(QDBusConnection bus, QObjec
     connect(&m_watcher, &QDBusServiceWatcher::serviceRegistered, this, [this] {
         if (m_onBus)
             registerWithWatcher();
+    });
+    // The item stays on the bus for the panel's return; it does not move to the XEmbed tray.
+    connect(&m_watcher, &QDBusServiceWatcher::serviceUnregistered, this, [this] {
+        if (m_onBus)
+            logLine(QStringLiteral("StatusNotifierMenuBarItem: the panel's watcher went away"));
     });
 }
 
