@@ -15,10 +15,11 @@
 #include "services/waterreminderservice.h"
 #include "services/window/windowservice.h"
 #include "presentation/theme/appfonts.h"
-#include "presentation/tray/systemtraymenubaritem.h"
+#include "presentation/tray/menubaritemfactory.h"
 #include "presentation/window/quickwindowmanager.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLocale>
@@ -43,7 +44,7 @@ Status Application::start()
         m_config.windowManager = m_windowManager.get();
     }
     if (!m_config.menuBarItem) {
-        m_trayItem = std::make_unique<SystemTrayMenuBarItem>();
+        m_trayItem = createMenuBarItem(QDBusConnection::sessionBus());
         m_config.menuBarItem = m_trayItem.get();
     }
 

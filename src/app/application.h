@@ -17,7 +17,7 @@ namespace nubo {
 class AppRouter;
 class DesktopActions;
 class QuickWindowManager;
-class SystemTrayMenuBarItem;
+class MenuBarItem;
 
 /// The application library's entry: brings the services up in their fixed order
 /// and shows the one window on its first page.
@@ -42,7 +42,7 @@ private:
     LocatorConfig m_config;
     // The platform facilities outlive the services that use them.
     std::unique_ptr<QuickWindowManager> m_windowManager;
-    std::unique_ptr<SystemTrayMenuBarItem> m_trayItem;
+    std::unique_ptr<MenuBarItem> m_trayItem;
     ServiceLocator m_locator;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow *m_window = nullptr;
