@@ -89,6 +89,8 @@ public:
     [[nodiscard]] static QColor navy() { return FixedColors::navy; }
     [[nodiscard]] static QColor sand() { return FixedColors::sand; }
     [[nodiscard]] static QColor coral() { return FixedColors::coral; }
+    /// The colours that differ between light and dark beyond the palette.
+    [[nodiscard]] AppTheme currentTheme() const { return m_dark ? AppTheme::dark() : AppTheme::light(); }
     [[nodiscard]] QColor secondary() const { return currentTheme().colorScheme().secondary; }
     [[nodiscard]] QColor onSecondary() const { return currentTheme().colorScheme().onSecondary; }
     [[nodiscard]] QColor error() const { return currentTheme().colorScheme().error; }
