@@ -8,13 +8,13 @@ T.Button {
     id: control
 
     property string glyph: "back"
-    property int iconSize: 22
+    property int iconSize: Theme.control.icon
     property string toolTipText
     readonly property alias toolTip: tip
 
-    implicitWidth: 32
-    implicitHeight: 32
-    opacity: enabled ? 1 : 0.45
+    implicitWidth: Theme.control.compactHeight
+    implicitHeight: Theme.control.compactHeight
+    opacity: enabled ? 1 : Theme.control.disabledOpacity
     hoverEnabled: true
 
     contentItem: Item {

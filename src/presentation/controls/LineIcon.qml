@@ -8,7 +8,7 @@ Canvas {
     id: icon
 
     property string glyph: "back"
-    property int iconSize: 22
+    property int iconSize: Theme.control.icon
     property color ink: Theme.text
 
     implicitWidth: iconSize

@@ -14,8 +14,6 @@ Window {
     readonly property string currentPath: root.path
     property alias page: pageLoader.item
 
-    width: 360
-    height: 600
     visible: false
     title: "Nubo"
     flags: Qt.Window | Qt.FramelessWindowHint

@@ -21,13 +21,13 @@ Rectangle {
 
     Column {
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: page.mainPage ? 22 : 0
-        spacing: 10
+        anchors.verticalCenterOffset: page.mainPage ? Theme.control.height / 2 : 0
+        spacing: Theme.space.ml
 
         PixelCharacter {
             anchors.horizontalCenter: parent.horizontalCenter
             animationName: "idle"
-            size: 120
+            size: Theme.character.large
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -6,27 +6,27 @@ import Nubo
 Row {
     id: buttons
 
-    spacing: 8
+    spacing: Theme.space.md
 
     component Dot: Rectangle {
         id: dot
         property string glyph
         property bool active: true
         signal clicked()
-        width: 13
-        height: 13
-        radius: 6.5
-        border.width: 1
+        width: Theme.control.windowButton
+        height: width
+        radius: width / 2
+        border.width: Theme.control.border
         border.color: Qt.darker(color, 1.25)
-        opacity: active ? 1 : 0.4
+        opacity: active ? 1 : Theme.control.disabledOpacity
 
         Text {
             anchors.centerIn: parent
             visible: area.containsMouse && dot.active
             text: dot.glyph
-            font.pixelSize: 10
+            font.pixelSize: Theme.fontSize.tiny
             font.bold: true
-            color: "#3A2A1A"
+            color: Theme.windowGlyph
         }
         MouseArea {
             id: area
@@ -49,7 +49,7 @@ Row {
     }
     Dot {
         glyph: "+"
-        color: "#7BC47F"
+        color: Theme.windowZoom
         active: Window.window !== null && Window.window.windowResizable === true
         onClicked: {
             const w = Window.window

@@ -12,13 +12,12 @@ AppRoot::AppRoot(QObject *parent)
 }
 
 AppRoot::AppRoot(SettingsRepository &settings, AppRouter &router, QObject *parent)
-    : QObject(parent), m_settings(settings), m_router(router), m_appearance(Mode(int(settings.load().appearance)))
+    : QObject(parent), m_settings(settings), m_router(router), m_appearance(settings.load().appearance)
 {
     m_subscription = m_settings.changes().listen([this](const Settings &s) {
-        const Mode next = Mode(int(s.appearance));
-        if (next == m_appearance)
+        if (s.appearance == m_appearance)
             return;
-        m_appearance = next;
+        m_appearance = s.appearance;
         emit appearanceChanged();
     });
     connect(&m_router, &AppRouter::locationChanged, this, &AppRoot::locationChanged);

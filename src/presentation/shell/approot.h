@@ -18,21 +18,18 @@ class SettingsRepository;
 class AppRoot : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(Mode appearance READ appearance NOTIFY appearanceChanged)
+    Q_PROPERTY(nubo::appearances::Appearance appearance READ appearance NOTIFY appearanceChanged)
     Q_PROPERTY(QString location READ location NOTIFY locationChanged)
     Q_PROPERTY(QString path READ path NOTIFY locationChanged)
     Q_PROPERTY(QString routeName READ routeName NOTIFY locationChanged)
     Q_PROPERTY(bool mainPath READ mainPath NOTIFY locationChanged)
     Q_PROPERTY(bool resizablePath READ resizablePath NOTIFY locationChanged)
 public:
-    enum class Mode { Light = int(Appearance::light), Dark = int(Appearance::dark), System = int(Appearance::system) };
-    Q_ENUM(Mode)
-
     /// Takes the settings and the router from the process-wide locator (QML creates it).
     explicit AppRoot(QObject *parent = nullptr);
     AppRoot(SettingsRepository &settings, AppRouter &router, QObject *parent = nullptr);
 
-    [[nodiscard]] Mode appearance() const { return m_appearance; }
+    [[nodiscard]] Appearance appearance() const { return m_appearance; }
     [[nodiscard]] QString location() const;
     [[nodiscard]] QString path() const;
     [[nodiscard]] QString routeName() const;
@@ -49,7 +46,7 @@ signals:
 private:
     SettingsRepository &m_settings;
     AppRouter &m_router;
-    Mode m_appearance;
+    Appearance m_appearance;
     Subscription m_subscription;
 };
 

@@ -8,8 +8,8 @@ Canvas {
     property string name: "lock"
     property color color: Theme.text
 
-    width: 16
-    height: 16
+    width: Theme.control.smallIcon
+    height: Theme.control.smallIcon
     onColorChanged: requestPaint()
     onNameChanged: requestPaint()
 

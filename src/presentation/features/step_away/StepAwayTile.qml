@@ -14,26 +14,26 @@ Rectangle {
 
     property color ink: selected ? Theme.onAccent : Theme.text
 
-    implicitHeight: content.implicitHeight + 28
-    radius: 14
+    implicitHeight: content.implicitHeight + 2 * Theme.space.xl
+    radius: Theme.radius.panel
     color: selected ? Theme.accent : Theme.surface
-    border.width: 1
+    border.width: Theme.control.border
     border.color: selected ? Theme.accent : Theme.outline
 
-    Behavior on color { ColorAnimation { duration: 200 } }
-    Behavior on border.color { ColorAnimation { duration: 200 } }
-    Behavior on ink { ColorAnimation { duration: 200 } }
+    Behavior on color { ColorAnimation { duration: Theme.duration.normal } }
+    Behavior on border.color { ColorAnimation { duration: Theme.duration.normal } }
+    Behavior on ink { ColorAnimation { duration: Theme.duration.normal } }
 
     Column {
         id: content
         anchors.centerIn: parent
-        width: parent.width - 16
-        spacing: 4
+        width: parent.width - 2 * Theme.space.md
+        spacing: Theme.space.xs
 
         LineIcon {
             anchors.horizontalCenter: parent.horizontalCenter
             glyph: tile.glyph
-            iconSize: 24
+            iconSize: Theme.control.largeIcon
             ink: tile.ink
         }
         Text {

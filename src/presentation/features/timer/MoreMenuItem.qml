@@ -9,19 +9,19 @@ T.ItemDelegate {
     property string glyph
     signal triggered()
 
-    width: parent ? parent.width : 170
-    implicitHeight: 34
-    leftPadding: 10
-    rightPadding: 10
+    width: parent ? parent.width : Theme.control.menuWidth
+    implicitHeight: Theme.control.menuItemHeight
+    leftPadding: Theme.space.ml
+    rightPadding: Theme.space.ml
     hoverEnabled: true
     onClicked: item.triggered()
 
     contentItem: Row {
-        spacing: 10
+        spacing: Theme.space.ml
         LineIcon {
             anchors.verticalCenter: parent.verticalCenter
             glyph: item.glyph
-            iconSize: 18
+            iconSize: Theme.control.menuIcon
             ink: Theme.text
         }
         Text {
@@ -33,7 +33,7 @@ T.ItemDelegate {
         }
     }
     background: Rectangle {
-        radius: 6
+        radius: Theme.radius.sm
         color: item.down ? Theme.outline : item.hovered ? Theme.surfaceMuted : "transparent"
     }
 }

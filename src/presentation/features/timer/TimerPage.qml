@@ -26,7 +26,6 @@ Rectangle {
                 objectName: "statsButton"
                 visible: !vm.away
                 glyph: "bars"
-                iconSize: 22
                 toolTipText: "Stats"
                 onClicked: { statsButton.toolTip.hide(); vm.openStats() }
             },
@@ -35,7 +34,6 @@ Rectangle {
                 objectName: "settingsButton"
                 visible: !vm.away
                 glyph: "gear"
-                iconSize: 22
                 toolTipText: "Settings"
                 onClicked: { settingsButton.toolTip.hide(); vm.openSettings() }
             },
@@ -44,7 +42,6 @@ Rectangle {
                 objectName: "moreButton"
                 visible: !vm.away
                 glyph: "dots"
-                iconSize: 22
                 toolTipText: "More"
                 onClicked: { moreButton.toolTip.hide(); moreMenu.open() }
             }
@@ -54,10 +51,10 @@ Rectangle {
             id: bodyLoader
             objectName: "timerBody"
             anchors.fill: parent
-            anchors.leftMargin: vm.away ? 0 : 20
-            anchors.rightMargin: vm.away ? 0 : 20
-            anchors.topMargin: vm.away ? 0 : 16
-            anchors.bottomMargin: vm.away ? 0 : 12
+            anchors.leftMargin: vm.away ? 0 : Theme.space.x3
+            anchors.rightMargin: vm.away ? 0 : Theme.space.x3
+            anchors.topMargin: vm.away ? 0 : Theme.space.xxl
+            anchors.bottomMargin: vm.away ? 0 : Theme.space.lg
             sourceComponent: vm.away ? awayView : timerBody
         }
     }
@@ -84,19 +81,19 @@ Rectangle {
         id: moreMenu
         objectName: "moreMenu"
         parent: page
-        x: page.width - width - 8
-        y: 44
-        padding: 6
-        width: 182
-        height: menuColumn.implicitHeight + 12
+        x: page.width - width - Theme.space.md
+        y: Theme.control.height
+        padding: Theme.space.sm
+        width: Theme.control.menuWidth
+        height: menuColumn.implicitHeight + 2 * padding
         modal: false
         focus: true
         closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
 
         background: Rectangle {
-            radius: 10
+            radius: Theme.radius.ml
             color: Theme.surface
-            border.width: 1
+            border.width: Theme.control.border
             border.color: Theme.outline
         }
 
@@ -120,12 +117,12 @@ Rectangle {
             }
             Rectangle {
                 width: parent.width
-                height: 9
+                height: Theme.space.md + Theme.control.border
                 color: "transparent"
                 Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width
-                    height: 1
+                    height: Theme.control.border
                     color: Theme.outline
                 }
             }
@@ -142,11 +139,11 @@ Rectangle {
     Rectangle {
         objectName: "shareNote"
         visible: vm.shareNote.length > 0
-        x: page.width - width - 8
-        y: 50
-        width: noteText.implicitWidth + 24
-        height: noteText.implicitHeight + 14
-        radius: 10
+        x: page.width - width - Theme.space.md
+        y: Theme.control.height + Theme.space.sm
+        width: noteText.implicitWidth + 2 * Theme.space.lg
+        height: noteText.implicitHeight + Theme.space.xl
+        radius: Theme.radius.ml
         color: Theme.secondary
 
         Text {
