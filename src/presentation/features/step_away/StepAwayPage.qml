@@ -47,7 +47,7 @@ Rectangle {
                     spacing: Theme.space.ml
                     Repeater {
                         model: 4
-                        StepAwayTile {
+                        ChoiceTile {
                             required property int index
                             objectName: "tile" + index
                             width: (column.width - Theme.space.ml) / 2
@@ -55,7 +55,7 @@ Rectangle {
                             mainLabel: vm.mainLabels[index]
                             smallLabel: vm.smallLabels[index]
                             selected: vm.selected === index
-                            onTapped: vm.select(index)
+                            onClicked: vm.select(index)
                         }
                     }
                 }

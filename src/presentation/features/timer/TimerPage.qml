@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import Nubo
 
 // The popover at "/": the timer with today's numbers, or the away view while the
@@ -77,61 +76,35 @@ Rectangle {
         return Qt.rect(p.x, p.y, moreButton.width, moreButton.height)
     }
 
-    T.Popup {
+    PopupMenu {
         id: moreMenu
         objectName: "moreMenu"
         parent: page
         x: page.width - width - Theme.space.md
         y: Theme.control.height
-        padding: Theme.space.sm
-        width: Theme.control.menuWidth
-        height: menuColumn.implicitHeight + 2 * padding
-        modal: false
-        focus: true
-        closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
 
-        background: Rectangle {
-            radius: Theme.radius.ml
-            color: Theme.surface
-            border.width: Theme.control.border
-            border.color: Theme.outline
+        PopupMenuItem {
+            objectName: "aboutItem"
+            text: "About Nubo"
+            glyph: "info"
+            onTriggered: { moreMenu.close(); vm.about() }
         }
-
-        contentItem: Column {
-            id: menuColumn
-            MoreMenuItem {
-                objectName: "aboutItem"
-                text: "About Nubo"
-                glyph: "info"
-                onTriggered: { moreMenu.close(); vm.about() }
+        PopupMenuItem {
+            objectName: "shareItem"
+            text: "Share"
+            glyph: "share"
+            onTriggered: {
+                const anchor = page.moreButtonOnScreen()
+                moreMenu.close()
+                vm.share(anchor)
             }
-            MoreMenuItem {
-                objectName: "shareItem"
-                text: "Share"
-                glyph: "share"
-                onTriggered: {
-                    const anchor = page.moreButtonOnScreen()
-                    moreMenu.close()
-                    vm.share(anchor)
-                }
-            }
-            Rectangle {
-                width: parent.width
-                height: Theme.space.md + Theme.control.border
-                color: "transparent"
-                Rectangle {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width
-                    height: Theme.control.border
-                    color: Theme.outline
-                }
-            }
-            MoreMenuItem {
-                objectName: "quitItem"
-                text: "Quit"
-                glyph: "power"
-                onTriggered: { moreMenu.close(); vm.quit() }
-            }
+        }
+        PopupMenuSeparator {}
+        PopupMenuItem {
+            objectName: "quitItem"
+            text: "Quit"
+            glyph: "power"
+            onTriggered: { moreMenu.close(); vm.quit() }
         }
     }
 

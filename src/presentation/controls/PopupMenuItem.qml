@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Templates as T
 import Nubo
 
-// One entry of the More menu: icon and text.
+// One entry of a PopupMenu: icon and text. Space or Enter choose it.
 T.ItemDelegate {
     id: item
 
@@ -15,6 +15,8 @@ T.ItemDelegate {
     rightPadding: Theme.space.ml
     hoverEnabled: true
     onClicked: item.triggered()
+    Keys.onReturnPressed: item.triggered()
+    Keys.onEnterPressed: item.triggered()
 
     contentItem: Row {
         spacing: Theme.space.ml
@@ -34,6 +36,9 @@ T.ItemDelegate {
     }
     background: Rectangle {
         radius: Theme.radius.sm
-        color: item.down ? Theme.outline : item.hovered ? Theme.surfaceMuted : "transparent"
+        color: item.down ? Theme.outline : item.hovered || item.visualFocus ? Theme.surfaceMuted : "transparent"
+        // Shows where the keyboard is.
+        border.width: item.visualFocus ? Theme.control.focusRing : 0
+        border.color: Theme.text
     }
 }
