@@ -2,11 +2,16 @@ import QtQuick
 import Nubo
 
 // Close, minimise and zoom for the frameless window. Close goes through the
-// window's own close, so whoever guards closing sees the "close" event.
+// window's own close, so whoever guards closing sees the "close" event; zoom goes
+// through the window service, which knows the pages that may be resized.
 Row {
     id: buttons
 
     spacing: Theme.space.md
+
+    WindowControls {
+        id: controls
+    }
 
     component Dot: Rectangle {
         id: dot
@@ -51,12 +56,6 @@ Row {
         glyph: "+"
         color: Theme.windowZoom
         active: Window.window !== null && Window.window.windowResizable === true
-        onClicked: {
-            const w = Window.window
-            if (w.visibility === Window.Maximized)
-                w.showNormal()
-            else
-                w.showMaximized()
-        }
+        onClicked: controls.zoom()
     }
 }

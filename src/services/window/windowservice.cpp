@@ -270,6 +270,13 @@ Status WindowService::dismissHeadsUp()
     return m_headsUpShown ? leaveCard() : ok();
 }
 
+Status WindowService::zoom()
+{
+    if (!m_mainMode || m_inBreak || !routes::isResizablePath(currentPath()))
+        return ok();
+    return m_window.setMaximized(!m_window.isMaximized());
+}
+
 // --- timer states ---
 
 bool WindowService::isFinalMinute(const TimerState &state)
