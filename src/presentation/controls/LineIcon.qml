@@ -16,6 +16,8 @@ Canvas {
     width: implicitWidth
     height: implicitHeight
 
+    // A canvas made before its window can draw drops the first paint.
+    onAvailableChanged: if (available) requestPaint()
     onInkChanged: requestPaint()
     onGlyphChanged: requestPaint()
     onIconSizeChanged: requestPaint()

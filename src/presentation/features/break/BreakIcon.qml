@@ -10,6 +10,8 @@ Canvas {
 
     width: Theme.control.smallIcon
     height: Theme.control.smallIcon
+    // A canvas made before its window can draw drops the first paint.
+    onAvailableChanged: if (available) requestPaint()
     onColorChanged: requestPaint()
     onNameChanged: requestPaint()
 
