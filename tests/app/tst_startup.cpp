@@ -74,7 +74,7 @@ private slots:
         auto &settings = app.locator().get<SettingsRepository>();
 
         AppRoot root(settings, app.locator().get<AppRouter>());
-        QCOMPARE(root.appearance(), AppRoot::Mode::System);
+        QCOMPARE(root.appearance(), Appearance::system);
         QSignalSpy spy(&root, &AppRoot::appearanceChanged);
 
         QVERIFY(settings.save(settings.load().copyWith({.workMinutes = 30})));
@@ -85,7 +85,7 @@ private slots:
         QVERIFY(settings.save(settings.load().copyWith({.soundsEnabled = true})));
         QCoreApplication::processEvents();
         QCOMPARE(spy.count(), 1);
-        QCOMPARE(root.appearance(), AppRoot::Mode::Dark);
+        QCOMPARE(root.appearance(), Appearance::dark);
     }
 };
 

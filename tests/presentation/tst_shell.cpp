@@ -1,8 +1,10 @@
 #include "app/application.h"
+#include "presentation/common/pixelcharacter.h"
 #include "presentation/shell/approot.h"
 #include "core/route/approuter.h"
 #include "data/repositories/settingsrepository.h"
 #include "services/timerengine.h"
+#include "services/window/windowservice.h"
 #include "presentation/theme/apppalette.h"
 #include "presentation/theme/theme.h"
 
@@ -33,11 +35,14 @@ private slots:
     void startsOnOnboarding_untilItIsDone();
     void startsOnTimer_whenDone();
     void newLocation_buildsNewPage();
+    void hiddenWindow_holdsNoPage_showingBuildsTheCurrentOne();
+    void everyRoute_hasItsPage();
     void appearanceSave_restyles_otherSavesDoNot();
     void windowFrame_titleBackAndBar();
     void controls_loadWithTheirLook();
     void timerPage_buttonsAndAwayView();
     void stepAwayPage_customFieldAndStart();
+    void keyboard_reachesMenuEntriesAndTiles();
 
 private:
     void start(const QByteArray &prefs);
@@ -120,6 +125,41 @@ void TestShell::newLocation_buildsNewPage()
     QQuickItem *stepThree = page();
     QVERIFY(stepThree != stepTwo.data());
     QCOMPARE(stepThree->property("location").toString(), QStringLiteral("/onboarding?step=3"));
+}
+
+void TestShell::hiddenWindow_holdsNoPage_showingBuildsTheCurrentOne()
+{
+    start(R"({"onboarding_done": true})");
+    QQuickWindow *window = m_app->window();
+    QPointer<QQuickItem> timerPage = page();
+    QVERIFY(timerPage);
+    QVERIFY(!window->findChildren<PixelCharacter *>().isEmpty());
+
+    // Hidden: the page and everything it runs (view models, character timers) go.
+    window->hide();
+    QVERIFY(!page());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!timerPage);
+    QVERIFY(window->findChildren<PixelCharacter *>().isEmpty());
+
+    // Nothing is built while hidden, not even for a new location.
+    auto &router = m_app->locator().get<AppRouter>();
+    router.go(QStringLiteral("/stats"));
+    QVERIFY(!page());
+
+    // Shown again: the current location's page.
+    QVERIFY(m_app->locator().get<WindowService>().showPopover(std::nullopt, QStringLiteral("/stats")).ok());
+    QVERIFY(window->isVisible());
+    QVERIFY(page());
+    QVERIFY(page()->property("model").value<QObject *>()->inherits("nubo::StatsViewModel"));
+}
+
+void TestShell::everyRoute_hasItsPage()
+{
+    for (const RouteName route : routes::all) {
+        const QUrl url = AppRoot::pageFor(route);
+        QVERIFY2(QFile::exists(QLatin1Char(':') + url.path()), qPrintable(url.toString()));
+    }
 }
 
 void TestShell::appearanceSave_restyles_otherSavesDoNot()
@@ -267,6 +307,48 @@ void TestShell::stepAwayPage_customFieldAndStart()
     QVERIFY(QMetaObject::invokeMethod(field, "accepted"));
     QCOMPARE(m_app->currentPath(), QStringLiteral("/"));
     QCOMPARE(m_app->locator().get<TimerEngine>().state(), TimerState(TimerSteppedAway{std::chrono::minutes(45), std::chrono::minutes(45)}));
+}
+
+void TestShell::keyboard_reachesMenuEntriesAndTiles()
+{
+    start(R"({"onboarding_done": true})");
+    QQuickWindow *window = m_app->window();
+    window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    const auto item = [this](const char *name) { return page()->findChild<QQuickItem *>(QLatin1String(name)); };
+    const auto focused = [window] { return window->activeFocusItem() ? window->activeFocusItem()->objectName() : QString(); };
+
+    // The More menu: opened, its first entry has the keyboard; arrows go round.
+    QObject *menu = page()->findChild<QObject *>(QStringLiteral("moreMenu"));
+    QVERIFY(QMetaObject::invokeMethod(menu, "open"));
+    QTRY_COMPARE(focused(), QStringLiteral("aboutItem"));
+    QTest::keyClick(window, Qt::Key_Down);
+    QCOMPARE(focused(), QStringLiteral("shareItem"));
+    QTest::keyClick(window, Qt::Key_Down);
+    QCOMPARE(focused(), QStringLiteral("quitItem"));
+    QTest::keyClick(window, Qt::Key_Down);
+    QCOMPARE(focused(), QStringLiteral("aboutItem"));
+    QTest::keyClick(window, Qt::Key_Up);
+    QCOMPARE(focused(), QStringLiteral("quitItem"));
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_VERIFY(!menu->property("visible").toBool());
+
+    // Step away: the tiles are buttons, reached with Tab and chosen with Space.
+    m_app->locator().get<TimerEngine>().start();
+    m_app->locator().get<AppRouter>().go(QStringLiteral("/step-away"));
+    QObject *model = page()->property("model").value<QObject *>();
+    QStringList reached;
+    for (int i = 0; i < 8 && !reached.contains(QStringLiteral("tile2")); ++i) {
+        QTest::keyClick(window, Qt::Key_Tab);
+        reached << focused();
+    }
+    QVERIFY2(reached.contains(QStringLiteral("tile2")), qPrintable(reached.join(u',')));
+    QTest::keyClick(window, Qt::Key_Space);
+    QCOMPARE(model->property("selected").toInt(), 2);
+    QTest::keyClick(window, Qt::Key_Tab);
+    QCOMPARE(focused(), QStringLiteral("tile3"));
+    QTest::keyClick(window, Qt::Key_Return);
+    QCOMPARE(model->property("selected").toInt(), 3);
 }
 
 QTEST_MAIN(TestShell)

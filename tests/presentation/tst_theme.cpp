@@ -126,13 +126,13 @@ void TestTheme::theme_firstAppearanceApplies_laterChangesAnimateThroughLerp()
     QCOMPARE(theme.palette(), AppPalette::light());
 
     // The window opens in the saved appearance without a transition.
-    theme.setAppearance(Theme::Mode::Dark);
+    theme.setAppearance(Appearance::dark);
     QVERIFY(theme.dark());
     QCOMPARE(theme.palette(), AppPalette::dark());
     QCOMPARE(theme.transition().state(), QAbstractAnimation::Stopped);
 
     QSignalSpy paletteSpy(&theme, &Theme::paletteChanged);
-    theme.setAppearance(Theme::Mode::Light);
+    theme.setAppearance(Appearance::light);
     QVERIFY(!theme.dark());
     QCOMPARE(theme.transition().duration(), 200);
     QCOMPARE(theme.transition().state(), QAbstractAnimation::Running);
@@ -148,13 +148,13 @@ void TestTheme::theme_firstAppearanceApplies_laterChangesAnimateThroughLerp()
 void TestTheme::theme_changeMidway_startsFromWhereItIs()
 {
     Theme theme(nullptr);
-    theme.setAppearance(Theme::Mode::Light);
-    theme.setAppearance(Theme::Mode::Dark);
+    theme.setAppearance(Appearance::light);
+    theme.setAppearance(Appearance::dark);
     theme.transition().setCurrentTime(50);
     const AppPalette midway = theme.palette();
     QVERIFY(midway != AppPalette::light() && midway != AppPalette::dark());
 
-    theme.setAppearance(Theme::Mode::Light);
+    theme.setAppearance(Appearance::light);
     theme.transition().setCurrentTime(0);
     QCOMPARE(theme.palette(), midway); // no jump back to dark
     theme.transition().setCurrentTime(200);
@@ -165,7 +165,7 @@ void TestTheme::theme_systemFollowsThePortal()
 {
     SystemColorScheme system(QDBusConnection(QStringLiteral("nubo-no-bus")));
     Theme theme(&system);
-    theme.setAppearance(Theme::Mode::System);
+    theme.setAppearance(Appearance::system);
     QVERIFY(!theme.dark());
 
     system.onSettingChanged(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"),
@@ -180,7 +180,7 @@ void TestTheme::theme_systemFollowsThePortal()
     QVERIFY(theme.dark());
 
     // An explicit appearance wins over the desktop.
-    theme.setAppearance(Theme::Mode::Light);
+    theme.setAppearance(Appearance::light);
     QVERIFY(!theme.dark());
 }
 
@@ -228,7 +228,7 @@ void TestTheme::sessionBus_readsAndFollowsThePortal()
     SystemColorScheme system(bus);
     QVERIFY(system.prefersDark());
     Theme theme(&system);
-    theme.setAppearance(Theme::Mode::System);
+    theme.setAppearance(Appearance::system);
     QVERIFY(theme.dark());
 
     portal.write("2\n");

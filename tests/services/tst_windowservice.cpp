@@ -419,6 +419,34 @@ private slots:
                                        "center", "screens clampToScreen"}));
     }
 
+    void zoom_onlyOnResizableMainPage_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("zooms");
+        QTest::newRow("settings") << "/settings" << true;
+        QTest::newRow("stats") << "/stats" << true;
+        QTest::newRow("timer") << "/" << false;
+        QTest::newRow("step away") << "/step-away" << false;
+        QTest::newRow("onboarding card") << "/onboarding" << false;
+    }
+    void zoom_onlyOnResizableMainPage()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, zooms);
+        WindowRig rig;
+        rig.engineRig.store->values[prefkey::onboardingDone] = path != "/onboarding";
+        QVERIFY(rig.service.init().ok());
+        QVERIFY(rig.service.showPopover(std::nullopt, path).ok());
+        rig.settle();
+        rig.log.clear();
+
+        QVERIFY(rig.service.zoom().ok());
+        QCOMPARE(rig.window.maximized, zooms);
+        QVERIFY(rig.service.zoom().ok());
+        QVERIFY(!rig.window.maximized);
+        QCOMPARE(rig.log, zooms ? QStringList({"setMaximized true", "setMaximized false"}) : QStringList());
+    }
+
     void steppingAway_resizesTimerPageWithoutRecentring()
     {
         WindowRig rig;

@@ -24,6 +24,7 @@ public:
     bool visible = false;
     bool focused = false;
     bool fullScreen = false;
+    bool maximized = false;
     bool minimized = false;
     bool resizable = true;
     bool alwaysOnTop = false;
@@ -54,6 +55,8 @@ public:
         return set(windowButtonsVisible, on, QStringLiteral("setWindowButtonsVisible"));
     }
     Status setResizable(bool on) override { return set(resizable, on, QStringLiteral("setResizable")); }
+    Status setMaximized(bool on) override { return set(maximized, on, QStringLiteral("setMaximized")); }
+    [[nodiscard]] bool isMaximized() const override { return maximized; }
     Status setAlwaysOnTop(bool on) override { return set(alwaysOnTop, on, QStringLiteral("setAlwaysOnTop")); }
     Status setSkipTaskbar(bool on) override { return set(skipTaskbar, on, QStringLiteral("setSkipTaskbar")); }
     Status setSize(QSizeF s) override

@@ -683,7 +683,7 @@ int controls(const QString &out, bool dark)
     }
     // The module is registered once the gallery has imported it.
     if (auto *theme = engine.singletonInstance<nubo::Theme *>(qmlTypeId("Nubo", 1, 0, "Theme")))
-        theme->setAppearance(dark ? nubo::Theme::Mode::Dark : nubo::Theme::Mode::Light);
+        theme->setAppearance(dark ? nubo::Appearance::dark : nubo::Appearance::light);
     window->show();
     int rc = 1;
     QTimer::singleShot(300, [&] {

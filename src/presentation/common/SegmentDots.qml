@@ -9,18 +9,18 @@ Row {
     property int count: 0
     property int current: 0
 
-    spacing: 6
+    spacing: Theme.space.sm
 
     Repeater {
         model: dots.count
         Rectangle {
             required property int index
-            width: index === dots.current ? 26 : 10
-            height: 10
+            width: index === dots.current ? Theme.space.x4 + Theme.space.xxs : Theme.space.ml
+            height: Theme.space.ml
             radius: height / 2
             color: index < dots.current ? Theme.secondary : index === dots.current ? Theme.accent : Theme.sand
-            Behavior on width { NumberAnimation { duration: 200 } }
-            Behavior on color { ColorAnimation { duration: 200 } }
+            Behavior on width { NumberAnimation { duration: Theme.duration.normal } }
+            Behavior on color { ColorAnimation { duration: Theme.duration.normal } }
         }
     }
 }

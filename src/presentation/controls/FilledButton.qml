@@ -9,9 +9,9 @@ T.Button {
     property bool small: false
 
     implicitWidth: Math.max(implicitBackgroundWidth, implicitContentWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(44, implicitContentHeight + topPadding + bottomPadding)
-    leftPadding: 20
-    rightPadding: 20
+    implicitHeight: Math.max(Theme.control.height, implicitContentHeight + topPadding + bottomPadding)
+    leftPadding: Theme.space.x3
+    rightPadding: Theme.space.x3
     font: control.small ? Theme.buttonSmallFont : Theme.buttonFont
     opacity: enabled ? 1 : Theme.disabledOpacity
 
@@ -27,7 +27,7 @@ T.Button {
     background: Rectangle {
         radius: height / 2
         color: control.down ? Qt.darker(Theme.accent, 1.12) : control.hovered ? Qt.lighter(Theme.accent, 1.06) : Theme.accent
-        border.width: control.visualFocus ? 2 : 0
+        border.width: control.visualFocus ? Theme.control.focusRing : 0
         border.color: Theme.text
     }
 }

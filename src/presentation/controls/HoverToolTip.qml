@@ -6,12 +6,12 @@ import Nubo
 T.ToolTip {
     id: control
 
-    delay: 500
-    timeout: 4000
-    padding: 6
-    leftPadding: 8
-    rightPadding: 8
-    y: parent ? parent.height + 4 : 0
+    delay: Theme.duration.toolTipDelay
+    timeout: Theme.duration.toolTipTimeout
+    padding: Theme.space.sm
+    leftPadding: Theme.space.md
+    rightPadding: Theme.space.md
+    y: parent ? parent.height + Theme.space.xs : 0
     font: Theme.captionFont
 
     contentItem: Text {
@@ -21,7 +21,7 @@ T.ToolTip {
         color: Theme.onSecondary
     }
     background: Rectangle {
-        radius: 6
+        radius: Theme.radius.sm
         color: Theme.secondary
     }
 }

@@ -8,12 +8,12 @@ T.Button {
     id: control
 
     property string glyph: "back"
-    property int iconSize: 22
+    property int iconSize: Theme.control.icon
     property string toolTipText
     readonly property alias toolTip: tip
 
-    implicitWidth: 32
-    implicitHeight: 32
+    implicitWidth: Theme.control.compactHeight
+    implicitHeight: Theme.control.compactHeight
     opacity: enabled ? 1 : Theme.disabledOpacity
     hoverEnabled: true
 

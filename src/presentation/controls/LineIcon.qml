@@ -8,7 +8,7 @@ Canvas {
     id: icon
 
     property string glyph: "back"
-    property int iconSize: 22
+    property int iconSize: Theme.control.icon
     property color ink: Theme.text
 
     implicitWidth: iconSize
@@ -16,6 +16,8 @@ Canvas {
     width: implicitWidth
     height: implicitHeight
 
+    // A canvas made before its window can draw drops the first paint.
+    onAvailableChanged: if (available) requestPaint()
     onInkChanged: requestPaint()
     onGlyphChanged: requestPaint()
     onIconSizeChanged: requestPaint()

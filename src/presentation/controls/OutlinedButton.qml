@@ -9,9 +9,9 @@ T.Button {
     property bool small: false
 
     implicitWidth: Math.max(implicitBackgroundWidth, implicitContentWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(control.small ? 36 : 44, implicitContentHeight + topPadding + bottomPadding)
-    leftPadding: 18
-    rightPadding: 18
+    implicitHeight: Math.max(control.small ? Theme.control.smallHeight : Theme.control.height, implicitContentHeight + topPadding + bottomPadding)
+    leftPadding: Theme.space.xxl + Theme.space.xxs
+    rightPadding: Theme.space.xxl + Theme.space.xxs
     font: control.small ? Theme.buttonSmallFont : Theme.buttonFont
     opacity: enabled ? 1 : Theme.disabledOpacity
 
@@ -27,7 +27,7 @@ T.Button {
     background: Rectangle {
         radius: height / 2
         color: control.down ? Theme.surfaceMuted : Theme.surface
-        border.width: control.visualFocus ? 2 : 1
+        border.width: control.visualFocus ? Theme.control.focusRing : Theme.control.border
         border.color: control.visualFocus ? Theme.accent : Theme.outline
     }
 }

@@ -8,12 +8,12 @@ T.TextField {
 
     property string label
 
-    implicitWidth: 220
-    implicitHeight: 44
-    leftPadding: 12
-    rightPadding: 12
-    topPadding: 10
-    bottomPadding: 10
+    implicitWidth: Theme.control.fieldWidth
+    implicitHeight: Theme.control.height
+    leftPadding: Theme.space.lg
+    rightPadding: Theme.space.lg
+    topPadding: Theme.space.ml
+    bottomPadding: Theme.space.ml
     font: Theme.bodyFont
     color: Theme.text
     selectionColor: Theme.accent
@@ -25,17 +25,17 @@ T.TextField {
 
     background: Rectangle {
         color: "transparent"
-        radius: 8
-        border.width: control.activeFocus ? 2 : 1
+        radius: Theme.radius.md
+        border.width: control.activeFocus ? Theme.control.focusRing : Theme.control.border
         border.color: control.activeFocus ? Theme.accent : Theme.outline
 
         Rectangle {
             // gap in the border behind the floating label
             visible: control.floating && control.label.length > 0
-            x: labelText.x - 3
-            y: -1
-            width: labelText.width + 6
-            height: 3
+            x: labelText.x - Theme.radius.xs
+            y: -Theme.control.border
+            width: labelText.width + 2 * Theme.radius.xs
+            height: Theme.radius.xs
             color: Theme.surface
         }
     }
@@ -65,6 +65,6 @@ T.TextField {
         font: control.floating ? Theme.captionFont : Theme.bodyFont
         color: control.activeFocus ? Theme.accent : Theme.textMuted
         visible: control.label.length > 0
-        Behavior on y { NumberAnimation { duration: 100 } }
+        Behavior on y { NumberAnimation { duration: Theme.duration.quick } }
     }
 }

@@ -13,7 +13,7 @@ Item {
 
     readonly property int count: model.length
     implicitWidth: row.implicitWidth
-    implicitHeight: 40
+    implicitHeight: Theme.control.segmentHeight
 
     Row {
         id: row
@@ -31,10 +31,10 @@ Item {
                 readonly property bool first: index === 0
                 readonly property bool last: index === segmented.count - 1
 
-                implicitWidth: Math.max(72, implicitContentWidth + leftPadding + rightPadding)
+                implicitWidth: Math.max(Theme.control.segmentMinWidth, implicitContentWidth + leftPadding + rightPadding)
                 height: row.height
-                leftPadding: 16
-                rightPadding: 16
+                leftPadding: Theme.space.xxl
+                rightPadding: Theme.space.xxl
                 text: String(modelData)
                 font: Theme.buttonSmallFont
                 onClicked: {
@@ -68,7 +68,7 @@ Item {
                     }
                     Rectangle {
                         visible: !segment.first
-                        width: 1
+                        width: Theme.control.border
                         height: parent.height
                         color: Theme.outline
                     }
@@ -81,7 +81,7 @@ Item {
         anchors.fill: row
         radius: height / 2
         color: "transparent"
-        border.width: 1
+        border.width: Theme.control.border
         border.color: Theme.outline
     }
 }

@@ -7,9 +7,9 @@ T.Button {
     id: control
 
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
-    implicitHeight: Math.max(36, implicitContentHeight + topPadding + bottomPadding)
-    leftPadding: 12
-    rightPadding: 12
+    implicitHeight: Math.max(Theme.control.smallHeight, implicitContentHeight + topPadding + bottomPadding)
+    leftPadding: Theme.space.lg
+    rightPadding: Theme.space.lg
     font: Theme.buttonFont
     opacity: enabled ? 1 : Theme.disabledOpacity
 

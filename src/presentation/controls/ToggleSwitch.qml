@@ -7,13 +7,13 @@ T.Switch {
     id: control
 
     implicitWidth: implicitIndicatorWidth + leftPadding + rightPadding
-    implicitHeight: Math.max(32, implicitIndicatorHeight + topPadding + bottomPadding)
-    padding: 4
+    implicitHeight: Math.max(Theme.control.compactHeight, implicitIndicatorHeight + topPadding + bottomPadding)
+    padding: Theme.space.xs
     opacity: enabled ? 1 : Theme.disabledOpacity
 
     indicator: Rectangle {
-        implicitWidth: 52
-        implicitHeight: 32
+        implicitWidth: Theme.control.switchWidth
+        implicitHeight: Theme.control.compactHeight
         x: control.leftPadding
         y: (control.height - height) / 2
         radius: height / 2
@@ -21,17 +21,17 @@ T.Switch {
         // Shows where the keyboard is.
         border.width: control.visualFocus ? Theme.control.focusRing : 0
         border.color: Theme.text
-        Behavior on color { ColorAnimation { duration: 120 } }
+        Behavior on color { ColorAnimation { duration: Theme.duration.quick } }
 
         Rectangle {
-            readonly property real inset: 4
+            readonly property real inset: Theme.space.xs
             width: parent.height - 2 * inset
             height: width
             radius: width / 2
             y: inset
             x: control.checked ? parent.width - width - inset : inset
-            color: "white"
-            Behavior on x { NumberAnimation { duration: 120 } }
+            color: Theme.switchThumb
+            Behavior on x { NumberAnimation { duration: Theme.duration.quick } }
         }
     }
     contentItem: Item {}

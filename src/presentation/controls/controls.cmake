@@ -1,11 +1,15 @@
 # Every styled control, on QtQuick.Templates.
 list(APPEND nubo_qml_files
+  controls/ChoiceTile.qml
   controls/FilledButton.qml
   controls/HoverToolTip.qml
   controls/IconButton.qml
   controls/LineIcon.qml
   controls/OutlinedButton.qml
   controls/OutlinedTextField.qml
+  controls/PopupMenu.qml
+  controls/PopupMenuItem.qml
+  controls/PopupMenuSeparator.qml
   controls/SegmentedButton.qml
   controls/TextButton.qml
   controls/ToggleSwitch.qml

@@ -2,31 +2,36 @@ import QtQuick
 import Nubo
 
 // Close, minimise and zoom for the frameless window. Close goes through the
-// window's own close, so whoever guards closing sees the "close" event.
+// window's own close, so whoever guards closing sees the "close" event; zoom goes
+// through the window service, which knows the pages that may be resized.
 Row {
     id: buttons
 
-    spacing: 8
+    spacing: Theme.space.md
+
+    WindowControls {
+        id: controls
+    }
 
     component Dot: Rectangle {
         id: dot
         property string glyph
         property bool active: true
         signal clicked()
-        width: 13
-        height: 13
-        radius: 6.5
-        border.width: 1
+        width: Theme.control.windowButton
+        height: width
+        radius: width / 2
+        border.width: Theme.control.border
         border.color: Qt.darker(color, 1.25)
-        opacity: active ? 1 : 0.4
+        opacity: active ? 1 : Theme.disabledOpacity
 
         Text {
             anchors.centerIn: parent
             visible: area.containsMouse && dot.active
             text: dot.glyph
-            font.pixelSize: 10
+            font.pixelSize: Theme.fontSize.tiny
             font.bold: true
-            color: "#3A2A1A"
+            color: Theme.windowGlyph
         }
         MouseArea {
             id: area
@@ -49,14 +54,8 @@ Row {
     }
     Dot {
         glyph: "+"
-        color: "#7BC47F"
+        color: Theme.windowZoom
         active: Window.window !== null && Window.window.windowResizable === true
-        onClicked: {
-            const w = Window.window
-            if (w.visibility === Window.Maximized)
-                w.showNormal()
-            else
-                w.showMaximized()
-        }
+        onClicked: controls.zoom()
     }
 }

@@ -24,29 +24,29 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        height: 44
+        height: Theme.control.height
         color: Theme.surfaceMuted
 
         Rectangle {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            height: 1
+            height: Theme.control.border
             color: Theme.outline
         }
 
         RowLayout {
             anchors.fill: parent
-            anchors.bottomMargin: 1
+            anchors.bottomMargin: Theme.control.border
             spacing: 0
 
             Item {
-                Layout.preferredWidth: 84
+                Layout.preferredWidth: Theme.control.windowButtonsWidth
                 Layout.fillHeight: true
 
                 WindowButtons {
                     anchors.verticalCenter: parent.verticalCenter
-                    x: 14
+                    x: Theme.space.xl
                     visible: frame.windowButtonsVisible
                 }
             }
@@ -56,7 +56,7 @@ Item {
                 objectName: "backButton"
                 visible: frame.backAction !== null
                 glyph: "back"
-                iconSize: 22
+                iconSize: Theme.control.icon
                 toolTipText: "Back"
                 onClicked: {
                     backButton.toolTip.hide()
@@ -69,7 +69,7 @@ Item {
                 objectName: "windowTitle"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                Layout.leftMargin: backButton.visible ? 4 : 0
+                Layout.leftMargin: backButton.visible ? Theme.space.xs : 0
                 text: frame.title
                 textFormat: Text.PlainText
                 font: Theme.bodyBoldFont
@@ -102,11 +102,11 @@ Item {
             Row {
                 id: actionsRow
                 Layout.alignment: Qt.AlignVCenter
-                spacing: 4
+                spacing: Theme.space.xs
             }
 
             Item {
-                Layout.preferredWidth: 8
+                Layout.preferredWidth: Theme.space.md
             }
         }
     }

@@ -1,8 +1,8 @@
 #include "presentation/shell/approot.h"
 
 #include "core/route/approuter.h"
-#include "data/repositories/settingsrepository.h"
 #include "core/servicelocator.h"
+#include "data/repositories/settingsrepository.h"
 
 namespace nubo {
 
@@ -12,16 +12,15 @@ AppRoot::AppRoot(QObject *parent)
 }
 
 AppRoot::AppRoot(SettingsRepository &settings, AppRouter &router, QObject *parent)
-    : QObject(parent), m_settings(settings), m_router(router), m_appearance(Mode(int(settings.load().appearance)))
+    : QObject(parent), m_settings(settings), m_router(router), m_appearance(settings.load().appearance)
 {
     m_subscription = m_settings.changes().listen([this](const Settings &s) {
-        const Mode next = Mode(int(s.appearance));
-        if (next == m_appearance)
+        if (s.appearance == m_appearance)
             return;
-        m_appearance = next;
+        m_appearance = s.appearance;
         emit appearanceChanged();
     });
-    connect(&m_router, &AppRouter::locationChanged, this, &AppRoot::locationChanged);
+    connect(&m_router, &AppRouter::locationChanged, this, &AppRoot::onLocationChanged);
 }
 
 QString AppRoot::location() const
@@ -39,19 +38,98 @@ QString AppRoot::routeName() const
     return routes::name(m_router.current().route);
 }
 
-bool AppRoot::mainPath() const
-{
-    return routes::isMainPath(m_router.path());
-}
-
-bool AppRoot::resizablePath() const
-{
-    return routes::isResizablePath(m_router.path());
-}
-
 bool AppRoot::go(const QString &location)
 {
     return m_router.go(location);
+}
+
+QUrl AppRoot::pageFor(RouteName route)
+{
+    const auto file = [](const char *path) { return QUrl(QStringLiteral("qrc:/Nubo/features/") + QLatin1String(path)); };
+    switch (route) {
+    case RouteName::timer:
+        return file("timer/TimerPage.qml");
+    case RouteName::onboarding:
+        return file("onboarding/OnboardingPage.qml");
+    case RouteName::headsUp:
+        return file("heads_up/HeadsUpPage.qml");
+    case RouteName::welcomeBack:
+        return file("welcome_back/WelcomeBackPage.qml");
+    case RouteName::catchUp:
+        return file("catch_up/CatchUpPage.qml");
+    case RouteName::water:
+        return file("water/WaterCard.qml");
+    case RouteName::breakSession:
+        return file("break/BreakSessionPage.qml");
+    case RouteName::settings:
+        return file("settings/SettingsPage.qml");
+    case RouteName::stats:
+        return file("stats/StatsPage.qml");
+    case RouteName::stepAway:
+        return file("step_away/StepAwayPage.qml");
+    }
+    return {};
+}
+
+void AppRoot::setWindow(QWindow *window)
+{
+    if (window == m_window)
+        return;
+    disconnect(m_windowConnection);
+    m_window = window;
+    // QWindow's own signal: the QML Window's visible property does not follow a
+    // show() or hide() made from C++.
+    if (window)
+        m_windowConnection = connect(window, &QWindow::visibleChanged, this, &AppRoot::setWindowVisible);
+    emit windowChanged();
+    setWindowVisible(window && window->isVisible());
+}
+
+void AppRoot::setWindowVisible(bool visible)
+{
+    if (visible == m_windowVisible)
+        return;
+    m_windowVisible = visible;
+    emit windowVisibleChanged();
+    if (visible) {
+        buildPage();
+    } else {
+        // A hidden window keeps no page: no view models, timers or animations at rest.
+        m_shownRoute.reset();
+        setPage({}, {});
+    }
+}
+
+void AppRoot::onLocationChanged()
+{
+    emit locationChanged();
+    if (!m_windowVisible)
+        return;
+    if (m_shownRoute == RouteName::settings && m_router.current().route == RouteName::settings)
+        return;
+    buildPage();
+}
+
+void AppRoot::buildPage()
+{
+    const RouteName route = m_router.current().route;
+    m_shownRoute = route;
+    // The old page goes first, so the same screen at a new location is a new page.
+    setPage({}, {});
+    QVariantMap properties;
+    // Onboarding is keyed by its step: the page knows the location it was built for.
+    if (route == RouteName::onboarding)
+        properties.insert(QStringLiteral("location"), m_router.location());
+    setPage(pageFor(route), properties);
+}
+
+void AppRoot::setPage(const QUrl &source, const QVariantMap &properties)
+{
+    if (source == m_pageSource && properties == m_pageProperties)
+        return;
+    m_pageSource = source;
+    m_pageProperties = properties;
+    emit pageChanged();
 }
 
 } // namespace nubo

@@ -1,5 +1,7 @@
 #include "presentation/theme/apptheme.h"
 
+#include "presentation/theme/themetokens.h"
+
 namespace nubo {
 
 AppTheme AppTheme::light()
@@ -48,9 +50,35 @@ QFont AppTheme::font(int pixelSize, QFont::Weight weight)
     return f;
 }
 
-TextStyle AppTheme::style(int pixelSize, QFont::Weight weight) const
+QFont AppTheme::font(TextRole role)
 {
-    return {font(pixelSize, weight), AppPalette::of(*this).text};
+    const FontSizeTokens size;
+    switch (role) {
+    case TextRole::caption:
+        return font(size.caption, QFont::Normal);
+    case TextRole::body:
+        return font(size.body, QFont::Normal);
+    case TextRole::bodyBold:
+        return font(size.body, QFont::Bold);
+    case TextRole::title:
+        return font(size.title, QFont::DemiBold);
+    case TextRole::breakText:
+        return font(size.breakText, QFont::Normal);
+    case TextRole::display:
+        return font(size.display, QFont::Bold);
+    case TextRole::displayLarge:
+        return font(size.displayLarge, QFont::Bold);
+    case TextRole::button:
+        return font(size.body, QFont::Bold);
+    case TextRole::buttonSmall:
+        return font(size.button, QFont::Bold);
+    }
+    return font(size.body, QFont::Normal);
+}
+
+TextStyle AppTheme::style(TextRole role) const
+{
+    return {font(role), AppPalette::of(*this).text};
 }
 
 } // namespace nubo

@@ -23,6 +23,14 @@ inline const QColor onSecondary{0xFF, 0xF7, 0xE6};
 inline const QColor error{0xDC, 0x50, 0x50};
 inline const QColor onError{0xFF, 0xFF, 0xFF};
 inline const QColor sliderThumb{0xD4, 0x8A, 0x12};
+inline const QColor switchThumb{0xFF, 0xFF, 0xFF};
+/// The break screen's media card, white in both themes.
+inline const QColor mediaCard{0xFF, 0xFF, 0xFF};
+/// A soft drop shadow under chips.
+inline const QColor shadow{0x00, 0x00, 0x00, 0x1F};
+/// The window buttons' zoom dot and the glyph shown on a hovered dot.
+inline const QColor windowZoom{0x7B, 0xC4, 0x7F};
+inline const QColor windowGlyph{0x3A, 0x2A, 0x1A};
 } // namespace FixedColors
 
 /// Where a shared colour would vanish on the dark palette (navy on navy, a red
@@ -53,6 +61,9 @@ struct ColorScheme {
     bool operator==(const ColorScheme &) const = default;
 };
 
+/// The type scale's roles; every text draws with one of them.
+enum class TextRole { caption, body, bodyBold, title, breakText, display, displayLarge, button, buttonSmall };
+
 /// One of the two themes: brightness, colour scheme, type scale and, as its
 /// extension, the palette.
 class AppTheme {
@@ -74,19 +85,21 @@ public:
     [[nodiscard]] static QString fontFamily() { return QStringLiteral("DMSans"); }
     /// A font of the family at `pixelSize` and `weight`.
     [[nodiscard]] static QFont font(int pixelSize, QFont::Weight weight);
+    /// The font of a role of the type scale, sized from the theme's font-size tokens.
+    [[nodiscard]] static QFont font(TextRole role);
 
     // The type scale, in the palette's text colour.
-    [[nodiscard]] TextStyle caption() const { return style(12, QFont::Normal); }
-    [[nodiscard]] TextStyle body() const { return style(14, QFont::Normal); }
-    [[nodiscard]] TextStyle bodyBold() const { return style(14, QFont::Bold); }
-    [[nodiscard]] TextStyle title() const { return style(18, QFont::DemiBold); }
-    [[nodiscard]] TextStyle breakText() const { return style(20, QFont::Normal); }
-    [[nodiscard]] TextStyle display() const { return style(28, QFont::Bold); }
-    [[nodiscard]] TextStyle displayLarge() const { return style(72, QFont::Bold); }
+    [[nodiscard]] TextStyle caption() const { return style(TextRole::caption); }
+    [[nodiscard]] TextStyle body() const { return style(TextRole::body); }
+    [[nodiscard]] TextStyle bodyBold() const { return style(TextRole::bodyBold); }
+    [[nodiscard]] TextStyle title() const { return style(TextRole::title); }
+    [[nodiscard]] TextStyle breakText() const { return style(TextRole::breakText); }
+    [[nodiscard]] TextStyle display() const { return style(TextRole::display); }
+    [[nodiscard]] TextStyle displayLarge() const { return style(TextRole::displayLarge); }
 
 private:
     static AppTheme build(Brightness brightness, const std::optional<AppPalette> &palette);
-    [[nodiscard]] TextStyle style(int pixelSize, QFont::Weight weight) const;
+    [[nodiscard]] TextStyle style(TextRole role) const;
 
     Brightness m_brightness = Brightness::light;
     std::optional<AppPalette> m_extension;

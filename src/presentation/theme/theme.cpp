@@ -29,20 +29,20 @@ Theme *Theme::create(QQmlEngine *engine, QJSEngine *)
     return theme;
 }
 
-void Theme::setAppearance(Mode mode)
+void Theme::setAppearance(Appearance appearance)
 {
     const bool first = !m_appearanceSet;
     m_appearanceSet = true;
-    if (mode == m_appearance)
+    if (appearance == m_appearance)
         return;
-    m_appearance = mode;
+    m_appearance = appearance;
     emit appearanceChanged();
     update(first ? Transition::jump : Transition::animate);
 }
 
 void Theme::update(Transition transition)
 {
-    const bool dark = m_appearance == Mode::Dark || (m_appearance == Mode::System && m_system && m_system->prefersDark());
+    const bool dark = m_appearance == Appearance::dark || (m_appearance == Appearance::system && m_system && m_system->prefersDark());
     if (dark == m_dark)
         return;
     m_dark = dark;

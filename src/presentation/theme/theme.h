@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/appearance.h"
 #include "presentation/theme/apppalette.h"
 #include "presentation/theme/apptheme.h"
 #include "presentation/theme/themetokens.h"
@@ -24,7 +25,7 @@ class Theme : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(Mode appearance READ appearance WRITE setAppearance NOTIFY appearanceChanged)
+    Q_PROPERTY(nubo::appearances::Appearance appearance READ appearance WRITE setAppearance NOTIFY appearanceChanged)
     Q_PROPERTY(bool dark READ dark NOTIFY darkChanged)
     Q_PROPERTY(nubo::AppPalette palette READ palette NOTIFY paletteChanged)
     Q_PROPERTY(QColor background READ background NOTIFY paletteChanged)
@@ -46,6 +47,11 @@ class Theme : public QObject {
     Q_PROPERTY(QColor characterHalo READ characterHalo NOTIFY darkChanged)
     Q_PROPERTY(QColor ringTrack READ ringTrack NOTIFY paletteChanged)
     Q_PROPERTY(qreal disabledOpacity READ disabledOpacity NOTIFY darkChanged)
+    Q_PROPERTY(QColor switchThumb READ switchThumb CONSTANT)
+    Q_PROPERTY(QColor mediaCard READ mediaCard CONSTANT)
+    Q_PROPERTY(QColor shadow READ shadow CONSTANT)
+    Q_PROPERTY(QColor windowZoom READ windowZoom CONSTANT)
+    Q_PROPERTY(QColor windowGlyph READ windowGlyph CONSTANT)
     Q_PROPERTY(QFont captionFont READ captionFont CONSTANT)
     Q_PROPERTY(QFont bodyFont READ bodyFont CONSTANT)
     Q_PROPERTY(QFont bodyBoldFont READ bodyBoldFont CONSTANT)
@@ -61,19 +67,19 @@ class Theme : public QObject {
     Q_PROPERTY(nubo::DurationTokens duration READ duration CONSTANT)
     Q_PROPERTY(nubo::ControlTokens control READ control CONSTANT)
     Q_PROPERTY(nubo::CharacterTokens character READ character CONSTANT)
+    Q_PROPERTY(nubo::LayoutTokens layout READ layout CONSTANT)
 public:
-    enum class Mode { Light, Dark, System };
-    Q_ENUM(Mode)
+    static constexpr int transitionDurationMs = DurationTokens{}.normal;
 
     /// `system` may be null: "system" then means light.
     explicit Theme(SystemColorScheme *system, QObject *parent = nullptr);
     /// The per-engine instance; follows the session bus's desktop portal.
     static Theme *create(QQmlEngine *engine, QJSEngine *);
 
-    [[nodiscard]] Mode appearance() const { return m_appearance; }
+    [[nodiscard]] Appearance appearance() const { return m_appearance; }
     /// The first appearance set applies at once (the window opens in it); later
     /// changes animate.
-    void setAppearance(Mode mode);
+    void setAppearance(Appearance appearance);
     [[nodiscard]] bool dark() const { return m_dark; }
 
     [[nodiscard]] AppPalette palette() const { return m_palette; }
@@ -104,16 +110,21 @@ public:
     [[nodiscard]] static qreal disabledOpacityFor(bool dark) { return dark ? 0.7 : 0.45; }
     [[nodiscard]] QColor characterHalo() const { return m_dark ? DarkColors::characterHalo : QColor(Qt::transparent); }
     [[nodiscard]] static QColor sliderThumb() { return FixedColors::sliderThumb; }
+    [[nodiscard]] static QColor switchThumb() { return FixedColors::switchThumb; }
+    [[nodiscard]] static QColor mediaCard() { return FixedColors::mediaCard; }
+    [[nodiscard]] static QColor shadow() { return FixedColors::shadow; }
+    [[nodiscard]] static QColor windowZoom() { return FixedColors::windowZoom; }
+    [[nodiscard]] static QColor windowGlyph() { return FixedColors::windowGlyph; }
 
-    [[nodiscard]] static QFont captionFont() { return AppTheme::font(12, QFont::Normal); }
-    [[nodiscard]] static QFont bodyFont() { return AppTheme::font(14, QFont::Normal); }
-    [[nodiscard]] static QFont bodyBoldFont() { return AppTheme::font(14, QFont::Bold); }
-    [[nodiscard]] static QFont titleFont() { return AppTheme::font(18, QFont::DemiBold); }
-    [[nodiscard]] static QFont breakFont() { return AppTheme::font(20, QFont::Normal); }
-    [[nodiscard]] static QFont displayFont() { return AppTheme::font(28, QFont::Bold); }
-    [[nodiscard]] static QFont displayLargeFont() { return AppTheme::font(72, QFont::Bold); }
-    [[nodiscard]] static QFont buttonFont() { return AppTheme::font(14, QFont::Bold); }
-    [[nodiscard]] static QFont buttonSmallFont() { return AppTheme::font(13, QFont::Bold); }
+    [[nodiscard]] static QFont captionFont() { return AppTheme::font(TextRole::caption); }
+    [[nodiscard]] static QFont bodyFont() { return AppTheme::font(TextRole::body); }
+    [[nodiscard]] static QFont bodyBoldFont() { return AppTheme::font(TextRole::bodyBold); }
+    [[nodiscard]] static QFont titleFont() { return AppTheme::font(TextRole::title); }
+    [[nodiscard]] static QFont breakFont() { return AppTheme::font(TextRole::breakText); }
+    [[nodiscard]] static QFont displayFont() { return AppTheme::font(TextRole::display); }
+    [[nodiscard]] static QFont displayLargeFont() { return AppTheme::font(TextRole::displayLarge); }
+    [[nodiscard]] static QFont buttonFont() { return AppTheme::font(TextRole::button); }
+    [[nodiscard]] static QFont buttonSmallFont() { return AppTheme::font(TextRole::buttonSmall); }
 
     [[nodiscard]] static SpaceTokens space() { return {}; }
     [[nodiscard]] static RadiusTokens radius() { return {}; }
@@ -121,6 +132,7 @@ public:
     [[nodiscard]] static DurationTokens duration() { return {}; }
     [[nodiscard]] static ControlTokens control() { return {}; }
     [[nodiscard]] static CharacterTokens character() { return {}; }
+    [[nodiscard]] static LayoutTokens layout() { return {}; }
 
     /// The animation that moves the palette; tests step it by hand.
     [[nodiscard]] QVariantAnimation &transition() { return m_transition; }
@@ -136,7 +148,7 @@ private:
     void setPalette(const AppPalette &palette);
 
     SystemColorScheme *m_system;
-    Mode m_appearance = Mode::System;
+    Appearance m_appearance = Appearance::system;
     bool m_appearanceSet = false;
     bool m_dark = false;
     AppPalette m_palette;

@@ -116,6 +116,9 @@ Status QuickWindowManager::setResizable(bool resizable)
 {
     Q_ASSERT(m_window);
     m_resizable = resizable;
+    // A page of fixed size never stays maximised.
+    if (!resizable && isMaximized())
+        m_window->setWindowStates(m_window->windowStates() & ~Qt::WindowMaximized);
     applySizeLimits(m_window->size());
     m_window->setProperty("windowResizable", resizable);
     return ok();
@@ -280,6 +283,19 @@ Status QuickWindowManager::setFullScreen(bool fullScreen)
         m_window->setWindowStates(m_window->windowStates() & ~Qt::WindowFullScreen);
     }
     return ok();
+}
+
+Status QuickWindowManager::setMaximized(bool maximized)
+{
+    Q_ASSERT(m_window);
+    const Qt::WindowStates states = m_window->windowStates();
+    m_window->setWindowStates(maximized ? (states & ~Qt::WindowMinimized) | Qt::WindowMaximized : states & ~Qt::WindowMaximized);
+    return ok();
+}
+
+bool QuickWindowManager::isMaximized() const
+{
+    return m_window && m_window->windowStates().testFlag(Qt::WindowMaximized);
 }
 
 } // namespace nubo

@@ -48,6 +48,8 @@ public:
     [[nodiscard]] bool isFocused() const override;
     [[nodiscard]] bool isFullScreen() const override;
     Status setFullScreen(bool fullScreen) override;
+    Status setMaximized(bool maximized) override;
+    [[nodiscard]] bool isMaximized() const override;
 
     [[nodiscard]] bool isResizable() const { return m_resizable; }
 

@@ -58,6 +58,9 @@ public:
     [[nodiscard]] virtual bool isFocused() const = 0;
     [[nodiscard]] virtual bool isFullScreen() const = 0;
     virtual Status setFullScreen(bool fullScreen) = 0;
+    /// Fills the display's available area, or gives the window its size back.
+    virtual Status setMaximized(bool maximized) = 0;
+    [[nodiscard]] virtual bool isMaximized() const = 0;
 
 signals:
     /// The window lost the focus it had.

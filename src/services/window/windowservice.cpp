@@ -293,6 +293,13 @@ Status WindowService::dismissHeadsUp()
     return headsUpShown() ? leaveCard() : ok();
 }
 
+Status WindowService::zoom()
+{
+    if (!mainMode() || inBreak() || !routes::isResizablePath(currentPath()))
+        return ok();
+    return m_window.setMaximized(!m_window.isMaximized());
+}
+
 // --- timer states ---
 
 bool WindowService::isFinalMinute(const TimerState &state)

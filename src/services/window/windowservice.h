@@ -74,6 +74,9 @@ public:
     [[nodiscard]] std::optional<QRectF> trayBounds();
     /// Leaves the heads-up card if it is up.
     Status dismissHeadsUp();
+    /// The window's zoom button: a resizable main page fills the display or gets
+    /// its size back; any other page stays as it is.
+    Status zoom();
 
     /// Without a tray the window must stay reachable: it gets a task-bar entry and
     /// hiding minimises it instead.

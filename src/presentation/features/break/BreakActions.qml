@@ -33,7 +33,7 @@ Item {
     Component {
         id: snoozeAndSkip
         Row {
-            spacing: 10
+            spacing: Theme.space.ml
             OutlinedButton { objectName: "snoozeButton"; text: "Snooze"; onClicked: actions.model.snooze() }
             OutlinedButton { objectName: "skipButton"; text: "Skip the rest"; onClicked: actions.model.skip() }
         }
@@ -64,35 +64,35 @@ Item {
         id: locked
         Rectangle {
             objectName: "lockedSkip"
-            width: 238
-            implicitWidth: 238
-            implicitHeight: lockedColumn.implicitHeight + 28
+            width: Theme.layout.lockedCardWidth
+            implicitWidth: Theme.layout.lockedCardWidth
+            implicitHeight: lockedColumn.implicitHeight + 2 * Theme.space.xl
             height: implicitHeight
-            radius: 16
+            radius: Theme.radius.xl
             color: Theme.surface
 
             DashedBorder {
                 anchors.fill: parent
-                radius: 16
+                radius: Theme.radius.xl
                 color: Theme.textMuted
             }
             Column {
                 id: lockedColumn
-                x: 16
-                y: 14
-                width: parent.width - 32
-                spacing: 10
+                x: Theme.space.xxl
+                y: Theme.space.xl
+                width: parent.width - 2 * Theme.space.xxl
+                spacing: Theme.space.ml
                 Row {
                     width: parent.width
-                    spacing: 8
+                    spacing: Theme.space.md
                     BreakIcon { name: "lock"; color: Theme.text; anchors.verticalCenter: parent.verticalCenter }
                     Text {
-                        width: parent.width - 24
+                        width: parent.width - Theme.control.smallIcon - parent.spacing
                         anchors.verticalCenter: parent.verticalCenter
                         text: actions.model.lockedText
                         textFormat: Text.PlainText
                         font.family: Theme.bodyFont.family
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.fontSize.caption
                         font.bold: true
                         color: Theme.text
                         elide: Text.ElideRight
@@ -100,13 +100,13 @@ Item {
                 }
                 Rectangle {
                     width: parent.width
-                    height: 6
-                    radius: 3
+                    height: Theme.space.sm
+                    radius: height / 2
                     color: Theme.surfaceMuted
                     Rectangle {
                         width: parent.width * Math.max(0, Math.min(1, actions.model.unlockProgress))
                         height: parent.height
-                        radius: 3
+                        radius: height / 2
                         color: Theme.accent
                     }
                 }

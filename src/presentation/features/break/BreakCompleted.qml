@@ -15,8 +15,8 @@ Item {
                 [0.72, -0.48, "S"], [0.82, -0.08, "C"], [0.6, -0.7, "A"]]
         Rectangle {
             required property var modelData
-            width: 12
-            height: 12
+            width: Theme.layout.confetti
+            height: Theme.layout.confetti
             x: (completed.width - width) / 2 * (1 + modelData[0])
             y: (completed.height - height) / 2 * (1 + modelData[1])
             color: modelData[2] === "A" ? Theme.accent : modelData[2] === "C" ? Theme.coral : Theme.secondary
@@ -28,25 +28,25 @@ Item {
         default property alias content: chipRow.data
         property color fill: Theme.surface
         property bool bordered: false
-        implicitWidth: chipRow.implicitWidth + 32
-        implicitHeight: 36
+        implicitWidth: chipRow.implicitWidth + 2 * Theme.space.xxl
+        implicitHeight: Theme.control.smallHeight
         radius: height / 2
         color: fill
-        border.width: bordered ? 1 : 0
+        border.width: bordered ? Theme.control.border : 0
         border.color: Theme.outline
         // A soft drop shadow, drawn beneath.
         Rectangle {
             z: -1
             anchors.fill: parent
-            anchors.topMargin: 3
-            anchors.bottomMargin: -3
+            anchors.topMargin: Theme.radius.xs
+            anchors.bottomMargin: -Theme.radius.xs
             radius: parent.radius
-            color: "#1F000000"
+            color: Theme.shadow
         }
         Row {
             id: chipRow
             anchors.centerIn: parent
-            spacing: 6
+            spacing: Theme.space.sm
         }
     }
 
@@ -59,23 +59,23 @@ Item {
         PixelCharacter {
             anchors.horizontalCenter: parent.horizontalCenter
             animationName: "celebrating"
-            size: 240
+            size: Theme.character.huge
         }
-        Item { width: 1; height: 20 }
+        Item { width: 1; height: Theme.space.x3 }
         Text {
             objectName: "greeting"
             anchors.horizontalCenter: parent.horizontalCenter
             text: completed.model.greeting
             textFormat: Text.PlainText
             font.family: Theme.bodyFont.family
-            font.pixelSize: 44
+            font.pixelSize: Theme.fontSize.greeting
             font.bold: true
             color: Theme.text
         }
-        Item { width: 1; height: 18 }
+        Item { width: 1; height: Theme.space.x2 }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 12
+            spacing: Theme.space.lg
             Chip {
                 bordered: true
                 Text {
@@ -100,21 +100,21 @@ Item {
             objectName: "notSaved"
             anchors.horizontalCenter: parent.horizontalCenter
             visible: text.length > 0
-            topPadding: 14
+            topPadding: Theme.space.xl
             text: completed.model.notSavedText
             textFormat: Text.PlainText
             font: Theme.bodyBoldFont
             color: Theme.text
         }
-        Item { width: 1; height: 26 }
+        Item { width: 1; height: Theme.space.x4 + Theme.space.xxs }
         Item {
             width: Math.max(row.implicitWidth, 1)
-            height: 76
+            height: Theme.layout.countdownArea
             anchors.horizontalCenter: parent.horizontalCenter
             Row {
                 id: row
                 anchors.centerIn: parent
-                spacing: 16
+                spacing: Theme.space.xxl
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: completed.model.countdownText
@@ -128,7 +128,7 @@ Item {
                     visible: completed.model.showCount
                     text: completed.model.count
                     font.family: Theme.bodyFont.family
-                    font.pixelSize: 64
+                    font.pixelSize: Theme.fontSize.count
                     font.bold: true
                     color: Theme.coral
                 }

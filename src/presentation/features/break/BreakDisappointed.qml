@@ -10,19 +10,19 @@ Column {
     PixelCharacter {
         anchors.horizontalCenter: parent.horizontalCenter
         animationName: "shrug"
-        size: 240
+        size: Theme.character.huge
     }
-    Item { width: 1; height: 24 }
+    Item { width: 1; height: Theme.space.x4 }
     Text {
         anchors.horizontalCenter: parent.horizontalCenter
         text: "Emergency skip used"
         textFormat: Text.PlainText
         font.family: Theme.bodyFont.family
-        font.pixelSize: 28
+        font.pixelSize: Theme.fontSize.display
         font.bold: true
         color: Theme.text
     }
-    Item { width: 1; height: 8 }
+    Item { width: 1; height: Theme.space.md }
     Text {
         objectName: "skipsLeftLine"
         anchors.horizontalCenter: parent.horizontalCenter

@@ -9,32 +9,32 @@ Item {
     required property BreakSessionViewModel model
     property MirroredVideoSlot mirrorSlot
 
-    readonly property real availableWidth: width - 80
-    readonly property real availableHeight: height - 24 - 56
-    readonly property real fit: Math.min(1, availableWidth / 1120, availableHeight / 600)
+    readonly property real availableWidth: width - 2 * Theme.layout.breakSideInset
+    readonly property real availableHeight: height - Theme.layout.breakTopInset - Theme.layout.breakBottomInset
+    readonly property real fit: Math.min(1, availableWidth / box.width, availableHeight / box.height)
 
     Item {
         id: box
         objectName: "exerciseBox"
-        width: 1120
-        height: 600
-        x: 40 + (exercise.availableWidth - width * exercise.fit) / 2
-        y: 24 + (exercise.availableHeight - height * exercise.fit) / 2
+        width: Theme.layout.breakBoxWidth
+        height: Theme.layout.breakBoxHeight
+        x: Theme.layout.breakSideInset + (exercise.availableWidth - width * exercise.fit) / 2
+        y: Theme.layout.breakTopInset + (exercise.availableHeight - height * exercise.fit) / 2
         transform: Scale { xScale: exercise.fit; yScale: exercise.fit }
 
         // Media side
         Column {
             id: mediaSide
-            width: 640
+            width: Theme.layout.mediaWidth
             anchors.verticalCenter: parent.verticalCenter
 
             Rectangle {
                 id: card
                 objectName: "mediaCard"
-                width: 640
-                height: 400
-                radius: 24
-                color: Theme.dark ? Theme.surfaceMuted : "white"
+                width: Theme.layout.mediaWidth
+                height: Theme.layout.mediaHeight
+                radius: Theme.radius.xxl
+                color: Theme.dark ? Theme.surfaceMuted : Theme.mediaCard
 
                 // Keyed by the exercise: a new one starts fresh media views.
                 Repeater {
@@ -54,29 +54,29 @@ Item {
                     anchors.fill: parent
                     radius: card.radius
                     color: "transparent"
-                    border.width: 1
+                    border.width: Theme.control.border
                     border.color: Theme.outline
                 }
             }
-            Item { width: 1; height: 24 }
+            Item { width: 1; height: Theme.space.x4 }
             Text {
                 width: parent.width
                 text: exercise.model.title
                 textFormat: Text.PlainText
                 font.family: Theme.bodyFont.family
-                font.pixelSize: 32
+                font.pixelSize: Theme.fontSize.exerciseTitle
                 font.bold: true
                 color: Theme.text
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
             }
-            Item { width: 1; height: 8 }
+            Item { width: 1; height: Theme.space.md }
             Text {
                 width: parent.width
                 text: exercise.model.instruction
                 textFormat: Text.PlainText
                 font.family: Theme.bodyFont.family
-                font.pixelSize: 20
+                font.pixelSize: Theme.fontSize.breakText
                 color: Theme.textMuted
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
@@ -86,13 +86,13 @@ Item {
         // Timer side
         Item {
             id: timerSide
-            x: 640 + 48
+            x: mediaSide.width + Theme.space.x6
             width: parent.width - x
             height: parent.height
 
             Row {
                 id: topRow
-                spacing: 14
+                spacing: Theme.space.xl
                 SegmentDots {
                     objectName: "segmentDots"
                     anchors.verticalCenter: parent.verticalCenter
@@ -104,7 +104,7 @@ Item {
                     text: exercise.model.remainingText
                     textFormat: Text.PlainText
                     font.family: Theme.bodyFont.family
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontSize.body
                     font.bold: true
                     color: Theme.text
                 }
@@ -115,14 +115,14 @@ Item {
                 id: countdown
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: topRow.height + (parent.height - topRow.height - actions.height - height) / 2
-                spacing: 8
+                spacing: Theme.space.md
                 Text {
                     objectName: "segmentCountdown"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: exercise.model.segmentText
                     textFormat: Text.PlainText
                     font.family: Theme.bodyFont.family
-                    font.pixelSize: 112
+                    font.pixelSize: Theme.fontSize.countdown
                     font.bold: true
                     color: Theme.text
                 }
@@ -132,7 +132,7 @@ Item {
                     text: exercise.model.nextUpText
                     textFormat: Text.PlainText
                     font.family: Theme.bodyFont.family
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontSize.caption
                     color: Theme.textMuted
                 }
             }

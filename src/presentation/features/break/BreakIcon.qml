@@ -8,8 +8,10 @@ Canvas {
     property string name: "lock"
     property color color: Theme.text
 
-    width: 16
-    height: 16
+    width: Theme.control.smallIcon
+    height: Theme.control.smallIcon
+    // A canvas made before its window can draw drops the first paint.
+    onAvailableChanged: if (available) requestPaint()
     onColorChanged: requestPaint()
     onNameChanged: requestPaint()
 

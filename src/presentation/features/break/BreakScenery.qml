@@ -7,7 +7,7 @@ Item {
 
     component Cloud: Item {
         id: cloud
-        property real cloudWidth: 120
+        property real cloudWidth: Theme.layout.cloud
         width: cloudWidth
         height: 2 * 0.9 * cloudWidth / 5
         Rectangle {
@@ -29,12 +29,12 @@ Item {
     function alignY(ay, h) { return (scenery.height - h) / 2 * (1 + ay) }
 
     Cloud {
-        cloudWidth: 120
+        cloudWidth: Theme.layout.cloud
         x: scenery.alignX(-0.94, width)
         y: scenery.alignY(-0.9, height)
     }
     Cloud {
-        cloudWidth: 150
+        cloudWidth: Theme.layout.cloudLarge
         x: scenery.alignX(0.94, width)
         y: scenery.alignY(-0.78, height)
     }
@@ -42,7 +42,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        height: 36
+        height: Theme.layout.ground
         color: Theme.surfaceMuted
     }
 }

@@ -10,7 +10,7 @@ Item {
     property string videoAsset
     property string placeholderAnimation: "cheering"
     property MirroredVideoSlot mirrorSlot
-    property real radius: 24
+    property real radius: Theme.radius.xxl
 
     ExerciseFrames {
         id: frames
@@ -30,7 +30,7 @@ Item {
                 visible: !video.playing
                 PixelCharacter {
                     anchors.centerIn: parent
-                    size: 200
+                    size: Theme.character.media
                     animationName: media.placeholderAnimation
                 }
             }

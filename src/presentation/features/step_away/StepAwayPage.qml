@@ -22,7 +22,7 @@ Rectangle {
 
         Item {
             anchors.fill: parent
-            anchors.margins: 20
+            anchors.margins: Theme.space.x3
 
             Column {
                 id: column
@@ -38,29 +38,29 @@ Rectangle {
                     color: Theme.textMuted
                 }
 
-                Item { width: 1; height: 16 }
+                Item { width: 1; height: Theme.space.xxl }
 
                 Grid {
                     objectName: "tiles"
                     width: parent.width
                     columns: 2
-                    spacing: 10
+                    spacing: Theme.space.ml
                     Repeater {
                         model: 4
-                        StepAwayTile {
+                        ChoiceTile {
                             required property int index
                             objectName: "tile" + index
-                            width: (column.width - 10) / 2
+                            width: (column.width - Theme.space.ml) / 2
                             glyph: page.glyphs[index]
                             mainLabel: vm.mainLabels[index]
                             smallLabel: vm.smallLabels[index]
                             selected: vm.selected === index
-                            onTapped: vm.select(index)
+                            onClicked: vm.select(index)
                         }
                     }
                 }
 
-                Item { width: 1; height: 16 }
+                Item { width: 1; height: Theme.space.xxl }
 
                 Loader {
                     objectName: "customField"
@@ -68,11 +68,11 @@ Rectangle {
                     active: vm.customSelected
                     visible: active
                     sourceComponent: Column {
-                        spacing: 4
+                        spacing: Theme.space.xs
                         OutlinedTextField {
                             id: field
                             objectName: "customMinutes"
-                            width: parent ? parent.width : 200
+                            width: parent ? parent.width : Theme.control.fieldWidth
                             label: "Custom (minutes)"
                             inputMethodHints: Qt.ImhDigitsOnly
                             validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
@@ -84,7 +84,7 @@ Rectangle {
                             onAccepted: vm.start()
                         }
                         Text {
-                            leftPadding: 12
+                            leftPadding: Theme.space.lg
                             text: "1 to 480"
                             textFormat: Text.PlainText
                             font: Theme.captionFont

@@ -5,5 +5,4 @@ target_sources(nubo_presentation PRIVATE
 )
 list(APPEND nubo_qml_files
   features/step_away/StepAwayPage.qml
-  features/step_away/StepAwayTile.qml
 )

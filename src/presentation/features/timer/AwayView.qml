@@ -10,24 +10,24 @@ Item {
 
     Column {
         anchors.centerIn: parent
-        width: away.width - 40
+        width: away.width - 2 * Theme.space.x3
 
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 150
-            height: 150
-            radius: 16
+            width: Theme.character.tile
+            height: Theme.character.tile
+            radius: Theme.radius.xl
             color: Theme.surfaceMuted
 
             PixelCharacter {
                 objectName: "awayCharacter"
                 anchors.centerIn: parent
-                size: 120
+                size: Theme.character.large
                 animationName: away.model.sprite
             }
         }
 
-        Item { width: 1; height: 18 }
+        Item { width: 1; height: Theme.space.x2 }
 
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -37,7 +37,7 @@ Item {
             color: Theme.text
         }
 
-        Item { width: 1; height: 8 }
+        Item { width: 1; height: Theme.space.md }
 
         Text {
             objectName: "awayClock"
@@ -45,12 +45,12 @@ Item {
             text: away.model.awayClock
             textFormat: Text.PlainText
             font.family: Theme.displayFont.family
-            font.pixelSize: 40
+            font.pixelSize: Theme.fontSize.clockLarge
             font.weight: Font.Bold
             color: Theme.text
         }
 
-        Item { width: 1; height: 8 }
+        Item { width: 1; height: Theme.space.md }
 
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -60,7 +60,7 @@ Item {
             color: Theme.textMuted
         }
 
-        Item { width: 1; height: 18 }
+        Item { width: 1; height: Theme.space.x2 }
 
         OutlinedButton {
             objectName: "backEarlyButton"

@@ -8,7 +8,7 @@ Item {
 
     property bool working: false
     property string stateAnimation: "idle"
-    property int size: 96
+    property int size: Theme.character.ring
     property int lookIntervalMs: 10000
     readonly property string animationName: looks.animationName
 

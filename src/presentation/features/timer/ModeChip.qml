@@ -7,8 +7,8 @@ Rectangle {
 
     property string text
 
-    implicitWidth: label.implicitWidth + 24
-    implicitHeight: label.implicitHeight + 10
+    implicitWidth: label.implicitWidth + 2 * Theme.space.lg
+    implicitHeight: label.implicitHeight + Theme.space.ml
     radius: height / 2
     color: Theme.surfaceMuted
 
@@ -18,7 +18,7 @@ Rectangle {
         text: chip.text
         textFormat: Text.PlainText
         font.family: Theme.captionFont.family
-        font.pixelSize: 12
+        font.pixelSize: Theme.fontSize.caption
         font.weight: Font.Bold
         color: Theme.text
     }

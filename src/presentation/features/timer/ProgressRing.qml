@@ -8,8 +8,8 @@ Item {
     property real progress: 0
     default property alias content: centre.data
 
-    implicitWidth: 150
-    implicitHeight: 150
+    implicitWidth: Theme.character.tile
+    implicitHeight: Theme.character.tile
 
     RingPainter {
         objectName: "ringPainter"

@@ -8,14 +8,14 @@ Rectangle {
     property TimerViewModel model
     readonly property int cells: model && model.waterVisible ? 4 : 3
 
-    implicitHeight: row.implicitHeight + 24
-    radius: 14
+    implicitHeight: row.implicitHeight + 2 * Theme.space.lg
+    radius: Theme.radius.panel
     color: Theme.surfaceMuted
 
     Row {
         id: row
         objectName: "statsRow"
-        y: 12
+        y: Theme.space.lg
         width: strip.width
         StripItem {
             width: strip.width / strip.cells

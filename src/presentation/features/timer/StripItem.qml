@@ -14,23 +14,23 @@ Item {
     Row {
         id: valueRow
         anchors.horizontalCenter: parent.horizontalCenter
-        spacing: 3
+        spacing: Theme.space.xxs
         LineIcon {
             anchors.verticalCenter: parent.verticalCenter
             visible: item.icon.length > 0
             glyph: item.icon
-            iconSize: 16
+            iconSize: Theme.control.smallIcon
             ink: Theme.text
         }
         Text {
             objectName: "stripValue"
-            width: Math.min(implicitWidth, item.width - (item.icon.length > 0 ? 19 : 0))
-            height: 24
+            width: Math.min(implicitWidth, item.width - (item.icon.length > 0 ? Theme.control.smallIcon + valueRow.spacing : 0))
+            height: Theme.control.largeIcon
             text: item.value
             textFormat: Text.PlainText
             font: Theme.titleFont
             fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 9
+            minimumPixelSize: Theme.fontSize.fitMinimum
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             color: Theme.text
@@ -45,7 +45,7 @@ Item {
         textFormat: Text.PlainText
         font: Theme.captionFont
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 8
+        minimumPixelSize: Theme.fontSize.fitMinimum
         horizontalAlignment: Text.AlignHCenter
         color: Theme.textMuted
     }

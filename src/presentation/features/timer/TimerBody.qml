@@ -13,7 +13,7 @@ Item {
     Column {
         id: column
         objectName: "bodyColumn"
-        width: 320
+        width: Theme.layout.popoverColumn
         anchors.horizontalCenter: parent.horizontalCenter
         transformOrigin: Item.Top
         scale: body.fit
@@ -26,14 +26,14 @@ Item {
             DelightCharacter {
                 objectName: "delightCharacter"
                 anchors.centerIn: parent
-                size: 120
+                size: Theme.character.ring
                 lookIntervalMs: 10000
                 working: body.model.working
                 stateAnimation: body.model.sprite
             }
         }
 
-        Item { width: 1; height: 12 }
+        Item { width: 1; height: Theme.space.lg }
 
         Text {
             objectName: "clock"
@@ -42,7 +42,7 @@ Item {
             text: body.model.clock
             textFormat: Text.PlainText
             font.family: Theme.displayFont.family
-            font.pixelSize: 36
+            font.pixelSize: Theme.fontSize.clock
             font.weight: Font.Bold
             color: Theme.text
         }
@@ -58,7 +58,7 @@ Item {
             color: Theme.textMuted
         }
 
-        Item { width: 1; height: 12 }
+        Item { width: 1; height: Theme.space.lg }
 
         ModeChip {
             objectName: "modeChip"
@@ -66,7 +66,7 @@ Item {
             text: body.model.modeText
         }
 
-        Item { width: 1; height: 16 }
+        Item { width: 1; height: Theme.space.xxl }
 
         FilledButton {
             objectName: "primaryButton"
@@ -76,14 +76,14 @@ Item {
             onClicked: body.model.primary()
         }
 
-        Item { width: 1; height: 10 }
+        Item { width: 1; height: Theme.space.ml }
 
         Row {
             width: parent.width
-            spacing: 10
+            spacing: Theme.space.ml
             OutlinedButton {
                 objectName: "takeBreakButton"
-                width: (parent.width - 10) / 2
+                width: (parent.width - parent.spacing) / 2
                 small: true
                 text: "Take a break now"
                 enabled: body.model.takeBreakEnabled
@@ -91,7 +91,7 @@ Item {
             }
             OutlinedButton {
                 objectName: "stepAwayButton"
-                width: (parent.width - 10) / 2
+                width: (parent.width - parent.spacing) / 2
                 small: true
                 text: "Step away"
                 enabled: body.model.stepAwayEnabled
@@ -99,7 +99,7 @@ Item {
             }
         }
 
-        Item { width: 1; height: 14 }
+        Item { width: 1; height: Theme.space.xl }
 
         StatsStrip {
             objectName: "statsStrip"

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import Nubo
 
 // The popover at "/": the timer with today's numbers, or the away view while the
@@ -26,7 +25,6 @@ Rectangle {
                 objectName: "statsButton"
                 visible: !vm.away
                 glyph: "bars"
-                iconSize: 22
                 toolTipText: "Stats"
                 onClicked: { statsButton.toolTip.hide(); vm.openStats() }
             },
@@ -35,7 +33,6 @@ Rectangle {
                 objectName: "settingsButton"
                 visible: !vm.away
                 glyph: "gear"
-                iconSize: 22
                 toolTipText: "Settings"
                 onClicked: { settingsButton.toolTip.hide(); vm.openSettings() }
             },
@@ -44,7 +41,6 @@ Rectangle {
                 objectName: "moreButton"
                 visible: !vm.away
                 glyph: "dots"
-                iconSize: 22
                 toolTipText: "More"
                 onClicked: { moreButton.toolTip.hide(); moreMenu.open() }
             }
@@ -54,10 +50,10 @@ Rectangle {
             id: bodyLoader
             objectName: "timerBody"
             anchors.fill: parent
-            anchors.leftMargin: vm.away ? 0 : 20
-            anchors.rightMargin: vm.away ? 0 : 20
-            anchors.topMargin: vm.away ? 0 : 16
-            anchors.bottomMargin: vm.away ? 0 : 12
+            anchors.leftMargin: vm.away ? 0 : Theme.space.x3
+            anchors.rightMargin: vm.away ? 0 : Theme.space.x3
+            anchors.topMargin: vm.away ? 0 : Theme.space.xxl
+            anchors.bottomMargin: vm.away ? 0 : Theme.space.lg
             sourceComponent: vm.away ? awayView : timerBody
         }
     }
@@ -80,61 +76,35 @@ Rectangle {
         return Qt.rect(p.x, p.y, moreButton.width, moreButton.height)
     }
 
-    T.Popup {
+    PopupMenu {
         id: moreMenu
         objectName: "moreMenu"
         parent: page
-        x: page.width - width - 8
-        y: 44
-        padding: 6
-        width: 182
-        height: menuColumn.implicitHeight + 12
-        modal: false
-        focus: true
-        closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
+        x: page.width - width - Theme.space.md
+        y: Theme.control.height
 
-        background: Rectangle {
-            radius: 10
-            color: Theme.surface
-            border.width: 1
-            border.color: Theme.outline
+        PopupMenuItem {
+            objectName: "aboutItem"
+            text: "About Nubo"
+            glyph: "info"
+            onTriggered: { moreMenu.close(); vm.about() }
         }
-
-        contentItem: Column {
-            id: menuColumn
-            MoreMenuItem {
-                objectName: "aboutItem"
-                text: "About Nubo"
-                glyph: "info"
-                onTriggered: { moreMenu.close(); vm.about() }
+        PopupMenuItem {
+            objectName: "shareItem"
+            text: "Share"
+            glyph: "share"
+            onTriggered: {
+                const anchor = page.moreButtonOnScreen()
+                moreMenu.close()
+                vm.share(anchor)
             }
-            MoreMenuItem {
-                objectName: "shareItem"
-                text: "Share"
-                glyph: "share"
-                onTriggered: {
-                    const anchor = page.moreButtonOnScreen()
-                    moreMenu.close()
-                    vm.share(anchor)
-                }
-            }
-            Rectangle {
-                width: parent.width
-                height: 9
-                color: "transparent"
-                Rectangle {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width
-                    height: 1
-                    color: Theme.outline
-                }
-            }
-            MoreMenuItem {
-                objectName: "quitItem"
-                text: "Quit"
-                glyph: "power"
-                onTriggered: { moreMenu.close(); vm.quit() }
-            }
+        }
+        PopupMenuSeparator {}
+        PopupMenuItem {
+            objectName: "quitItem"
+            text: "Quit"
+            glyph: "power"
+            onTriggered: { moreMenu.close(); vm.quit() }
         }
     }
 
@@ -142,11 +112,11 @@ Rectangle {
     Rectangle {
         objectName: "shareNote"
         visible: vm.shareNote.length > 0
-        x: page.width - width - 8
-        y: 50
-        width: noteText.implicitWidth + 24
-        height: noteText.implicitHeight + 14
-        radius: 10
+        x: page.width - width - Theme.space.md
+        y: Theme.control.height + Theme.space.sm
+        width: noteText.implicitWidth + 2 * Theme.space.lg
+        height: noteText.implicitHeight + Theme.space.xl
+        radius: Theme.radius.ml
         color: Theme.secondary
 
         Text {

@@ -12,7 +12,6 @@ list(APPEND nubo_qml_files
   features/timer/AwayView.qml
   features/timer/DelightCharacter.qml
   features/timer/ModeChip.qml
-  features/timer/MoreMenuItem.qml
   features/timer/ProgressRing.qml
   features/timer/StatsStrip.qml
   features/timer/StripItem.qml

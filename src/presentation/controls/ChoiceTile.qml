@@ -1,0 +1,74 @@
+import QtQuick
+import QtQuick.Templates as T
+import Nubo
+
+// A large choice among a few: icon, main label, small label. Selected: filled and
+// bordered in the accent with on-accent ink. A button, so Tab reaches it and
+// Space or Enter choose it.
+T.Button {
+    id: tile
+
+    property string glyph
+    property string mainLabel
+    property string smallLabel
+    property bool selected: false
+
+    property color ink: selected ? Theme.onAccent : Theme.text
+
+    implicitWidth: content.implicitWidth + leftPadding + rightPadding
+    implicitHeight: content.implicitHeight + topPadding + bottomPadding
+    padding: Theme.space.xl
+    leftPadding: Theme.space.md
+    rightPadding: Theme.space.md
+    hoverEnabled: true
+    Keys.onReturnPressed: tile.clicked()
+    Keys.onEnterPressed: tile.clicked()
+
+    HoverHandler {
+        cursorShape: Qt.PointingHandCursor
+    }
+
+    Behavior on ink { ColorAnimation { duration: Theme.duration.normal } }
+
+    contentItem: Column {
+        id: content
+        spacing: Theme.space.xs
+
+        LineIcon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            glyph: tile.glyph
+            iconSize: Theme.control.largeIcon
+            ink: tile.ink
+        }
+        Text {
+            objectName: "tileMain"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: tile.mainLabel
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font: Theme.titleFont
+            color: tile.ink
+        }
+        Text {
+            objectName: "tileSmall"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: tile.smallLabel
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font: Theme.captionFont
+            color: tile.ink
+        }
+    }
+
+    background: Rectangle {
+        radius: Theme.radius.panel
+        color: tile.selected ? Theme.accent : tile.down || tile.hovered ? Theme.surfaceMuted : Theme.surface
+        border.width: tile.visualFocus ? Theme.control.focusRing : Theme.control.border
+        border.color: tile.visualFocus ? Theme.text : tile.selected ? Theme.accent : Theme.outline
+
+        Behavior on color { ColorAnimation { duration: Theme.duration.normal } }
+        Behavior on border.color { ColorAnimation { duration: Theme.duration.normal } }
+    }
+}

@@ -1,0 +1,44 @@
+import QtQuick
+import QtQuick.Templates as T
+import Nubo
+
+// One entry of a PopupMenu: icon and text. Space or Enter choose it.
+T.ItemDelegate {
+    id: item
+
+    property string glyph
+    signal triggered()
+
+    width: parent ? parent.width : Theme.control.menuWidth
+    implicitHeight: Theme.control.menuItemHeight
+    leftPadding: Theme.space.ml
+    rightPadding: Theme.space.ml
+    hoverEnabled: true
+    onClicked: item.triggered()
+    Keys.onReturnPressed: item.triggered()
+    Keys.onEnterPressed: item.triggered()
+
+    contentItem: Row {
+        spacing: Theme.space.ml
+        LineIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            glyph: item.glyph
+            iconSize: Theme.control.menuIcon
+            ink: Theme.text
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: item.text
+            textFormat: Text.PlainText
+            font: Theme.bodyFont
+            color: Theme.text
+        }
+    }
+    background: Rectangle {
+        radius: Theme.radius.sm
+        color: item.down ? Theme.outline : item.hovered || item.visualFocus ? Theme.surfaceMuted : "transparent"
+        // Shows where the keyboard is.
+        border.width: item.visualFocus ? Theme.control.focusRing : 0
+        border.color: Theme.text
+    }
+}

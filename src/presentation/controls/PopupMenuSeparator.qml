@@ -1,0 +1,15 @@
+import QtQuick
+import Nubo
+
+// A rule between groups of a PopupMenu's entries.
+Item {
+    width: parent ? parent.width : Theme.control.menuWidth
+    height: Theme.space.md + Theme.control.border
+
+    Rectangle {
+        anchors.verticalCenter: parent.verticalCenter
+        width: parent.width
+        height: Theme.control.border
+        color: Theme.outline
+    }
+}

@@ -1,0 +1,21 @@
+#include "presentation/shell/windowcontrols.h"
+
+#include "core/log.h"
+#include "core/servicelocator.h"
+#include "services/window/windowservice.h"
+
+namespace nubo {
+
+WindowControls::WindowControls(QObject *parent) : QObject(parent) {}
+
+WindowControls::WindowControls(WindowService &service, QObject *parent) : QObject(parent), m_service(&service) {}
+
+void WindowControls::zoom()
+{
+    if (!m_service)
+        m_service = &ServiceLocator::current().get<WindowService>();
+    if (const Status st = m_service->zoom(); !st)
+        logLine(QStringLiteral("WindowControls: zoom failed: %1").arg(st.error().message));
+}
+
+} // namespace nubo
