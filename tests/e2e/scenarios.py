@@ -4,6 +4,8 @@ from outside and checked by what a user would see and the files it writes.
 
 Usage: scenarios.py <path to nubo> <scenario>
 Scenarios: first_start, scheduled_break, idle, call_hold, sigterm_break.
+A second launch (it should exit 0 and make the first show its popover) needs the
+application's own D-Bus interface and is not among them yet.
 Exits 0 when the scenario holds, 1 when it does not (with the reason, nubo's log
 and a screenshot in the kept work folder), 77 when a tool is missing.
 """
