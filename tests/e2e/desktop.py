@@ -1,0 +1,412 @@
+"""A private desktop for driving the real nubo from outside.
+
+Xvfb with two monitors (LEFT 1920x1080 at 0,0 and RIGHT 1280x1024 at 1920,0),
+optionally a window manager (openbox), a tray host (trayer) and a PulseAudio
+test server, plus a plain X window standing in for the user's work. Nubo is
+started with its own XDG folders and driven the way a user would: the tray
+icon and its menu, clicks and keys through xdotool, files. What it shows is read
+back from the X server (window geometry and states, screenshots) and from the
+files it writes (preferences, the record store, read with an independent frame
+reader).
+"""
+
+import json
+import os
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import time
+import zlib
+
+SKIP = 77
+MONITORS = {"LEFT": (0, 0, 1920, 1080), "RIGHT": (1920, 0, 1280, 1024)}
+
+
+class Failure(Exception):
+    pass
+
+
+def sh(args, env, timeout=20):
+    return subprocess.run(args, env=env, capture_output=True, text=True, timeout=timeout, check=False)
+
+
+def need_tools(*tools):
+    missing = [t for t in tools if not shutil.which(t)]
+    if missing:
+        print("skipped: needs " + ", ".join(missing) + " (scripts/setup installs them)")
+        sys.exit(SKIP)
+
+
+def wait_for(what, condition, timeout, step=0.25):
+    """Polls `condition` until it gives a true value; fails after `timeout` seconds."""
+    end = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > end:
+            raise Failure(f"timed out after {timeout:.0f}s waiting for {what}")
+        time.sleep(step)
+
+
+class Desktop:
+    def __init__(self, work, window_manager=True, tray=True, audio=False):
+        self.work = work
+        self.procs = []
+        self.display = next(f":{n}" for n in range(200, 260)
+                            if not os.path.exists(f"/tmp/.X11-unix/X{n}") and not os.path.exists(f"/tmp/.X{n}-lock"))
+        env = dict(os.environ, DISPLAY=self.display)
+        for var in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_QUICK_BACKEND"):
+            env.pop(var, None)
+        self.env = env
+        self.window_manager = window_manager
+        self.spawn("xvfb", ["Xvfb", self.display, "-screen", "0", "3200x1080x24", "-noreset", "-nolisten", "tcp"])
+        wait_for("the X server", lambda: sh(["xdpyinfo"], env).returncode == 0 if shutil.which("xdpyinfo")
+                 else os.path.exists(f"/tmp/.X11-unix/X{self.display[1:]}"), 20)
+        for name, (x, y, w, h) in MONITORS.items():
+            mm_w, mm_h = round(w * 25.4 / 96), round(h * 25.4 / 96)
+            output = "screen" if name == "LEFT" else "none"
+            r = sh(["xrandr", "--setmonitor", name, f"{w}/{mm_w}x{h}/{mm_h}+{x}+{y}", output], env)
+            if r.returncode != 0:
+                raise Failure("xrandr --setmonitor failed: " + r.stderr)
+        if window_manager:
+            self.spawn("openbox", ["openbox"])
+            wait_for("openbox", lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in
+                     sh(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env).stdout, 20)
+        if tray:
+            self.spawn("trayer", ["trayer", "--edge", "top", "--align", "right", "--widthtype", "request",
+                                  "--height", "24", "--SetDockType", "true"])
+            wait_for("the tray panel", lambda: self.search(["--name", "^panel$"]), 20)
+        if audio:
+            self.start_audio()
+        # The user's own window, which holds the keyboard focus.
+        self.spawn("xlogo", ["xlogo", "-geometry", "400x300+200+200"])
+        self.user_window = wait_for("the user's window", lambda: self.search(["--onlyvisible", "--class", "xlogo"]),
+                                    20)[0]
+        self.focus_user_window()
+
+    # --- processes ---
+
+    def spawn(self, name, args, env=None):
+        log = open(os.path.join(self.work, name + ".log"), "ab")
+        p = subprocess.Popen(args, env=env or self.env, stdout=log, stderr=subprocess.STDOUT,
+                             start_new_session=True)
+        self.procs.append(p)
+        return p
+
+    def close(self):
+        for p in reversed(self.procs):
+            if p.poll() is None:
+                try:
+                    os.killpg(p.pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+        for p in self.procs:
+            try:
+                p.wait(10)
+            except subprocess.TimeoutExpired:
+                os.killpg(p.pid, signal.SIGKILL)
+                p.wait()
+
+    # --- audio ---
+
+    def start_audio(self):
+        runtime = os.path.join(self.work, "pulse")
+        os.makedirs(runtime, mode=0o700, exist_ok=True)
+        self.pulse_env = dict(self.env, PULSE_RUNTIME_PATH=runtime, XDG_RUNTIME_DIR=runtime,
+                              PULSE_SERVER="unix:" + os.path.join(runtime, "native"), HOME=self.work)
+        self.spawn("pulseaudio", ["pulseaudio", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
+                                  "--use-pid-file=no", "-n",
+                                  "-L", "module-native-protocol-unix auth-anonymous=1 socket=" +
+                                  os.path.join(runtime, "native"),
+                                  "-L", "module-null-sink sink_name=nullsink",
+                                  "-L", "module-null-source source_name=nullsrc",
+                                  "-L", "module-always-sink"], env=self.pulse_env)
+        wait_for("the sound server", lambda: sh(["pactl", "info"], self.pulse_env).returncode == 0, 20)
+        self.env["PULSE_SERVER"] = self.pulse_env["PULSE_SERVER"]
+
+    def start_recording(self):
+        """A recording stream from a real (non-monitor) source, as a call's microphone makes."""
+        return self.spawn("parecord", ["parecord", "-d", "nullsrc", "--raw", "/dev/null"], env=self.pulse_env)
+
+    # --- X queries ---
+
+    def search(self, args):
+        return sh(["xdotool", "search"] + args, self.env).stdout.split()
+
+    def geometry(self, win):
+        out = sh(["xdotool", "getwindowgeometry", "--shell", win], self.env).stdout
+        values = dict(line.split("=", 1) for line in out.split() if "=" in line)
+        if "WIDTH" not in values:
+            return None
+        return tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+
+    def override_redirect(self, win):
+        """Windows that bypass the window manager: menus and Nubo's screen covers."""
+        return "Override Redirect State: yes" in sh(["xwininfo", "-id", win], self.env).stdout
+
+    def states(self, win):
+        return sh(["xprop", "-id", win, "_NET_WM_STATE"], self.env).stdout
+
+    def active_window(self):
+        return sh(["xdotool", "getactivewindow"], self.env).stdout.strip()
+
+    def focused_window(self):
+        return sh(["xdotool", "getwindowfocus", "-f"], self.env).stdout.strip()
+
+    def focus_user_window(self):
+        if self.window_manager:
+            sh(["xdotool", "windowactivate", "--sync", self.user_window], self.env)
+        else:
+            sh(["xdotool", "windowfocus", "--sync", self.user_window], self.env)
+
+    def screenshot(self, path):
+        sh(["import", "-window", "root", path], self.env, timeout=60)
+
+    # --- input ---
+
+    def tray_icon_centre(self):
+        panel = self.search(["--name", "^panel$"])
+        geo = self.geometry(panel[0]) if panel else None
+        if not geo or geo[2] < 16:
+            raise Failure("no icon in the tray")
+        x, y, w, h = geo
+        return x + w // 2, y + h // 2
+
+    def click(self, x, y, button=1):
+        sh(["xdotool", "mousemove", str(x), str(y), "sleep", "0.2", "click", str(button)], self.env)
+
+    def key(self, *keys):
+        sh(["xdotool", "key", "--delay", "80"] + list(keys), self.env)
+
+    def type_text(self, text):
+        sh(["xdotool", "type", "--delay", "60", text], self.env)
+
+    def tray_menu_first_entry(self, pid):
+        """Opens the tray icon's menu and clicks its first entry."""
+        x, y = self.tray_icon_centre()
+        self.click(x, y, 3)
+
+        def menu():
+            for win in self.search(["--onlyvisible", "--pid", str(pid)]):
+                geo = self.geometry(win)
+                # The menu is the one window of menu size (the popover and cards are taller).
+                if geo and 100 <= geo[2] <= 300 and 100 <= geo[3] <= 300:
+                    return geo
+            return None
+
+        mx, my, mw, _ = wait_for("the tray menu", menu, 10)
+        time.sleep(0.3)
+        self.click(mx + mw // 3, my + 10)
+        time.sleep(0.5)
+
+    def park_pointer(self):
+        sh(["xdotool", "mousemove", "1000", "900"], self.env)
+
+
+class Nubo:
+    """The real nubo with its own config and data folders."""
+
+    def __init__(self, desk, binary, work):
+        self.desk, self.binary, self.work = desk, binary, work
+        self.config = os.path.join(work, "config")
+        self.data = os.path.join(work, "data")
+        self.store = os.path.join(self.data, "nubo")
+        self.proc = None
+        self.runs = 0
+
+    def write_preferences(self, prefs):
+        os.makedirs(os.path.join(self.config, "nubo"), exist_ok=True)
+        with open(self.preferences_path(), "w") as f:
+            json.dump(prefs, f)
+
+    def preferences_path(self):
+        return os.path.join(self.config, "nubo", "preferences.json")
+
+    def preferences(self):
+        with open(self.preferences_path()) as f:
+            return json.load(f)
+
+    def start(self):
+        self.runs += 1
+        self.log_path = os.path.join(self.work, f"nubo-{self.runs}.log")
+        env = dict(self.desk.env, XDG_CONFIG_HOME=self.config, XDG_DATA_HOME=self.data)
+        log = open(self.log_path, "w")
+        self.proc = subprocess.Popen([self.binary], env=env, stdout=log, stderr=subprocess.STDOUT,
+                                     start_new_session=True)
+        self.desk.procs.append(self.proc)
+        wait_for("nubo's window", self.window, 30)
+
+    def log(self):
+        try:
+            with open(self.log_path, errors="replace") as f:
+                return f.read()
+        except (OSError, AttributeError):
+            return ""
+
+    def wait_for_log(self, line, timeout):
+        return wait_for(f"the log line {line!r}", lambda: line in self.log(), timeout)
+
+    def windows(self):
+        """Nubo's visible windows with their geometry (its tray icon's tiny window left out)."""
+        found = []
+        if not self.proc:
+            return found
+        for win in self.desk.search(["--onlyvisible", "--pid", str(self.proc.pid)]):
+            geo = self.desk.geometry(win)
+            if geo and geo[2] > 64:
+                found.append((win, geo))
+        return found
+
+    def window(self):
+        """The one application window, when it shows (covers and menus bypass the window manager)."""
+        if not self.proc:
+            return None
+        for win in self.desk.search(["--onlyvisible", "--pid", str(self.proc.pid), "--name", "^Nubo$"]):
+            geo = self.desk.geometry(win)
+            if geo and geo[2] > 64 and not self.desk.override_redirect(win):
+                return win, geo
+        return None
+
+    def stop(self, sig=signal.SIGTERM, timeout=20):
+        self.proc.send_signal(sig)
+        try:
+            return self.proc.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"nubo did not end within {timeout}s of signal {sig}")
+
+    def running(self):
+        return self.proc is not None and self.proc.poll() is None
+
+
+# --- the record store, read without the application ---
+
+def read_box(path):
+    """The live values of a box file by key, checking every frame's checksum."""
+    values = {}
+    with open(path, "rb") as f:
+        data = f.read()
+    offset = 0
+    while offset < len(data):
+        if len(data) - offset < 4:
+            raise Failure(f"{path}: {len(data) - offset} stray bytes at {offset}")
+        (length,) = struct.unpack_from("<I", data, offset)
+        if length < 8 or offset + length > len(data):
+            raise Failure(f"{path}: torn frame at {offset}")
+        frame = data[offset:offset + length]
+        (crc,) = struct.unpack_from("<I", frame, length - 4)
+        if zlib.crc32(frame[:length - 4]) != crc:
+            raise Failure(f"{path}: bad checksum at {offset}")
+        pos = 4
+        if frame[pos] == 0:
+            (key,) = struct.unpack_from("<I", frame, pos + 1)
+            pos += 5
+        elif frame[pos] == 1:
+            n = frame[pos + 1]
+            key = frame[pos + 2:pos + 2 + n].decode()
+            pos += 2 + n
+        else:
+            raise Failure(f"{path}: unknown key type at {offset}")
+        if pos == length - 4:
+            values.pop(key, None)
+        else:
+            if frame[pos] != 4:
+                raise Failure(f"{path}: value type {frame[pos]} at {offset}")
+            (m,) = struct.unpack_from("<I", frame, pos + 1)
+            values[key] = json.loads(frame[pos + 5:pos + 5 + m].decode())
+        offset += length
+    return values
+
+
+def store_contents(store):
+    """daily_stats and break_sessions as dictionaries; missing boxes read as empty."""
+    out = {}
+    for box in ("daily_stats", "break_sessions"):
+        path = os.path.join(store, box + ".box")
+        out[box] = read_box(path) if os.path.exists(path) else {}
+    return out
+
+
+def today_key():
+    return time.strftime("%Y-%m-%d")
+
+
+# --- running a scenario ---
+
+def run(name, scenario, **desk_options):
+    """Runs `scenario(desk, nubo)` on a fresh desktop. On failure prints the reason and
+    nubo's log and keeps the work folder with a screenshot; exits 0, 1 or 77."""
+    if len(sys.argv) < 2:
+        sys.exit(f"usage: {sys.argv[0]} <path to nubo>")
+    binary = os.path.abspath(sys.argv[1])
+    tools = ["Xvfb", "xrandr", "xdotool", "xprop", "trayer", "xlogo", "import", "dbus-run-session"]
+    if desk_options.get("window_manager", True):
+        tools.append("openbox")
+    if desk_options.get("audio"):
+        tools += ["pulseaudio", "pactl", "parecord"]
+    need_tools(*tools)
+    if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
+        # Nubo talks to the session bus; give it a private one that ends with the test.
+        os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable] + sys.argv)
+    work = os.path.abspath(f"e2e-{name}")
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(work)
+    desk = nubo = None
+    started = time.monotonic()
+    try:
+        desk = Desktop(work, **desk_options)
+        nubo = Nubo(desk, binary, work)
+        scenario(desk, nubo)
+    except Failure as e:
+        shot = os.path.join(work, "failure.png")
+        if desk:
+            desk.screenshot(shot)
+        print(f"FAIL {name}: {e}")
+        if nubo:
+            lines = [ln for ln in nubo.log().splitlines() if not ln.startswith(("ALSA lib", "AL lib"))]
+            print(f"--- nubo log ({nubo.runs} run(s)), last run:\n" + "\n".join(lines) + "\n---")
+            print(f"FAIL {name}: {e}")
+        print(f"work folder kept: {work} (screenshot failure.png)")
+        if desk:
+            desk.close()
+        sys.exit(1)
+    desk.close()
+    shutil.rmtree(work, ignore_errors=True)
+    print(f"PASS {name} in {time.monotonic() - started:.0f}s")
+
+
+# --- the tray icon as the user sees it ---
+
+def tray_frames(desk, seconds=2.5, step=0.15):
+    """Snapshots of the tray panel's pixels over `seconds` (raw RGB bytes)."""
+    panel = desk.search(["--name", "^panel$"])
+    if not panel:
+        raise Failure("no tray panel")
+    frames = []
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        r = subprocess.run(["import", "-window", panel[0], "-depth", "8", "rgb:-"], env=desk.env,
+                           capture_output=True, timeout=20, check=False)
+        if r.returncode == 0 and r.stdout:
+            frames.append(r.stdout)
+        time.sleep(step)
+    if not frames:
+        raise Failure("could not capture the tray panel")
+    return frames
+
+
+def same_image(a, b, tolerance=16, allowed=8):
+    """Two captures match when no more than `allowed` values differ by more than `tolerance`."""
+    if len(a) != len(b):
+        return False
+    return sum(1 for x, y in zip(a, b) if abs(x - y) > tolerance) <= allowed
+
+
+def distinct(frames):
+    kinds = []
+    for f in frames:
+        if not any(same_image(f, k) for k in kinds):
+            kinds.append(f)
+    return kinds

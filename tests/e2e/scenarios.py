@@ -1,0 +1,291 @@
+#!/usr/bin/env python3
+"""End-to-end scenarios: the real nubo on a private two-monitor desktop, driven
+from outside and checked by what a user would see and the files it writes.
+
+Usage: scenarios.py <path to nubo> <scenario>
+Scenarios: first_start, scheduled_break, idle, call_hold, sigterm_break.
+A second launch (it should exit 0 and make the first show its popover) needs the
+application's own D-Bus interface and is not among them yet.
+Exits 0 when the scenario holds, 1 when it does not (with the reason, nubo's log
+and a screenshot in the kept work folder), 77 when a tool is missing.
+"""
+
+import datetime
+import os
+import signal
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from desktop import (MONITORS, Failure, distinct, run, same_image, store_contents,  # noqa: E402
+                     today_key, tray_frames, wait_for)
+
+POPOVER = (360, 600)
+ONBOARDING = (720, 560)
+HEADS_UP = (440, 150)
+CATCH_UP = (360, 420)
+
+# Lines that only appear when a stored file had to be repaired or set aside.
+REPAIR_WORDS = ("Recovering corrupted box", "Restoring compacted file", "Box: ", "StatsRepository: ",
+                "JsonPreferencesStore: ")
+
+# A short work interval with nothing else on the way (no water card, no sounds).
+QUICK = {"onboarding_done": True, "work_minutes": 1, "break_minutes": 2, "break_mode": "easy",
+         "water_enabled": False, "sounds_enabled": False, "pause_when_away": False,
+         "notifications_enabled": False}
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def size(geo):
+    return geo[2], geo[3]
+
+
+def monitor_of(geo):
+    return next((name for name, m in MONITORS.items() if tuple(geo) == m), None)
+
+
+def close_popover_if_open(desk, nubo):
+    if nubo.window():
+        x, y = desk.tray_icon_centre()
+        desk.click(x, y, 1)
+        wait_for("the popover to close", lambda: not nubo.window(), 10)
+
+
+def start_timer(desk, nubo):
+    """Start from the tray menu, as a user does, leaving the popover closed."""
+    close_popover_if_open(desk, nubo)
+    desk.focus_user_window()
+    desk.tray_menu_first_entry(nubo.proc.pid)  # "Start"
+    desk.park_pointer()
+
+
+def break_windows(desk, nubo):
+    """(main window, cover) when the break covers both monitors, else None."""
+    main = nubo.window()
+    if not main or not monitor_of(main[1]):
+        return None
+    # Kept above everything (Qt marks it full screen; a window manager may refuse that
+    # state for a tool window, but the window covers its monitor all the same).
+    if desk.window_manager and not any(s in desk.states(main[0]) for s in ("_NET_WM_STATE_FULLSCREEN",
+                                                                          "_NET_WM_STATE_ABOVE")):
+        return None
+    covers = [w for w in nubo.windows() if w[0] != main[0] and monitor_of(w[1]) not in (None, monitor_of(main[1]))]
+    return (main, covers[0]) if covers else None
+
+
+def in_full_screen(desk, nubo):
+    main = nubo.window()
+    return bool(main and monitor_of(main[1]))
+
+
+def wait_for_break(desk, nubo, timeout):
+    main, cover = wait_for("the break on both monitors", lambda: break_windows(desk, nubo), timeout)
+    print(f"break: main window full screen on {monitor_of(main[1])}, cover on {monitor_of(cover[1])};"
+          f" {desk.states(main[0]).strip()}")
+    return main, cover
+
+
+def clean_log(nubo):
+    bad = [line for line in nubo.log().splitlines() if any(w in line for w in REPAIR_WORDS)]
+    check(not bad, "the start reported stored data trouble: " + " | ".join(bad))
+
+
+def restart(nubo):
+    code = nubo.stop()
+    check(code == 0, f"nubo exited with status {code} on SIGTERM")
+    nubo.start()
+
+
+def parse_time(text):
+    return datetime.datetime.fromisoformat(text)
+
+
+# --- scenarios ---
+
+def first_start(desk, nubo):
+    """No preferences: onboarding opens; clicking through it saves them and starts the timer."""
+    nubo.start()
+    win, geo = nubo.window()
+    check(size(geo) == ONBOARDING, f"the first window is {size(geo)}, not the onboarding's {ONBOARDING}")
+    idle_icon = distinct(tray_frames(desk))
+    check(len(idle_icon) == 1, "the tray icon moves before the timer was started")
+    check(not os.path.exists(nubo.preferences_path()), "preferences were written before onboarding finished")
+
+    def primary():
+        _, (x, y, w, h) = nubo.window()
+        # The filled button at the bottom right (32 from the right edge, 24 from the bottom, 44 high).
+        desk.click(x + w - 32 - 30, y + h - 24 - 22)
+        time.sleep(1.0)
+
+    primary()  # "Sounds good →"
+    # The name card focuses its field at once.
+    desk.type_text("Ann")
+    time.sleep(0.5)
+    for _ in range(3):  # "Continue" on the name, rhythm and extras cards
+        primary()
+    check(not os.path.exists(nubo.preferences_path()), "preferences were written before the last button")
+    primary()  # "Let's go, Ann! 🎉"
+
+    prefs = wait_for("the saved preferences", lambda: os.path.exists(nubo.preferences_path()) and nubo.preferences(),
+                     15)
+    check(prefs.get("onboarding_done") is True, f"onboarding_done not saved: {prefs}")
+    check(prefs.get("user_name") == "Ann", f"the name typed was not saved: {prefs.get('user_name')!r}")
+    check(prefs.get("work_minutes") == 50 and prefs.get("break_mode") == "medium",
+          f"the default rhythm was not saved: {prefs}")
+    check(prefs.get("water_enabled") is False, "water reminders on although never switched on")
+    check(len(prefs) >= 23, f"only {len(prefs)} keys saved")
+    # Finishing puts Nubo away into the tray.
+    wait_for("the window to go", lambda: not nubo.window(), 15)
+    # A working timer animates the tray icon.
+    check(len(distinct(tray_frames(desk))) >= 2, "the tray icon does not animate: the timer did not start")
+
+    restart(nubo)
+    _, geo = nubo.window()
+    check(size(geo) == POPOVER, f"after onboarding the next start opens {size(geo)}, not the timer popover")
+    check(nubo.preferences() == prefs, "a plain start changed the saved preferences")
+
+
+def scheduled_break(desk, nubo):
+    """A heads-up that leaves focus alone, a 2-minute break on both monitors, the
+    completion's count-back, and the break in the record store. Two minutes of work:
+    the card comes on the way from working into the final minute, which a 1-minute
+    interval begins in."""
+    nubo.write_preferences(dict(QUICK, notifications_enabled=True, work_minutes=2))
+    nubo.start()
+    start_timer(desk, nubo)
+    user = desk.user_window
+
+    card = wait_for("the heads-up card", lambda: (w := nubo.window()) and size(w[1]) == HEADS_UP and w, 90)
+    _, (x, y, w, h) = card
+    right_edges = [m[0] + m[2] for m in MONITORS.values()]
+    check(x + w in right_edges and y < 60, f"the heads-up card is at {card[1]}, not at a top-right corner")
+    time.sleep(1.0)
+    check(desk.active_window() == user, f"the heads-up card took the active window ({desk.active_window()})")
+    check(desk.focused_window() == user, "the heads-up card took the keyboard focus")
+
+    main, cover = wait_for_break(desk, nubo, 100)
+    began = time.monotonic()
+    desk.screenshot(os.path.join(nubo.work, "break.png"))
+
+    sessions = wait_for("the completed break in the record store",
+                        lambda: store_contents(nubo.store)["break_sessions"], 200)
+    check(in_full_screen(desk, nubo), "the window left full screen as the break ended, without the completion view")
+    print(f"break recorded {time.monotonic() - began:.0f}s after it covered the screens")
+    time.sleep(3)
+    check(in_full_screen(desk, nubo), "the completion view did not stay to count back")
+    wait_for("the window to leave full screen", lambda: not in_full_screen(desk, nubo), 75)
+    wait_for("the cover to go", lambda: not any(monitor_of(g) for _, g in nubo.windows()), 15)
+
+    stored = store_contents(nubo.store)
+    check(len(stored["break_sessions"]) == 1, f"expected one break session: {stored['break_sessions']}")
+    session = next(iter(stored["break_sessions"].values()))
+    check(session["outcome"] == "completed" and session["type"] == "scheduled" and not session.get("emergency"),
+          f"wrong session {session}")
+    length = (parse_time(session["end"]) - parse_time(session["start"])).total_seconds()
+    check(110 <= length <= 135, f"the break lasted {length}s, not 2 minutes: {session}")
+    day = stored["daily_stats"].get(today_key())
+    check(day and day["breaksTaken"] == 1 and day["skipsUsed"] == 0 and day["streak"] >= 1,
+          f"the day record was not updated: {stored['daily_stats']}")
+
+    restart(nubo)
+    clean_log(nubo)
+    check(store_contents(nubo.store) == stored, "the record store changed over a restart")
+    _, geo = nubo.window()
+    check(size(geo) == POPOVER, f"the restart opened {size(geo)}, not the timer popover")
+
+
+def idle(desk, nubo):
+    """With a 1-minute idle threshold and no input the timer pauses; input resumes it."""
+    nubo.write_preferences(dict(QUICK, work_minutes=30, pause_when_away=True, idle_threshold_minutes=1))
+    nubo.start()
+    start_timer(desk, nubo)
+    last_input = time.monotonic()
+    working = distinct(tray_frames(desk))
+    check(len(working) >= 2, "the tray icon does not animate while working")
+
+    nubo.wait_for_log("IdleService: pausing, idle for", 100)
+    quiet = time.monotonic() - last_input
+    check(quiet >= 58, f"paused after {quiet:.0f}s without input, before the 1-minute threshold")
+    paused = tray_frames(desk)
+    check(not any(same_image(f, k) for f in paused for k in working),
+          "the tray icon still shows the working animation while paused")
+
+    desk.key("shift")
+    nubo.wait_for_log("IdleService: input detected, resuming", 20)
+    wait_for("the working tray icon", lambda: any(same_image(f, k) for f in tray_frames(desk, 1.5) for k in working),
+             15)
+    check("TimerEngine" not in nubo.log(), "the engine reported trouble:\n" + nubo.log())
+
+
+def call_hold(desk, nubo):
+    """A recording stream holds the due break; when it stops, the catch-up is offered."""
+    nubo.write_preferences(dict(QUICK, hold_during_calls=True))
+    recording = desk.start_recording()
+    nubo.start()
+    nubo.wait_for_log("MeetingService: inCall=true", 20)
+    start_timer(desk, nubo)
+    due = time.monotonic() + 60
+    # Well past the end of the work interval, nothing covers the screens.
+    while time.monotonic() < due + 15:
+        check(not break_windows(desk, nubo) and not in_full_screen(desk, nubo), "the break started during a call")
+        time.sleep(1)
+
+    recording.terminate()
+    recording.wait(10)
+    nubo.wait_for_log("MeetingService: inCall=false", 30)
+    card = wait_for("the catch-up card", lambda: (w := nubo.window()) and size(w[1]) == CATCH_UP and w, 15)
+    tray_x, tray_y = desk.tray_icon_centre()
+    x, y, w, h = card[1]
+    check(abs(x + w / 2 - tray_x) <= w / 2 + 8 and tray_y < y < tray_y + 80,
+          f"the catch-up card at {card[1]} is not under the tray icon at {tray_x},{tray_y}")
+    # The catch-up counts 30 seconds, then the held break begins.
+    wait_for_break(desk, nubo, 50)
+
+
+def sigterm_break(desk, nubo):
+    """SIGTERM in the middle of a break: everything written before survives and the
+    next start is clean. Runs without a window manager."""
+    nubo.write_preferences(QUICK)
+    nubo.start()
+    start_timer(desk, nubo)
+    wait_for_break(desk, nubo, 100)
+    time.sleep(5)
+    before = store_contents(nubo.store)
+    prefs = nubo.preferences()
+    day = before["daily_stats"].get(today_key(), {})
+    check(day.get("focusMinutes", 0) >= 1, f"the minute of work was not counted: {before['daily_stats']}")
+
+    code = nubo.stop(signal.SIGTERM)
+    check(code == 0, f"nubo exited with status {code} on SIGTERM during a break")
+    check(not any(monitor_of(g) for _, g in nubo.windows()), "a cover outlived nubo")
+    after = store_contents(nubo.store)
+    check(after == before, f"the store changed on SIGTERM:\nbefore {before}\nafter  {after}")
+    check(nubo.preferences() == prefs, "the preferences changed on SIGTERM")
+
+    nubo.start()
+    clean_log(nubo)
+    _, geo = nubo.window()
+    check(size(geo) == POPOVER, f"the restart opened {size(geo)}, not the timer popover")
+    check(not in_full_screen(desk, nubo), "the restart went back into a break")
+    check(store_contents(nubo.store) == before, "the restart changed the record store")
+    code = nubo.stop()
+    check(code == 0, f"the restarted nubo exited with status {code}")
+
+
+SCENARIOS = {
+    "first_start": (first_start, {}),
+    "scheduled_break": (scheduled_break, {}),
+    "idle": (idle, {}),
+    "call_hold": (call_hold, {"audio": True}),
+    "sigterm_break": (sigterm_break, {"window_manager": False}),
+}
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3 or sys.argv[2] not in SCENARIOS:
+        sys.exit(__doc__)
+    scenario, options = SCENARIOS[sys.argv[2]]
+    run(sys.argv[2], scenario, **options)
