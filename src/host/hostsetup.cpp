@@ -2,6 +2,7 @@
 
 #include "core/hostchannels.h"
 
+#include <QCoreApplication>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
@@ -20,6 +21,11 @@ void prepareProcess()
 
     // Nubo's windows are small or still; the software renderer costs a third of the memory.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+
+    // Video frames are otherwise converted through a GL context that, once made
+    // for the first break, stays for the life of the process; a short clip
+    // converts on the CPU at no visible cost.
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
 }
 
 HostHandlers::HostHandlers(HostChannels &channels) : m_channels(channels)
