@@ -93,6 +93,16 @@ def slope(samples):
     return 60 * sum((t - mx) * (v - my) for t, v in samples) / den if den else 0.0
 
 
+def per_minute(samples):
+    """The first (seconds, MB) sample of every minute, as MB."""
+    out, last = [], -1
+    for t, v in samples:
+        if int(t // 60) != last:
+            out.append(round(v, 1))
+            last = int(t // 60)
+    return out
+
+
 def measure(pid, seconds, label):
     """Samples the process for `seconds` after the caller's settle time."""
     start_cpu, start_cs = cpu_seconds(pid), context_switches(pid)
@@ -115,6 +125,8 @@ def measure(pid, seconds, label):
         "mem_start_mb": {k: round(v, 1) for k, v in first_mem.items()},
         "mem_end_mb": {k: round(v, 1) for k, v in memory(pid).items()},
         "rss_slope_mb_per_min": round(slope(rss), 3),
+        # One reading a minute, so a step (a break, a cache filling) shows apart from a slope.
+        "rss_each_minute_mb": per_minute(rss),
     }
 
 
@@ -278,6 +290,8 @@ def main():
     ap.add_argument("--peer", default="")
     args = ap.parse_args()
     args.situations = [s for s in args.situations.split(",") if s]
+    if not args.cycles and "hidden" in args.situations and args.minutes + args.settle / 60 > 115:
+        sys.exit("footprint: the work interval is 120 minutes; a longer hidden run would measure a break")
     for tool in ("Xvfb", "xrandr", "openbox", "trayer", "xdotool"):
         if not shutil.which(tool):
             sys.exit(f"footprint: {tool} is missing (scripts/setup installs it)")
