@@ -9,8 +9,6 @@
 
 namespace nubo {
 
-using namespace std::chrono_literals;
-
 /// Why a break happened. Stored by member name in break records.
 enum class BreakType { scheduled, manual, away };
 

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 using namespace nubo;
+using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(nubo::TimerState)
 

@@ -28,8 +28,6 @@ inline char *toString(const BreakSession &b)
 
 namespace nubo::test {
 
-using namespace std::chrono_literals;
-
 /// An engine on in-memory settings, a fake recorder and clocks that move one
 /// second per tick. Emitted states are collected in order.
 class EngineRig {
@@ -49,9 +47,10 @@ public:
     void tick(int n = 1)
     {
         for (int i = 0; i < n; ++i) {
-            now = now + 1s;
-            uptime.awake += 1s;
-            uptime.sinceBoot += 1s;
+            const std::chrono::seconds second(1);
+            now = now + second;
+            uptime.awake += second;
+            uptime.sinceBoot += second;
             engine.tick();
         }
     }
