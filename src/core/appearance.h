@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/enumnames.h"
+
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <optional>
 
 namespace nubo {
@@ -18,6 +21,13 @@ Q_ENUM_NS(Appearance)
 } // namespace appearances
 
 using appearances::Appearance;
+
+/// The stored names; users' preference files hold them, so they never change.
+inline constexpr std::array<EnumName<Appearance>, 3> appearanceNames = {{
+    {Appearance::light, u"light"},
+    {Appearance::dark, u"dark"},
+    {Appearance::system, u"system"},
+}};
 
 [[nodiscard]] QString appearanceName(Appearance a);
 [[nodiscard]] std::optional<Appearance> appearanceFromName(const QString &name);

@@ -4,23 +4,12 @@ namespace nubo {
 
 QString breakModeName(BreakMode m)
 {
-    switch (m) {
-    case BreakMode::easy:
-        return QStringLiteral("easy");
-    case BreakMode::medium:
-        return QStringLiteral("medium");
-    case BreakMode::hard:
-        return QStringLiteral("hard");
-    }
-    return {};
+    return nameOf(breakModeNames, m);
 }
 
 std::optional<BreakMode> breakModeFromName(const QString &name)
 {
-    for (auto m : {BreakMode::easy, BreakMode::medium, BreakMode::hard})
-        if (breakModeName(m) == name)
-            return m;
-    return std::nullopt;
+    return fromName(breakModeNames, name);
 }
 
 QString breakModeLabel(BreakMode m)

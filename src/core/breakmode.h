@@ -1,13 +1,23 @@
 #pragma once
 
+#include "core/enumnames.h"
+
 #include <QString>
 
+#include <array>
 #include <optional>
 
 namespace nubo {
 
 /// How hard a break is to escape. The order matters: easy, medium, hard.
 enum class BreakMode { easy, medium, hard };
+
+/// The stored names (preferences and break records).
+inline constexpr std::array<EnumName<BreakMode>, 3> breakModeNames = {{
+    {BreakMode::easy, u"easy"},
+    {BreakMode::medium, u"medium"},
+    {BreakMode::hard, u"hard"},
+}};
 
 [[nodiscard]] QString breakModeName(BreakMode m);
 [[nodiscard]] std::optional<BreakMode> breakModeFromName(const QString &name);

@@ -4,23 +4,12 @@ namespace nubo {
 
 QString breakTypeName(BreakType t)
 {
-    switch (t) {
-    case BreakType::scheduled:
-        return QStringLiteral("scheduled");
-    case BreakType::manual:
-        return QStringLiteral("manual");
-    case BreakType::away:
-        return QStringLiteral("away");
-    }
-    return {};
+    return nameOf(breakTypeNames, t);
 }
 
 std::optional<BreakType> breakTypeFromName(const QString &name)
 {
-    for (auto t : {BreakType::scheduled, BreakType::manual, BreakType::away})
-        if (breakTypeName(t) == name)
-            return t;
-    return std::nullopt;
+    return fromName(breakTypeNames, name);
 }
 
 bool isBreakHeld(const TimerState &s)

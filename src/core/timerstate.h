@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/enumnames.h"
 #include "core/localdatetime.h"
 
 #include <QString>
 
+#include <array>
 #include <optional>
 #include <variant>
 
@@ -11,6 +13,12 @@ namespace nubo {
 
 /// Why a break happened. Stored by member name in break records.
 enum class BreakType { scheduled, manual, away };
+
+inline constexpr std::array<EnumName<BreakType>, 3> breakTypeNames = {{
+    {BreakType::scheduled, u"scheduled"},
+    {BreakType::manual, u"manual"},
+    {BreakType::away, u"away"},
+}};
 
 [[nodiscard]] QString breakTypeName(BreakType t);
 [[nodiscard]] std::optional<BreakType> breakTypeFromName(const QString &name);

@@ -1,9 +1,11 @@
 #include "services/prompttracker.h"
 
+#include "core/enumnames.h"
 #include "core/log.h"
 #include "data/sources/local/preferencesprovider.h"
 
 #include <algorithm>
+#include <array>
 
 namespace nubo {
 
@@ -18,7 +20,12 @@ QString keyFor(PromptKind kind)
 
 QString promptKindKey(PromptKind kind)
 {
-    return kind == PromptKind::headsUp ? QStringLiteral("heads_up") : QStringLiteral("water");
+    // Part of the stored preference keys.
+    static constexpr std::array<EnumName<PromptKind>, 2> keys = {{
+        {PromptKind::headsUp, u"heads_up"},
+        {PromptKind::water, u"water"},
+    }};
+    return nameOf(keys, kind);
 }
 
 PromptTracker::PromptTracker(PreferencesProvider &prefs) : m_prefs(prefs)

@@ -1,10 +1,13 @@
 // The building blocks every service stands on: broadcasts, state holders, host
 // channels and local date-times.
+#include "core/appearance.h"
+#include "core/breakmode.h"
 #include "core/broadcast.h"
 #include "core/hostchannels.h"
 #include "core/localdatetime.h"
 #include "core/stateholder.h"
 #include "core/timeformat.h"
+#include "core/timerstate.h"
 #include "core/waterformat.h"
 
 #include <QtTest>
@@ -12,6 +15,28 @@
 using namespace nubo;
 
 namespace {
+
+// A table's members are distinct, each written as `expected` says (the text in
+// users' files), and each name reads back to its member, case and all.
+template <typename E, std::size_t N>
+void checkStoredNames(const std::array<EnumName<E>, N> &table, QString (*write)(E),
+                      std::optional<E> (*read)(const QString &), const QList<std::pair<E, QString>> &expected)
+{
+    QCOMPARE(qsizetype(N), expected.size());
+    for (const auto &[value, name] : expected) {
+        QCOMPARE(write(value), name);
+        QCOMPARE(read(name), std::optional(value));
+        QCOMPARE(read(name.toUpper()), std::nullopt);
+        QCOMPARE(read(name + u' '), std::nullopt);
+    }
+    QCOMPARE(read(QString()), std::nullopt);
+    for (std::size_t i = 0; i < N; ++i) {
+        for (std::size_t j = i + 1; j < N; ++j) {
+            QVERIFY(table[i].value != table[j].value);
+            QVERIFY(table[i].name != table[j].name);
+        }
+    }
+}
 
 class Counter : public StateHolder<int> {
 public:
@@ -24,6 +49,23 @@ public:
 class TestCore : public QObject {
     Q_OBJECT
 private slots:
+    void storedNames_readBackToTheirMember()
+    {
+        checkStoredNames<Appearance>(appearanceNames, appearanceName, appearanceFromName,
+                                     {{Appearance::light, QStringLiteral("light")},
+                                      {Appearance::dark, QStringLiteral("dark")},
+                                      {Appearance::system, QStringLiteral("system")}});
+        QCOMPARE(QMetaEnum::fromType<Appearance>().keyCount(), int(appearanceNames.size()));
+        checkStoredNames<BreakMode>(breakModeNames, breakModeName, breakModeFromName,
+                                    {{BreakMode::easy, QStringLiteral("easy")},
+                                     {BreakMode::medium, QStringLiteral("medium")},
+                                     {BreakMode::hard, QStringLiteral("hard")}});
+        checkStoredNames<BreakType>(breakTypeNames, breakTypeName, breakTypeFromName,
+                                    {{BreakType::scheduled, QStringLiteral("scheduled")},
+                                     {BreakType::manual, QStringLiteral("manual")},
+                                     {BreakType::away, QStringLiteral("away")}});
+    }
+
     void broadcast_deliversLaterInPublishingOrder()
     {
         Broadcast<int> b;

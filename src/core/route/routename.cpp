@@ -1,48 +1,52 @@
 #include "core/route/routename.h"
 
+#include "core/enumnames.h"
+
 namespace nubo::routes {
+
+namespace {
+
+constexpr std::array<EnumName<RouteName>, 10> paths = {{
+    {RouteName::timer, u"/"},
+    {RouteName::onboarding, u"/onboarding"},
+    {RouteName::headsUp, u"/heads-up"},
+    {RouteName::welcomeBack, u"/welcome-back"},
+    {RouteName::catchUp, u"/catch-up"},
+    {RouteName::water, u"/water"},
+    {RouteName::breakSession, u"/break"},
+    {RouteName::settings, u"/settings"},
+    {RouteName::stats, u"/stats"},
+    {RouteName::stepAway, u"/step-away"},
+}};
+
+constexpr std::array<EnumName<RouteName>, 10> names = {{
+    {RouteName::timer, u"timer"},
+    {RouteName::onboarding, u"onboarding"},
+    {RouteName::headsUp, u"headsUp"},
+    {RouteName::welcomeBack, u"welcomeBack"},
+    {RouteName::catchUp, u"catchUp"},
+    {RouteName::water, u"water"},
+    {RouteName::breakSession, u"breakSession"},
+    {RouteName::settings, u"settings"},
+    {RouteName::stats, u"stats"},
+    {RouteName::stepAway, u"stepAway"},
+}};
+
+} // namespace
 
 QString path(RouteName route)
 {
-    switch (route) {
-    case RouteName::timer: return QStringLiteral("/");
-    case RouteName::onboarding: return QStringLiteral("/onboarding");
-    case RouteName::headsUp: return QStringLiteral("/heads-up");
-    case RouteName::welcomeBack: return QStringLiteral("/welcome-back");
-    case RouteName::catchUp: return QStringLiteral("/catch-up");
-    case RouteName::water: return QStringLiteral("/water");
-    case RouteName::breakSession: return QStringLiteral("/break");
-    case RouteName::settings: return QStringLiteral("/settings");
-    case RouteName::stats: return QStringLiteral("/stats");
-    case RouteName::stepAway: return QStringLiteral("/step-away");
-    }
-    return {};
+    return nameOf(paths, route);
 }
 
 QString name(RouteName route)
 {
-    switch (route) {
-    case RouteName::timer: return QStringLiteral("timer");
-    case RouteName::onboarding: return QStringLiteral("onboarding");
-    case RouteName::headsUp: return QStringLiteral("headsUp");
-    case RouteName::welcomeBack: return QStringLiteral("welcomeBack");
-    case RouteName::catchUp: return QStringLiteral("catchUp");
-    case RouteName::water: return QStringLiteral("water");
-    case RouteName::breakSession: return QStringLiteral("breakSession");
-    case RouteName::settings: return QStringLiteral("settings");
-    case RouteName::stats: return QStringLiteral("stats");
-    case RouteName::stepAway: return QStringLiteral("stepAway");
-    }
-    return {};
+    return nameOf(names, route);
 }
 
 std::optional<RouteName> fromPath(const QString &p)
 {
-    for (const RouteName r : all) {
-        if (path(r) == p)
-            return r;
-    }
-    return std::nullopt;
+    return fromName(paths, p);
 }
 
 bool isMainPath(const QString &p)

@@ -21,15 +21,12 @@ Error fieldError(const char *key, const char *what)
 
 QString breakOutcomeName(BreakOutcome o)
 {
-    return o == BreakOutcome::completed ? QStringLiteral("completed") : QStringLiteral("skipped");
+    return nameOf(breakOutcomeNames, o);
 }
 
 std::optional<BreakOutcome> breakOutcomeFromName(const QString &name)
 {
-    for (auto o : {BreakOutcome::completed, BreakOutcome::skipped})
-        if (breakOutcomeName(o) == name)
-            return o;
-    return std::nullopt;
+    return fromName(breakOutcomeNames, name);
 }
 
 nlohmann::ordered_json BreakSession::toJson() const

@@ -1,15 +1,23 @@
 #pragma once
 
+#include "core/enumnames.h"
 #include "core/localdatetime.h"
 #include "core/result.h"
 #include "core/timerstate.h"
 
 #include <nlohmann/json.hpp>
 
+#include <array>
+
 namespace nubo {
 
 /// How a break ended. Order matters: an outcome is skipped when its position is above 0.
 enum class BreakOutcome { completed, skipped };
+
+inline constexpr std::array<EnumName<BreakOutcome>, 2> breakOutcomeNames = {{
+    {BreakOutcome::completed, u"completed"},
+    {BreakOutcome::skipped, u"skipped"},
+}};
 
 [[nodiscard]] QString breakOutcomeName(BreakOutcome o);
 [[nodiscard]] std::optional<BreakOutcome> breakOutcomeFromName(const QString &name);

@@ -4,30 +4,12 @@ namespace nubo::settingspanes {
 
 QString name(SettingsPane pane)
 {
-    switch (pane) {
-    case SettingsPane::timer:
-        return QStringLiteral("timer");
-    case SettingsPane::breakMode:
-        return QStringLiteral("breakMode");
-    case SettingsPane::exercises:
-        return QStringLiteral("exercises");
-    case SettingsPane::water:
-        return QStringLiteral("water");
-    case SettingsPane::smartPausing:
-        return QStringLiteral("smartPausing");
-    case SettingsPane::general:
-        return QStringLiteral("general");
-    }
-    return {};
+    return nameOf(names, pane);
 }
 
 std::optional<SettingsPane> fromName(const QString &text)
 {
-    for (const SettingsPane pane : all) {
-        if (name(pane) == text)
-            return pane;
-    }
-    return std::nullopt;
+    return nubo::fromName(names, text);
 }
 
 QString label(SettingsPane pane)

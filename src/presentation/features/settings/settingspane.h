@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/enumnames.h"
+
 #include <QString>
 
 #include <array>
@@ -16,7 +18,16 @@ inline constexpr std::array<SettingsPane, 6> all = {SettingsPane::timer,        
                                                      SettingsPane::exercises,    SettingsPane::water,
                                                      SettingsPane::smartPausing, SettingsPane::general};
 
-/// The member name, as the route's "pane" parameter writes it.
+/// The member names, as the route's "pane" parameter writes them.
+inline constexpr std::array<EnumName<SettingsPane>, 6> names = {{
+    {SettingsPane::timer, u"timer"},
+    {SettingsPane::breakMode, u"breakMode"},
+    {SettingsPane::exercises, u"exercises"},
+    {SettingsPane::water, u"water"},
+    {SettingsPane::smartPausing, u"smartPausing"},
+    {SettingsPane::general, u"general"},
+}};
+
 [[nodiscard]] QString name(SettingsPane pane);
 [[nodiscard]] std::optional<SettingsPane> fromName(const QString &name);
 /// The sidebar label, which is also the pane's title.
