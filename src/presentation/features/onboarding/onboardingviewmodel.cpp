@@ -1,6 +1,7 @@
 #include "presentation/features/onboarding/onboardingviewmodel.h"
 
 #include "core/route/approuter.h"
+#include "core/route/routename.h"
 #include "core/servicelocator.h"
 #include "core/waterformat.h"
 #include "presentation/features/onboarding/onboardingcubit.h"
@@ -65,7 +66,7 @@ void OnboardingViewModel::onState()
 {
     if (std::holds_alternative<OnboardingFinished>(m_cubit->state())) {
         emit changed();
-        m_router.go(QStringLiteral("/"));
+        m_router.go(routes::path(RouteName::timer));
         return;
     }
     // A card shown afresh starts over with its own looks.

@@ -1,6 +1,7 @@
 #include "presentation/features/settings/settingsviewmodel.h"
 
 #include "core/route/approuter.h"
+#include "core/route/routename.h"
 #include "core/servicelocator.h"
 #include "core/waterformat.h"
 #include "data/models/exercise.h"
@@ -552,7 +553,7 @@ void SettingsViewModel::chooseAppearance(int index)
 
 void SettingsViewModel::back()
 {
-    m_router.go(QStringLiteral("/"));
+    m_router.go(routes::path(RouteName::timer));
 }
 
 } // namespace nubo

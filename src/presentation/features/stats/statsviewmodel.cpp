@@ -1,6 +1,7 @@
 #include "presentation/features/stats/statsviewmodel.h"
 
 #include "core/route/approuter.h"
+#include "core/route/routename.h"
 #include "core/servicelocator.h"
 #include "presentation/features/stats/statscubit.h"
 #include "services/greeter.h"
@@ -71,7 +72,7 @@ double StatsViewModel::monthCellSide(double width)
 
 void StatsViewModel::back()
 {
-    m_router.go(QStringLiteral("/"));
+    m_router.go(routes::path(RouteName::timer));
 }
 
 void StatsViewModel::undoLastWater()

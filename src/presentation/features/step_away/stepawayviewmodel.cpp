@@ -1,6 +1,7 @@
 #include "presentation/features/step_away/stepawayviewmodel.h"
 
 #include "core/route/approuter.h"
+#include "core/route/routename.h"
 #include "core/servicelocator.h"
 #include "presentation/features/step_away/stepawaycubit.h"
 
@@ -97,14 +98,14 @@ void StepAwayViewModel::start()
 
 void StepAwayViewModel::back()
 {
-    m_router.go(QStringLiteral("/"));
+    m_router.go(routes::path(RouteName::timer));
 }
 
 void StepAwayViewModel::onState()
 {
     emit changed();
     if (std::holds_alternative<StepAwayStarted>(m_cubit->state()))
-        m_router.go(QStringLiteral("/"));
+        m_router.go(routes::path(RouteName::timer));
 }
 
 } // namespace nubo

@@ -1,6 +1,7 @@
 #include "presentation/features/timer/timerviewmodel.h"
 
 #include "core/route/approuter.h"
+#include "core/route/routename.h"
 #include "core/servicelocator.h"
 #include "presentation/shell/externallinks.h"
 #include "services/greeter.h"
@@ -80,17 +81,17 @@ void TimerViewModel::endStepAway()
 void TimerViewModel::openStepAway()
 {
     if (m_screen.stepAwayEnabled)
-        m_router.go(QStringLiteral("/step-away"));
+        m_router.go(routes::path(RouteName::stepAway));
 }
 
 void TimerViewModel::openStats()
 {
-    m_router.go(QStringLiteral("/stats"));
+    m_router.go(routes::path(RouteName::stats));
 }
 
 void TimerViewModel::openSettings()
 {
-    m_router.go(QStringLiteral("/settings"));
+    m_router.go(routes::path(RouteName::settings));
 }
 
 void TimerViewModel::about()
