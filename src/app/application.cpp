@@ -2,7 +2,7 @@
 
 #include "app/desktopactions.h"
 
-#include "core/log.h"
+#include "app/log.h"
 #include "core/route/approuter.h"
 #include "data/repositories/settingsrepository.h"
 #include "data/sources/local/statsdatabase.h"
@@ -57,7 +57,8 @@ Status Application::start()
     if (auto *app = QCoreApplication::instance()) {
         connect(app, &QCoreApplication::aboutToQuit, this, [this] {
             if (const Status st = m_locator.get<StatsDatabase>().flush(); !st)
-                logLine(QStringLiteral("Application: flushing the record store failed: %1").arg(st.error().message));
+                qCWarning(lcApp).noquote()
+                    << QStringLiteral("Application: flushing the record store failed: %1").arg(st.error().message);
         });
     }
 

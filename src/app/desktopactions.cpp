@@ -1,6 +1,6 @@
 #include "app/desktopactions.h"
 
-#include "core/log.h"
+#include "app/log.h"
 #include "core/route/routename.h"
 #include "services/meetingservice.h"
 #include "services/timerengine.h"
@@ -82,7 +82,8 @@ void DesktopActions::activate()
             st = m_window.focus();
     }
     if (!st)
-        logLine(QStringLiteral("DesktopActions: showing the window failed: %1").arg(st.error().message));
+        qCWarning(lcApp).noquote()
+            << QStringLiteral("DesktopActions: showing the window failed: %1").arg(st.error().message);
 }
 
 bool DesktopActions::click(const QString &key, bool onlyWhenPaused, bool onlyWhenNotPaused)
@@ -138,7 +139,7 @@ Status DesktopActions::activateAction(const QString &name, const QVariantList &p
         done = click(name, false, false); // "settings", "stats", "quit"
     }
     if (!done)
-        logLine(QStringLiteral("DesktopActions: \"%1\" is not available now").arg(name));
+        qCInfo(lcApp).noquote() << QStringLiteral("DesktopActions: \"%1\" is not available now").arg(name);
     return ok();
 }
 

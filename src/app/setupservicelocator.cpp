@@ -2,7 +2,7 @@
 
 #include "core/servicelocator.h"
 
-#include "core/log.h"
+#include "app/log.h"
 #include "core/route/approuter.h"
 #include "data/repositories/exerciserepository.h"
 #include "data/repositories/settingsrepository.h"
@@ -52,7 +52,8 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
     // Records that cannot be read, or a day record that missed its break, are mended
     // before anything reads them; what cannot be mended stays as it was.
     if (const Status st = StatsRepository(**stats, config.clock).repair(); !st)
-        logLine(QStringLiteral("StatsRepository: cannot repair the record store: %1").arg(st.error().message));
+        qCWarning(lcApp).noquote()
+            << QStringLiteral("StatsRepository: cannot repair the record store: %1").arg(st.error().message);
 
     // The preferences, all in memory from here on.
     const QString prefsPath =
@@ -158,7 +159,8 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
         // A record that cannot be read offers no suggestion rather than failing the screen.
         const auto skipped = l.get<StatsRepository>().skippedInARow();
         if (!skipped)
-            logLine(QStringLiteral("SettingsCubit: cannot count skipped breaks: ") + skipped.error().message);
+            qCWarning(lcApp).noquote() << QStringLiteral("SettingsCubit: cannot count skipped breaks: ")
+                                              + skipped.error().message;
         return std::make_unique<SettingsCubit>(l.get<SettingsRepository>(), l.get<StartupService>(),
                                                l.get<MeetingService>(), skipped ? skipped.value() : 0);
     });

@@ -2,7 +2,7 @@
 
 #include "boxstore/boxframes.h"
 
-#include "core/log.h"
+#include "boxstore/log.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -164,7 +164,8 @@ Status Box::takeLock(const LockWait &wait)
                 text.resize(n ? *n : 0);
                 const QJsonDocument doc = QJsonDocument::fromJson(text);
                 if (doc.isObject() && doc.object().value(QStringLiteral("isolated")).toBool())
-                    logLine(QStringLiteral("Box: %1 was marked isolated; opening it anyway").arg(m_lockPath));
+                    qCWarning(lcBoxStore).noquote()
+                        << QStringLiteral("Box: %1 was marked isolated; opening it anyway").arg(m_lockPath);
             }
         }
 
@@ -185,7 +186,8 @@ Status Box::takeLock(const LockWait &wait)
             if (wait.waiting)
                 wait.waiting();
             else
-                logLine(QStringLiteral("Box: %1 is open in another process; waiting for it").arg(m_path));
+                qCInfo(lcBoxStore).noquote()
+                    << QStringLiteral("Box: %1 is open in another process; waiting for it").arg(m_path);
             if (const Status st = waitForLock(fd, wait); !st) {
                 m_ops->close(fd);
                 return st;
@@ -234,7 +236,7 @@ Status Box::settleLeftovers()
         if (m_ops->unlink(native(m_compactPath).constData()) != 0)
             return sysError(QStringLiteral("remove"), m_compactPath);
     } else if (haveCompacted) {
-        logLine(QStringLiteral("Restoring compacted file."));
+        qCWarning(lcBoxStore).noquote() << QStringLiteral("Restoring compacted file.");
         if (m_ops->rename(native(m_compactPath).constData(), native(m_filePath).constData()) != 0)
             return sysError(QStringLiteral("restore"), m_compactPath);
     } else if (!haveBox) {
@@ -266,7 +268,7 @@ Status Box::readFrames()
     if (scan.onlyTornTail(bytes.constData(), size_t(bytes.size()))) {
         if (scan.end < quint64(bytes.size())) {
             // The last write was cut short: it never completed, so nothing is lost.
-            logLine(QStringLiteral("Recovering corrupted box."));
+            qCWarning(lcBoxStore).noquote() << QStringLiteral("Recovering corrupted box.");
             if (m_ops->ftruncate(m_fd, off_t(scan.end)) != 0)
                 return sysError(QStringLiteral("truncate"), m_path);
         }
@@ -283,9 +285,10 @@ Status Box::readFrames()
             from = d.to;
         }
         kept.append(bytes.constData() + from, qsizetype(scan.end - from));
-        logLine(QStringLiteral("Box: %1 was damaged; kept a copy as %2 and read on past %3 damaged bytes")
-                    .arg(m_path, *copy)
-                    .arg(bytes.size() - kept.size()));
+        qCWarning(lcBoxStore).noquote()
+            << QStringLiteral("Box: %1 was damaged; kept a copy as %2 and read on past %3 damaged bytes")
+                   .arg(m_path, *copy)
+                   .arg(bytes.size() - kept.size());
         if (const Status st = replaceFile(kept); !st)
             return st;
         bytes = std::move(kept);
@@ -426,7 +429,8 @@ Status Box::writeFrame(const BoxKey &key, std::optional<QByteArray> text)
     if (shouldCompact()) {
         // The write itself is done; a failed compaction only leaves the file longer.
         if (const Status st = compact(); !st)
-            logLine(QStringLiteral("Box: compaction of %1 failed: %2").arg(m_path, st.error().message));
+            qCWarning(lcBoxStore).noquote()
+                << QStringLiteral("Box: compaction of %1 failed: %2").arg(m_path, st.error().message);
     }
     return ok();
 }

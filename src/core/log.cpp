@@ -1,12 +1,7 @@
 #include "core/log.h"
 
-#include <QDebug>
-
 namespace nubo {
 
-void logLine(const QString &line)
-{
-    qDebug().noquote() << line;
-}
+Q_LOGGING_CATEGORY(lcCore, "nubo.core", QtInfoMsg)
 
 } // namespace nubo

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QString>
+#include <QLoggingCategory>
 
 namespace nubo {
 
-/// Writes one plain log line ("ClassName: what happened") to the debug console
-/// through Qt's message handler, so tests can capture it.
-void logLine(const QString &line);
+/// Log lines of the core (the router). Failures are warnings, everything
+/// else info, so both show by default; lines read "ClassName: what happened".
+Q_DECLARE_LOGGING_CATEGORY(lcCore)
 
 } // namespace nubo

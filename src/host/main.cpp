@@ -1,5 +1,6 @@
 #include "host/desktopbus.h"
 #include "host/hostsetup.h"
+#include "host/log.h"
 #include "host/quitonsignal.h"
 #include "host/sleepmonitor.h"
 #include "host/startupfailure.h"
@@ -24,6 +25,7 @@ Q_IMPORT_QML_PLUGIN(NuboPlugin)
 
 int main(int argc, char *argv[])
 {
+    nubo::host::keepLogLinesPlain();
     nubo::host::prepareProcess();
     if (const auto problem = nubo::host::missingDisplay()) {
         std::fprintf(stderr, "nubo: %s\n", qPrintable(*problem));

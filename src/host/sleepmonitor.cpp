@@ -1,6 +1,6 @@
 #include "host/sleepmonitor.h"
 
-#include "core/log.h"
+#include "host/log.h"
 
 namespace nubo::host {
 
@@ -11,12 +11,14 @@ SleepMonitor::SleepMonitor(QDBusConnection bus, QObject *parent) : QObject(paren
                        QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"), this,
                        SLOT(onPrepareForSleep(bool)));
     if (!m_listening)
-        logLine(QStringLiteral("nubo: no sleep announcements; a suspend is noticed at the next tick"));
+        qCWarning(lcHost).noquote() << QStringLiteral(
+            "nubo: no sleep announcements; a suspend is noticed at the next tick");
 }
 
 void SleepMonitor::onPrepareForSleep(bool sleeping)
 {
-    logLine(sleeping ? QStringLiteral("nubo: the system is going to sleep") : QStringLiteral("nubo: the system woke up"));
+    qCInfo(lcHost).noquote() << (sleeping ? QStringLiteral("nubo: the system is going to sleep")
+                                          : QStringLiteral("nubo: the system woke up"));
     if (!sleeping)
         emit woke();
 }

@@ -1,7 +1,7 @@
 #include "host/timezonemonitor.h"
 
 #include "core/localdatetime.h"
-#include "core/log.h"
+#include "host/log.h"
 
 #include <QFileInfo>
 
@@ -54,7 +54,7 @@ void TimeZoneMonitor::reload()
     if (zone == m_zone)
         return;
     m_zone = zone;
-    logLine(QStringLiteral("nubo: time zone now %1").arg(m_zone));
+    qCInfo(lcHost).noquote() << QStringLiteral("nubo: time zone now %1").arg(m_zone);
     emit changed();
 }
 

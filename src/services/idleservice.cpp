@@ -1,7 +1,7 @@
 #include "services/idleservice.h"
 
-#include "core/log.h"
 #include "data/repositories/settingsrepository.h"
+#include "services/log.h"
 #include "services/timerengine.h"
 
 namespace nubo {
@@ -56,12 +56,12 @@ void IdleService::check()
     // Looked at again: the state may have moved on while the host answered.
     const TimerState now = m_engine.state();
     if (isWorking(now) && *idle >= threshold) {
-        logLine(QStringLiteral("IdleService: pausing, idle for %1s").arg(wholeSeconds(*idle)));
+        qCInfo(lcServices).noquote() << QStringLiteral("IdleService: pausing, idle for %1s").arg(wholeSeconds(*idle));
         m_engine.pauseForIdle(*idle);
         return;
     }
     if (holds<TimerIdlePaused>(now) && *idle < threshold) {
-        logLine(QStringLiteral("IdleService: input detected, resuming"));
+        qCInfo(lcServices).noquote() << QStringLiteral("IdleService: input detected, resuming");
         m_engine.resumeFromIdle();
     }
 }
@@ -75,7 +75,8 @@ std::optional<Duration> IdleService::readIdleTime()
     }
     if (!m_detectionReported) {
         m_detectionReported = true;
-        logLine(QStringLiteral("IdleService: detection on, idle %1s").arg(wholeSeconds(idle.value())));
+        qCInfo(lcServices).noquote()
+            << QStringLiteral("IdleService: detection on, idle %1s").arg(wholeSeconds(idle.value()));
     }
     return idle.value();
 }
@@ -85,7 +86,7 @@ void IdleService::reportFailure(const QString &error)
     if (m_failureReported)
         return;
     m_failureReported = true;
-    logLine(QStringLiteral("IdleService: idle time unavailable, detection off: ") + error);
+    qCWarning(lcServices).noquote() << QStringLiteral("IdleService: idle time unavailable, detection off: ") + error;
 }
 
 } // namespace nubo

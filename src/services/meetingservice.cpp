@@ -1,7 +1,7 @@
 #include "services/meetingservice.h"
 
-#include "core/log.h"
 #include "data/repositories/settingsrepository.h"
+#include "services/log.h"
 #include "services/timerengine.h"
 
 namespace nubo {
@@ -52,14 +52,15 @@ MediaActivity MeetingService::read()
     if (!activity) {
         if (!m_failureReported) {
             m_failureReported = true;
-            logLine(QStringLiteral("MeetingService: call detection unavailable: ") + activity.error().message);
+            qCWarning(lcServices).noquote()
+                << QStringLiteral("MeetingService: call detection unavailable: ") + activity.error().message;
         }
         return {};
     }
     if (!m_detectionReported) {
         m_detectionReported = true;
-        logLine(QStringLiteral("MeetingService: detection on, camera=%1 microphone=%2")
-                    .arg(word(activity->camera), word(activity->microphone)));
+        qCInfo(lcServices).noquote() << QStringLiteral("MeetingService: detection on, camera=%1 microphone=%2")
+                                            .arg(word(activity->camera), word(activity->microphone));
     }
     return activity.value();
 }
@@ -69,7 +70,8 @@ void MeetingService::update(const MeetingStatus &next)
     if (next == m_status)
         return;
     m_status = next;
-    logLine(QStringLiteral("MeetingService: inCall=%1 doNotDisturb=%2").arg(word(next.inCall), word(next.doNotDisturb)));
+    qCInfo(lcServices).noquote()
+        << QStringLiteral("MeetingService: inCall=%1 doNotDisturb=%2").arg(word(next.inCall), word(next.doNotDisturb));
     m_engine.setBreakHold(next.inCall || next.doNotDisturb);
     m_stream.publish(next);
 }
@@ -82,7 +84,8 @@ void MeetingService::setDoNotDisturb(bool on)
         return;
     // A failed save keeps the switch for this run only.
     if (const auto saved = m_settings.save(settings.copyWith({.doNotDisturb = on})); !saved)
-        logLine(QStringLiteral("MeetingService: could not save do-not-disturb: ") + saved.error().message);
+        qCWarning(lcServices).noquote() << QStringLiteral("MeetingService: could not save do-not-disturb: ")
+                                               + saved.error().message;
 }
 
 } // namespace nubo

@@ -1,8 +1,8 @@
 #include "services/prompttracker.h"
 
 #include "core/enumnames.h"
-#include "core/log.h"
 #include "data/sources/local/preferencesprovider.h"
+#include "services/log.h"
 
 #include <algorithm>
 #include <array>
@@ -60,7 +60,8 @@ void PromptTracker::store(PromptKind kind, int count)
 {
     m_counts[static_cast<std::size_t>(kind)] = count;
     if (const Status st = m_prefs.setInt(keyFor(kind), count); !st)
-        logLine(QStringLiteral("PromptTracker: could not save %1: %2").arg(keyFor(kind), st.error().message));
+        qCWarning(lcServices).noquote()
+            << QStringLiteral("PromptTracker: could not save %1: %2").arg(keyFor(kind), st.error().message);
 }
 
 } // namespace nubo

@@ -1,8 +1,8 @@
 #include "services/soundservice.h"
 
 #include "core/hostchannels.h"
-#include "core/log.h"
 #include "data/repositories/settingsrepository.h"
+#include "services/log.h"
 #include "services/timerengine.h"
 
 namespace nubo {
@@ -29,7 +29,8 @@ void SoundService::onState(const TimerState &state)
 void SoundService::chime()
 {
     if (const Status st = m_player(); !st)
-        logLine(QStringLiteral("SoundService: could not play the chime: ") + st.error().message);
+        qCWarning(lcServices).noquote() << QStringLiteral("SoundService: could not play the chime: ")
+                                               + st.error().message;
 }
 
 Status SoundService::platformChime(HostChannels &channels)
@@ -38,7 +39,7 @@ Status SoundService::platformChime(HostChannels &channels)
     if (!reply.isSuccess())
         return Error{reply.describe()};
     if (reply.value != QVariant(true))
-        logLine(QStringLiteral("SoundService: the chime did not start"));
+        qCWarning(lcServices).noquote() << QStringLiteral("SoundService: the chime did not start");
     return ok();
 }
 

@@ -1,6 +1,6 @@
 #include "services/startupservice.h"
 
-#include "core/log.h"
+#include "services/log.h"
 
 namespace nubo {
 
@@ -8,7 +8,8 @@ std::optional<bool> StartupService::isEnabled()
 {
     const auto result = m_gateway->isEnabled();
     if (!result) {
-        logLine(QStringLiteral("StartupService: cannot read launch at login: ") + result.error().message);
+        qCWarning(lcServices).noquote() << QStringLiteral("StartupService: cannot read launch at login: ")
+                                               + result.error().message;
         return std::nullopt;
     }
     return result.value();
@@ -17,7 +18,8 @@ std::optional<bool> StartupService::isEnabled()
 bool StartupService::setEnabled(bool on)
 {
     if (const Status st = m_gateway->setEnabled(on); !st) {
-        logLine(QStringLiteral("StartupService: cannot change launch at login: ") + st.error().message);
+        qCWarning(lcServices).noquote() << QStringLiteral("StartupService: cannot change launch at login: ")
+                                               + st.error().message;
         return false;
     }
     return true;

@@ -1,8 +1,8 @@
 #include "services/timerengine.h"
 
-#include "core/log.h"
 #include "data/repositories/settingsrepository.h"
 #include "data/repositories/statsrecorder.h"
+#include "services/log.h"
 
 namespace nubo {
 
@@ -81,7 +81,8 @@ void TimerEngine::tickWork(Duration remaining)
     ++m_focusSeconds;
     if (m_focusSeconds % focusMinuteSeconds == 0) {
         if (const Status st = m_stats.addFocusMinutes(m_clock()); !st)
-            logLine(QStringLiteral("TimerEngine: addFocusMinutes failed: %1").arg(st.error().message));
+            qCWarning(lcServices).noquote()
+                << QStringLiteral("TimerEngine: addFocusMinutes failed: %1").arg(st.error().message);
     }
     const Duration next = remaining - tickPeriod;
     if (next > Duration::zero())
@@ -94,7 +95,8 @@ Status TimerEngine::recordBreak(const BreakSession &session)
 {
     Status st = m_stats.recordBreak(session);
     if (!st)
-        logLine(QStringLiteral("TimerEngine: recordBreak failed: %1").arg(st.error().message));
+        qCWarning(lcServices).noquote()
+            << QStringLiteral("TimerEngine: recordBreak failed: %1").arg(st.error().message);
     return st;
 }
 
@@ -262,8 +264,8 @@ bool TimerEngine::checkForSleep()
 
 void TimerEngine::sleptFor(Duration slept)
 {
-    logLine(QStringLiteral("TimerEngine: the machine slept for %1s")
-                .arg(std::chrono::duration_cast<seconds>(slept).count()));
+    qCInfo(lcServices).noquote() << QStringLiteral("TimerEngine: the machine slept for %1s")
+                                        .arg(std::chrono::duration_cast<seconds>(slept).count());
 
     if (const auto *b = std::get_if<TimerOnBreak>(&m_state)) {
         // The break went on while the machine slept, and ends no later than its length.

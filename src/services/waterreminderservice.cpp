@@ -1,8 +1,8 @@
 #include "services/waterreminderservice.h"
 
-#include "core/log.h"
 #include "data/repositories/settingsrepository.h"
 #include "data/repositories/waterrepository.h"
+#include "services/log.h"
 #include "services/meetingservice.h"
 #include "services/prompttracker.h"
 #include "services/timerengine.h"
@@ -98,7 +98,8 @@ Status WaterReminderService::answer(int ml)
     settle(true);
     const auto added = m_water.add(ml);
     if (!added) {
-        logLine(QStringLiteral("WaterReminderService: could not log the drink: ") + added.error().message);
+        qCWarning(lcServices).noquote() << QStringLiteral("WaterReminderService: could not log the drink: ")
+                                               + added.error().message;
         return added.error();
     }
     return ok();
@@ -110,7 +111,8 @@ void WaterReminderService::skip()
         return;
     settle(false);
     if (const Status st = m_water.recordSkip(); !st)
-        logLine(QStringLiteral("WaterReminderService: could not record the skip: ") + st.error().message);
+        qCWarning(lcServices).noquote() << QStringLiteral("WaterReminderService: could not record the skip: ")
+                                               + st.error().message;
 }
 
 void WaterReminderService::settle(bool answered)

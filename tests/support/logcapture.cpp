@@ -1,5 +1,7 @@
 #include "logcapture.h"
 
+#include <QLoggingCategory>
+
 namespace nubo::test {
 
 namespace {
@@ -9,6 +11,8 @@ LogCapture *g_active = nullptr;
 LogCapture::LogCapture() : m_previous(qInstallMessageHandler(&LogCapture::handler)), m_outer(g_active)
 {
     g_active = this;
+    // Every layer's category, whatever a machine's logging rules switch off.
+    QLoggingCategory::setFilterRules(QStringLiteral("nubo.*=true"));
 }
 
 LogCapture::~LogCapture()
@@ -17,6 +21,7 @@ LogCapture::~LogCapture()
     qInstallMessageHandler(m_previous);
 }
 
+// Takes every line, whatever its category or type.
 void LogCapture::handler(QtMsgType, const QMessageLogContext &, const QString &message)
 {
     if (g_active)

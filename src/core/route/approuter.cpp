@@ -47,7 +47,7 @@ bool AppRouter::go(const QString &location)
 {
     const auto target = match(redirect(location));
     if (!target) {
-        logLine(QStringLiteral("AppRouter: no route for %1").arg(location));
+        qCWarning(lcCore).noquote() << QStringLiteral("AppRouter: no route for %1").arg(location);
         return false;
     }
     if (*target == m_current)

@@ -1,6 +1,6 @@
 #include "data/repositories/exerciserepository.h"
 
-#include "core/log.h"
+#include "data/log.h"
 
 #include <QStringList>
 
@@ -38,7 +38,8 @@ std::vector<Exercise> ExerciseRepository::pickForBreak(int count, const std::set
     for (const Exercise &e : fresh)
         ids << e.id;
     if (const Status st = m_prefs.setString(lastIdsKey, ids.join(u',')); !st)
-        logLine(QStringLiteral("ExerciseRepository: could not remember the pick: ") + st.error().message);
+        qCWarning(lcData).noquote() << QStringLiteral("ExerciseRepository: could not remember the pick: ")
+                                           + st.error().message;
     return fresh;
 }
 

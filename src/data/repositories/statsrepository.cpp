@@ -1,6 +1,6 @@
 #include "data/repositories/statsrepository.h"
 
-#include "core/log.h"
+#include "data/log.h"
 #include "data/sources/local/statsdatabase.h"
 
 #include <algorithm>
@@ -41,9 +41,10 @@ Status StatsRepository::recordBreak(const BreakSession &session)
     if (!st) {
         // The pair stays whole: without its day record the session goes too.
         if (const Status undone = m_db.takeBackSession(*added); !undone)
-            logLine(QStringLiteral("StatsRepository: cannot take back the break session after its day record "
-                                   "failed (%1); it is counted at the next start")
-                        .arg(undone.error().message));
+            qCWarning(lcData).noquote()
+                << QStringLiteral("StatsRepository: cannot take back the break session after its day record "
+                                  "failed (%1); it is counted at the next start")
+                       .arg(undone.error().message);
     }
     return st;
 }
@@ -126,10 +127,11 @@ Status StatsRepository::repair()
         for (quint32 logKey : unreadable)
             if (const Status st = m_db.removeSession(logKey); !st)
                 return st;
-        logLine(QStringLiteral("StatsRepository: %1 break session(s) could not be read; kept a copy as %2 and "
-                               "left them out")
-                    .arg(unreadable.size())
-                    .arg(*copy));
+        qCWarning(lcData).noquote()
+            << QStringLiteral("StatsRepository: %1 break session(s) could not be read; kept a copy as %2 and "
+                              "left them out")
+                   .arg(unreadable.size())
+                   .arg(*copy);
     }
 
     std::map<QString, std::optional<DailyStats>> stored;
@@ -177,13 +179,15 @@ Status StatsRepository::repair()
             return st;
         changed.insert(day);
         if (damaged)
-            logLine(QStringLiteral("StatsRepository: the day record of %1 could not be read; kept a copy as %2 and "
-                                   "rebuilt it from the day's break sessions")
-                        .arg(day, *copy));
+            qCWarning(lcData).noquote()
+                << QStringLiteral("StatsRepository: the day record of %1 could not be read; kept a copy as %2 and "
+                                  "rebuilt it from the day's break sessions")
+                       .arg(day, *copy);
         else
-            logLine(QStringLiteral("StatsRepository: the day record of %1 missed some of its break sessions; "
-                                   "counted them")
-                        .arg(day));
+            qCWarning(lcData).noquote()
+                << QStringLiteral("StatsRepository: the day record of %1 missed some of its break sessions; "
+                                  "counted them")
+                       .arg(day);
     }
     return ok();
 }

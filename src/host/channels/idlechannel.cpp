@@ -1,6 +1,6 @@
 #include "host/channels/idlechannel.h"
 
-#include "core/log.h"
+#include "host/log.h"
 
 #include <QDBusMessage>
 
@@ -106,7 +106,7 @@ std::optional<quint64> IdleChannel::idleMilliseconds()
             continue;
         if (m_source != source->name) {
             m_source = source->name;
-            logLine(QStringLiteral("nubo: idle time from %1").arg(m_source));
+            qCInfo(lcHost).noquote() << QStringLiteral("nubo: idle time from %1").arg(m_source);
         }
         return ms;
     }

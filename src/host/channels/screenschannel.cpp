@@ -2,7 +2,7 @@
 
 #include "host/channels/coverwindow.h"
 
-#include "core/log.h"
+#include "host/log.h"
 
 #include <QAudioOutput>
 #include <QFile>
@@ -236,7 +236,7 @@ void ScreensChannel::loadMirrorVideo(const QString &asset)
     stopMirrorVideo();
     const QString path = QStringLiteral(":/") + asset;
     if (!QFile::exists(path)) {
-        logLine(QStringLiteral("nubo: mirror video not found: %1").arg(path));
+        qCWarning(lcHost).noquote() << QStringLiteral("nubo: mirror video not found: %1").arg(path);
         return;
     }
     m_player = std::make_unique<QMediaPlayer>();

@@ -1,6 +1,6 @@
 #include "presentation/common/pixelcharacter.h"
 
-#include "core/log.h"
+#include "presentation/log.h"
 #include "presentation/theme/theme.h"
 
 #include <QHash>
@@ -21,7 +21,7 @@ QImage decodedSheet(const QString &path)
         return *it;
     QImage image(path);
     if (image.isNull())
-        logLine(QStringLiteral("PixelCharacter: cannot load %1").arg(path));
+        qCWarning(lcPresentation).noquote() << QStringLiteral("PixelCharacter: cannot load %1").arg(path);
     else
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     cache.insert(path, image);
@@ -94,7 +94,7 @@ void PixelCharacter::setAnimationName(const QString &name)
     if (const auto a = SpriteAnimations::fromName(name))
         setAnimation(*a);
     else
-        logLine(QStringLiteral("PixelCharacter: no animation named %1").arg(name));
+        qCWarning(lcPresentation).noquote() << QStringLiteral("PixelCharacter: no animation named %1").arg(name);
 }
 
 void PixelCharacter::setSide(qreal side)

@@ -1,6 +1,6 @@
 #include "presentation/shell/externallinks.h"
 
-#include "core/log.h"
+#include "presentation/log.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -33,7 +33,8 @@ bool ExternalLinks::openSite()
         return false;
     const bool opened = m_open(m_siteUrl);
     if (!opened)
-        logLine(QStringLiteral("ExternalLinks: cannot open %1").arg(m_siteUrl.toString()));
+        qCWarning(lcPresentation).noquote()
+            << QStringLiteral("ExternalLinks: cannot open %1").arg(m_siteUrl.toString());
     return opened;
 }
 

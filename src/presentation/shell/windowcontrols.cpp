@@ -1,7 +1,7 @@
 #include "presentation/shell/windowcontrols.h"
 
-#include "core/log.h"
 #include "core/servicelocator.h"
+#include "presentation/log.h"
 #include "services/window/windowservice.h"
 
 namespace nubo {
@@ -15,7 +15,8 @@ void WindowControls::zoom()
     if (!m_service)
         m_service = &ServiceLocator::current().get<WindowService>();
     if (const Status st = m_service->zoom(); !st)
-        logLine(QStringLiteral("WindowControls: zoom failed: %1").arg(st.error().message));
+        qCWarning(lcPresentation).noquote()
+            << QStringLiteral("WindowControls: zoom failed: %1").arg(st.error().message);
 }
 
 } // namespace nubo

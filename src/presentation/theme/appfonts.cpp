@@ -1,7 +1,7 @@
 #include "presentation/theme/appfonts.h"
 
+#include "presentation/log.h"
 #include "presentation/theme/apptheme.h"
-#include "core/log.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -15,7 +15,7 @@ QStringList install()
         const QString path = QStringLiteral(":/assets/fonts/") + QLatin1String(file);
         const int id = QFontDatabase::addApplicationFont(path);
         if (id < 0) {
-            logLine(QStringLiteral("AppFonts: cannot load %1").arg(path));
+            qCWarning(lcPresentation).noquote() << QStringLiteral("AppFonts: cannot load %1").arg(path);
             continue;
         }
         for (const QString &family : QFontDatabase::applicationFontFamilies(id)) {

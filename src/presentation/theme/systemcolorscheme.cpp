@@ -1,6 +1,6 @@
 #include "presentation/theme/systemcolorscheme.h"
 
-#include "core/log.h"
+#include "presentation/log.h"
 
 #include <QDBusArgument>
 #include <QDBusMessage>
@@ -33,7 +33,7 @@ QVariant unwrap(QVariant v)
 SystemColorScheme::SystemColorScheme(const QDBusConnection &bus, QObject *parent) : QObject(parent)
 {
     if (!bus.isConnected()) {
-        logLine(QStringLiteral("SystemColorScheme: no session bus, using light"));
+        qCWarning(lcPresentation).noquote() << QStringLiteral("SystemColorScheme: no session bus, using light");
         return;
     }
     QDBusConnection(bus).connect(portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"), this,
@@ -41,7 +41,7 @@ SystemColorScheme::SystemColorScheme(const QDBusConnection &bus, QObject *parent
     if (const auto value = read(bus))
         m_dark = isDarkValue(*value);
     else
-        logLine(QStringLiteral("SystemColorScheme: no desktop portal, using light"));
+        qCWarning(lcPresentation).noquote() << QStringLiteral("SystemColorScheme: no desktop portal, using light");
 }
 
 std::optional<QVariant> SystemColorScheme::read(const QDBusConnection &bus) const

@@ -1,6 +1,6 @@
 #include "presentation/tray/menubaritemfactory.h"
 
-#include "core/log.h"
+#include "presentation/log.h"
 #include "presentation/tray/statusnotifiermenubaritem.h"
 #include "presentation/tray/systemtraymenubaritem.h"
 
@@ -13,7 +13,8 @@ std::unique_ptr<MenuBarItem> createMenuBarItem(const QDBusConnection &bus)
         const Status st = item->start();
         if (st)
             return item;
-        logLine(QStringLiteral("StatusNotifierMenuBarItem: %1; using the XEmbed tray").arg(st.error().message));
+        qCInfo(lcPresentation).noquote()
+            << QStringLiteral("StatusNotifierMenuBarItem: %1; using the XEmbed tray").arg(st.error().message);
     }
     return std::make_unique<SystemTrayMenuBarItem>();
 }

@@ -1,6 +1,6 @@
 #include "presentation/tray/statusnotifiermenubaritem.h"
 
-#include "core/log.h"
+#include "presentation/log.h"
 #include "presentation/tray/systemtraymenubaritem.h"
 
 #include <QCoreApplication>
@@ -54,7 +54,8 @@ StatusNotifierMenuBarItem::StatusNotifierMenuBarItem(QDBusConnection bus, QObjec
     // The item stays on the bus for the panel's return; it does not move to the XEmbed tray.
     connect(&m_watcher, &QDBusServiceWatcher::serviceUnregistered, this, [this] {
         if (m_onBus)
-            logLine(QStringLiteral("StatusNotifierMenuBarItem: the panel's watcher went away"));
+            qCInfo(lcPresentation).noquote()
+                << QStringLiteral("StatusNotifierMenuBarItem: the panel's watcher went away");
     });
 }
 
@@ -101,8 +102,9 @@ void StatusNotifierMenuBarItem::registerWithWatcher()
     connect(pending, &QDBusPendingCallWatcher::finished, this, [](QDBusPendingCallWatcher *w) {
         const QDBusPendingReply<> reply = *w;
         if (reply.isError())
-            logLine(QStringLiteral("StatusNotifierMenuBarItem: the panel did not take the item: %1")
-                        .arg(reply.error().message()));
+            qCWarning(lcPresentation).noquote()
+                << QStringLiteral("StatusNotifierMenuBarItem: the panel did not take the item: %1")
+                       .arg(reply.error().message());
         w->deleteLater();
     });
 }

@@ -1,9 +1,9 @@
 #include "services/tray/trayservice.h"
 
-#include "core/log.h"
 #include "core/route/routename.h"
 #include "core/timeformat.h"
 #include "data/repositories/settingsrepository.h"
+#include "services/log.h"
 #include "services/meetingservice.h"
 #include "services/timerengine.h"
 #include "services/window/windowservice.h"
@@ -148,7 +148,7 @@ Status TrayService::refresh()
 void TrayService::refreshLogged()
 {
     if (const Status st = refresh(); !st)
-        logLine(QStringLiteral("TrayService: refresh failed: %1").arg(st.error().message));
+        qCWarning(lcServices).noquote() << QStringLiteral("TrayService: refresh failed: %1").arg(st.error().message);
 }
 
 Status TrayService::updateIcon(const TimerState &state)
@@ -174,7 +174,7 @@ void TrayService::advanceFrame()
         return;
     m_frame = (m_frame + 1) % trayanimation::frameCount(*m_currentAnimation);
     if (const Status st = m_item.setIcon(trayanimation::frame(*m_currentAnimation, m_frame)); !st)
-        logLine(QStringLiteral("TrayService: icon frame failed: %1").arg(st.error().message));
+        qCWarning(lcServices).noquote() << QStringLiteral("TrayService: icon frame failed: %1").arg(st.error().message);
 }
 
 // --- clicks ---
@@ -182,13 +182,13 @@ void TrayService::advanceFrame()
 void TrayService::onIconActivated()
 {
     if (const Status st = m_windows.togglePopover(m_windows.trayBounds()); !st)
-        logLine(QStringLiteral("TrayService: toggle failed: %1").arg(st.error().message));
+        qCWarning(lcServices).noquote() << QStringLiteral("TrayService: toggle failed: %1").arg(st.error().message);
 }
 
 void TrayService::onContextMenuRequested()
 {
     if (const Status st = m_item.popUpContextMenu(); !st)
-        logLine(QStringLiteral("TrayService: menu failed: %1").arg(st.error().message));
+        qCWarning(lcServices).noquote() << QStringLiteral("TrayService: menu failed: %1").arg(st.error().message);
 }
 
 void TrayService::onEntryTriggered(const QString &key)
@@ -230,14 +230,15 @@ Status TrayService::openPage(const QString &path)
 {
     const Status st = m_windows.showPopover(m_windows.trayBounds(), path);
     if (!st)
-        logLine(QStringLiteral("TrayService: opening %1 failed: %2").arg(path, st.error().message));
+        qCWarning(lcServices).noquote()
+            << QStringLiteral("TrayService: opening %1 failed: %2").arg(path, st.error().message);
     return st;
 }
 
 void TrayService::quit()
 {
     if (const Status st = dispose(); !st)
-        logLine(QStringLiteral("TrayService: dispose failed: %1").arg(st.error().message));
+        qCWarning(lcServices).noquote() << QStringLiteral("TrayService: dispose failed: %1").arg(st.error().message);
     m_exit(0);
 }
 
@@ -256,7 +257,8 @@ Status TrayService::dispose()
 Status TrayService::init()
 {
     if (!m_item.isAvailable()) {
-        logLine(QStringLiteral("TrayService: no system tray; the window keeps a taskbar entry"));
+        qCWarning(lcServices).noquote() << QStringLiteral(
+            "TrayService: no system tray; the window keeps a taskbar entry");
         if (const Status st = m_windows.keepInTaskbar(); !st)
             return st;
     }

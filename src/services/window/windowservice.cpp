@@ -1,9 +1,9 @@
 #include "services/window/windowservice.h"
 
 #include "core/hostchannels.h"
-#include "core/log.h"
 #include "core/route/approuter.h"
 #include "data/repositories/settingsrepository.h"
+#include "services/log.h"
 #include "services/timerengine.h"
 #include "services/tray/menubaritem.h"
 #include "services/window/waterprompts.h"
@@ -92,8 +92,8 @@ void WindowService::runTasks()
         QueuedTask task = std::move(m_tasks.front());
         m_tasks.pop_front();
         if (const Status st = task.run(); !st)
-            logLine(QStringLiteral("WindowService task failed: %1\n    at WindowService.%2")
-                        .arg(st.error().message, QString::fromLatin1(task.name)));
+            qCWarning(lcServices).noquote() << QStringLiteral("WindowService task failed: %1\n    at WindowService.%2")
+                                                   .arg(st.error().message, QString::fromLatin1(task.name));
     }
     m_running = false;
 }
@@ -106,10 +106,11 @@ double logged(const ScreensReply &reply, const QString &method)
     switch (reply.kind) {
     case ScreensReply::Kind::done: return reply.value;
     case ScreensReply::Kind::failed:
-        logLine(QStringLiteral("WindowService: %1 failed: %2").arg(method, reply.reason));
+        qCWarning(lcServices).noquote() << QStringLiteral("WindowService: %1 failed: %2").arg(method, reply.reason);
         break;
     case ScreensReply::Kind::unavailable:
-        logLine(QStringLiteral("WindowService: %1 unavailable: %2").arg(method, reply.reason));
+        qCWarning(lcServices).noquote()
+            << QStringLiteral("WindowService: %1 unavailable: %2").arg(method, reply.reason);
         break;
     }
     return 0.0;
@@ -132,7 +133,8 @@ std::optional<QRectF> WindowService::trayBounds()
 {
     const auto rect = m_menuBar.bounds();
     if (!rect) {
-        logLine(QStringLiteral("WindowService: tray bounds unavailable: %1").arg(rect.error().message));
+        qCWarning(lcServices).noquote()
+            << QStringLiteral("WindowService: tray bounds unavailable: %1").arg(rect.error().message);
         return std::nullopt;
     }
     if (!rect.value())

@@ -1,6 +1,6 @@
 #include "data/sources/local/jsonpreferencesstore.h"
 
-#include "core/log.h"
+#include "data/log.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -97,8 +97,9 @@ Result<std::unique_ptr<JsonPreferencesStore>> JsonPreferencesStore::open(const Q
             bad = stem + u'-' + QString::number(n);
         if (!QFile::rename(path, bad))
             return Error{QStringLiteral("cannot move damaged %1 aside to %2").arg(path, bad)};
-        logLine(QStringLiteral("JsonPreferencesStore: %1 is not valid JSON; kept it as %2 and started with defaults")
-                    .arg(path, bad));
+        qCWarning(lcData).noquote()
+            << QStringLiteral("JsonPreferencesStore: %1 is not valid JSON; kept it as %2 and started with defaults")
+                   .arg(path, bad);
         return store;
     }
 
@@ -156,8 +157,8 @@ Status JsonPreferencesStore::setValues(const std::vector<std::pair<QString, Valu
     for (const auto &[key, value] : values)
         doc[key.toStdString()] = toJson(value);
     if (const Status st = write(doc); !st) {
-        logLine(QStringLiteral("JsonPreferencesStore: %1; the file keeps its previous settings")
-                    .arg(st.error().message));
+        qCWarning(lcData).noquote()
+            << QStringLiteral("JsonPreferencesStore: %1; the file keeps its previous settings").arg(st.error().message);
         return st;
     }
     m_doc = std::move(doc);

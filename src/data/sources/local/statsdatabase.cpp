@@ -1,6 +1,6 @@
 #include "data/sources/local/statsdatabase.h"
 
-#include "core/log.h"
+#include "data/log.h"
 
 #include <QStandardPaths>
 
@@ -38,8 +38,8 @@ Status StatsDatabase::open(const QString &directory, const LockPause &pause)
     wait.waiting = [&told, dir] {
         if (std::exchange(told, true))
             return;
-        logLine(
-            QStringLiteral("StatsDatabase: another Nubo holds the data folder %1; waiting for it to close").arg(dir));
+        qCInfo(lcData).noquote()
+            << QStringLiteral("StatsDatabase: another Nubo holds the data folder %1; waiting for it to close").arg(dir);
     };
     for (auto [name, box] : {std::pair{"daily_stats", &m_daily}, std::pair{"break_sessions", &m_sessions},
                              std::pair{"water_entries", &m_water}}) {

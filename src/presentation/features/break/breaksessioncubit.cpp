@@ -1,9 +1,9 @@
 #include "presentation/features/break/breaksessioncubit.h"
 
-#include "core/log.h"
 #include "data/repositories/exerciserepository.h"
 #include "data/repositories/settingsrepository.h"
 #include "data/repositories/statsrepository.h"
+#include "presentation/log.h"
 #include "services/timerengine.h"
 
 #include <QTimer>
@@ -83,7 +83,8 @@ void BreakSessionCubit::complete(const TimerBreakComplete &state)
     const bool saved = m_engine.pendingWrite().ok();
     const auto streak = m_stats.currentStreak();
     if (!streak)
-        logLine(QStringLiteral("BreakSessionCubit: cannot read the streak: ") + streak.error().message);
+        qCWarning(lcPresentation).noquote()
+            << QStringLiteral("BreakSessionCubit: cannot read the streak: ") + streak.error().message;
     emitState(BreakSessionCompleted{exercisesDone, state.breakLength, streak ? streak.value() : 0, saved});
 }
 
@@ -94,7 +95,8 @@ int BreakSessionCubit::emergencySkipsLeft() const
         // A damaged day record must not trap the user in a break: keep the full
         // allowance, and say so once, not every second.
         if (!m_todayUnreadableLogged)
-            logLine(QStringLiteral("BreakSessionCubit: cannot read today's statistics: ") + today.error().message);
+            qCWarning(lcPresentation).noquote()
+                << QStringLiteral("BreakSessionCubit: cannot read today's statistics: ") + today.error().message;
         m_todayUnreadableLogged = true;
         return m_emergencySkipsPerDay;
     }

@@ -1,7 +1,7 @@
 #include "presentation/features/break/exerciseframes.h"
 
 #include "presentation/common/assetmanifest.h"
-#include "core/log.h"
+#include "presentation/log.h"
 
 #include <QImageReader>
 #include <QPainter>
@@ -81,7 +81,8 @@ void ExerciseFrames::load()
         QImageReader reader(m_assetRoot + m_strip->path);
         m_image = reader.read();
         if (m_image.isNull()) {
-            logLine(QStringLiteral("ExerciseFrames: %1 cannot decode: %2").arg(m_strip->path, reader.errorString()));
+            qCWarning(lcPresentation).noquote()
+                << QStringLiteral("ExerciseFrames: %1 cannot decode: %2").arg(m_strip->path, reader.errorString());
             m_strip.reset();
         } else {
             m_aspect = double(m_image.width()) / m_strip->frameCount / m_image.height();

@@ -1,7 +1,7 @@
 #include "presentation/features/break/exercisevideo.h"
 
 #include "presentation/common/assetmanifest.h"
-#include "core/log.h"
+#include "presentation/log.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -98,7 +98,7 @@ void ExerciseVideo::start()
 
 void ExerciseVideo::fail(const QString &error)
 {
-    logLine(QStringLiteral("ExerciseVideo: %1 cannot play: %2").arg(m_key).arg(error));
+    qCWarning(lcPresentation).noquote() << QStringLiteral("ExerciseVideo: %1 cannot play: %2").arg(m_key).arg(error);
     // This runs inside the player's own error signal, and the player goes on using
     // itself after the signal returns: it must outlive this call.
     stop(Release::later);

@@ -1,7 +1,7 @@
 #include "presentation/features/break/mirrorsender.h"
 
 #include "core/hostchannels.h"
-#include "core/log.h"
+#include "presentation/log.h"
 
 #include <algorithm>
 
@@ -43,7 +43,7 @@ void MirrorSender::send(const QByteArray &pixels, int width, int height, QColor 
     if (reply.isAbsent()) {
         m_skipTicks = restForever;
     } else if (reply.kind == ChannelReply::Kind::Error) {
-        logLine(QStringLiteral("Break screen mirror failed: %1").arg(reply.describe()));
+        qCWarning(lcPresentation).noquote() << QStringLiteral("Break screen mirror failed: %1").arg(reply.describe());
         m_skipTicks = restAfterError;
     } else {
         const QVariantMap map = reply.value.toMap();

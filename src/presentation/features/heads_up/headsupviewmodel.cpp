@@ -1,10 +1,10 @@
 #include "presentation/features/heads_up/headsupviewmodel.h"
 
-#include "core/log.h"
 #include "core/servicelocator.h"
 #include "core/timeformat.h"
 #include "presentation/features/heads_up/warningchainpicker.h"
 #include "presentation/features/timer/timercubit.h"
+#include "presentation/log.h"
 #include "services/headsupwatcher.h"
 #include "services/prompttracker.h"
 #include "services/window/windowservice.h"
@@ -52,7 +52,8 @@ void HeadsUpViewModel::gotIt()
 {
     m_watcher.acknowledged();
     if (const Status st = m_locator.get<WindowService>().dismissHeadsUp(); !st)
-        logLine(QStringLiteral("HeadsUpViewModel: could not close the card: ") + st.error().message);
+        qCWarning(lcPresentation).noquote()
+            << QStringLiteral("HeadsUpViewModel: could not close the card: ") + st.error().message;
 }
 
 void HeadsUpViewModel::startNow()

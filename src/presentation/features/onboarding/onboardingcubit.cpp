@@ -1,7 +1,7 @@
 #include "presentation/features/onboarding/onboardingcubit.h"
 
-#include "core/log.h"
 #include "data/repositories/settingsrepository.h"
+#include "presentation/log.h"
 #include "services/startupservice.h"
 #include "services/timerengine.h"
 
@@ -156,7 +156,8 @@ void OnboardingCubit::finish()
     });
     if (const auto saved = m_settings.save(answers); !saved) {
         // Stay on the last step: the user can try again, and nothing is half done.
-        logLine(QStringLiteral("OnboardingCubit: cannot save the answers: ") + saved.error().message);
+        qCWarning(lcPresentation).noquote()
+            << QStringLiteral("OnboardingCubit: cannot save the answers: ") + saved.error().message;
         return;
     }
     if (isClosed())

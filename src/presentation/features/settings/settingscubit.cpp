@@ -1,8 +1,8 @@
 #include "presentation/features/settings/settingscubit.h"
 
-#include "core/log.h"
 #include "data/models/exercise.h"
 #include "data/repositories/settingsrepository.h"
+#include "presentation/log.h"
 #include "services/meetingservice.h"
 #include "services/startupservice.h"
 
@@ -47,7 +47,8 @@ void SettingsCubit::apply(const Settings &settings)
 {
     const auto saved = m_settings.save(settings);
     if (!saved) {
-        logLine(QStringLiteral("SettingsCubit: cannot save settings: ") + saved.error().message);
+        qCWarning(lcPresentation).noquote()
+            << QStringLiteral("SettingsCubit: cannot save settings: ") + saved.error().message;
         return;
     }
     // A successful save clears both flags.

@@ -1,9 +1,9 @@
 #include "presentation/features/stats/statscubit.h"
 
-#include "core/log.h"
 #include "data/repositories/settingsrepository.h"
 #include "data/repositories/statsrepository.h"
 #include "data/repositories/waterrepository.h"
+#include "presentation/log.h"
 #include "services/timerengine.h"
 
 namespace nubo {
@@ -118,7 +118,7 @@ void StatsCubit::refresh()
     QString error;
     StatsLoaded next = compute(m_stats, m_water, m_settings.load(), m_lastRefresh, &error);
     if (!error.isEmpty())
-        logLine(QStringLiteral("StatsCubit: %1").arg(error));
+        qCWarning(lcPresentation).noquote() << QStringLiteral("StatsCubit: %1").arg(error);
     emitState(std::move(next));
 }
 
@@ -137,7 +137,8 @@ void StatsCubit::undoLastWater()
     if (isClosed())
         return;
     if (const auto undone = m_water.undoLast(m_clock()); !undone)
-        logLine(QStringLiteral("StatsCubit: undo failed: %1").arg(undone.error().message));
+        qCWarning(lcPresentation).noquote()
+            << QStringLiteral("StatsCubit: undo failed: %1").arg(undone.error().message);
 }
 
 StatsLoaded StatsCubit::compute(const StatsRepository &stats, const WaterRepository &water, const Settings &settings,

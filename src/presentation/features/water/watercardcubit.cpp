@@ -1,8 +1,8 @@
 #include "presentation/features/water/watercardcubit.h"
 
-#include "core/log.h"
 #include "data/repositories/settingsrepository.h"
 #include "data/repositories/waterrepository.h"
+#include "presentation/log.h"
 #include "services/waterreminderservice.h"
 
 namespace nubo {
@@ -15,7 +15,8 @@ WaterCardState stateNow(SettingsRepository &settings, WaterRepository &water, co
     const auto today = water.totalFor(clock());
     // An unreadable day shows nothing drunk yet; the card can still log a drink.
     if (!today)
-        logLine(QStringLiteral("WaterCardCubit: today's total is unreadable: ") + today.error().message);
+        qCWarning(lcPresentation).noquote()
+            << QStringLiteral("WaterCardCubit: today's total is unreadable: ") + today.error().message;
     return WaterCardState{s.waterPresetsMl, s.waterGoalMl, today ? today.value() : 0};
 }
 

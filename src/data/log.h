@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+namespace nubo {
+
+/// Log lines of records, preferences and repositories. Failures are warnings, everything
+/// else info, so both show by default; lines read "ClassName: what happened".
+Q_DECLARE_LOGGING_CATEGORY(lcData)
+
+} // namespace nubo

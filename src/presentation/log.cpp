@@ -1,0 +1,7 @@
+#include "presentation/log.h"
+
+namespace nubo {
+
+Q_LOGGING_CATEGORY(lcPresentation, "nubo.presentation", QtInfoMsg)
+
+} // namespace nubo

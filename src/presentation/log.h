@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+namespace nubo {
+
+/// Log lines of view models, screens and the window and tray items. Failures are warnings, everything
+/// else info, so both show by default; lines read "ClassName: what happened".
+Q_DECLARE_LOGGING_CATEGORY(lcPresentation)
+
+} // namespace nubo
