@@ -89,7 +89,7 @@ Rectangle {
                             // Minutes Start cannot take ring the field in the error colour,
                             // under the floating label and open behind it as the border is.
                             Rectangle {
-                                z: -1
+                                z: -0.5
                                 anchors.fill: parent
                                 visible: vm.customError
                                 color: "transparent"
