@@ -24,7 +24,7 @@
 //       the statistics window, empty or with three months of generated history
 //   nubo_preview timer <out.png> <state> [--dark]
 //       the popover in a timer state: idle, working, warning, held, paused,
-//       snoozed, break, away; "menu" (the More menu open), "shared" (after Share);
+//       idle-paused, catch-up, snoozed, break, away; "menu" (the More menu open), "shared" (after Share);
 //       or "step-away" for that page with the custom tile
 //   nubo_preview card <out.png> <heads-up|calm|catch-up|welcome-back> [--dark] [--chain <name>]
 //                     [--step <n>] [--mode easy|medium|hard] [--name <user name>]
@@ -157,6 +157,17 @@ bool drive(nubo::Application &app, const QString &state)
     }
     if (state == QLatin1String("paused")) {
         engine.pause();
+        return true;
+    }
+    if (state == QLatin1String("idle-paused")) {
+        engine.pauseForIdle(std::chrono::minutes(7));
+        return true;
+    }
+    if (state == QLatin1String("catch-up")) {
+        engine.setBreakHold(true);
+        ticks(25 * 60);
+        engine.setBreakHold(false);
+        ticks(12);
         return true;
     }
     if (state == QLatin1String("snoozed")) {
