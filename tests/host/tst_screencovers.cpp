@@ -210,6 +210,65 @@ private slots:
         QVERIFY(!hd->image().isNull());
     }
 
+    // A break image with its ground: on a display of another shape it stands on
+    // the bottom edge, the ground runs on through the side bands, the sky is
+    // above it, and the clip follows the image.
+    void image_withGround_standsOnTheBottomEdge()
+    {
+        placeAppOn("retina");
+        m_screens->coverOtherScreens();
+        const auto withGround = [](int w, int h, int groundRows) {
+            QByteArray px = solid(w, h, qRgba(255, 0, 0, 255));
+            const QByteArray ground = solid(w, groundRows, qRgba(0, 255, 0, 255));
+            px.replace(qsizetype(w) * (h - groundRows) * 4, ground.size(), ground);
+            return px;
+        };
+        const QVariantMap video{{"asset", "assets/exercises/demo.mp4"}, {"x", 0.1}, {"y", 0.25}, {"width", 0.5},
+                                {"height", 0.5}, {"radius", 0.01}, {"position", 0.0}};
+        const QVariantMap ground{{"colour", 0x00FF00}, {"height", 0.1}};
+        QCOMPARE(mirror({{"pixels", withGround(1600, 900, 90)}, {"width", 1600}, {"height", 900},
+                         {"background", 0x123456}, {"ground", ground}, {"video", video}})
+                     .value("shown"),
+                 QVariant(true));
+        const auto cover = [this](const char *name) -> CoverWindow * {
+            for (const auto &c : m_screens->covers())
+                if (c->screen()->name() == QLatin1String(name))
+                    return c.get();
+            return nullptr;
+        };
+        const QRgb sky = qRgb(0x12, 0x34, 0x56);
+        const QRgb green = qRgb(0, 255, 0);
+
+        // 16:9 on a 5:4-like portrait display: 1280 × 720 on the bottom edge.
+        CoverWindow *portrait = cover("portrait");
+        QVERIFY(portrait);
+        QCOMPARE(portrait->imageRect(), QRectF(0, 880, 1280, 720));
+        QCOMPARE(portrait->clipRect(), QRectF(0.1 * 1280, 880 + 0.25 * 720, 0.5 * 1280, 0.5 * 720));
+        QImage shot = portrait->render();
+        QVERIFY(imagediff::sameColor(shot.pixel(640, 400), sky));
+        QVERIFY(imagediff::sameColor(shot.pixel(20, 1595), green));
+
+        CoverWindow *wuxga = cover("wuxga");
+        QVERIFY(wuxga);
+        QCOMPARE(wuxga->imageRect(), QRectF(0, 120, 1920, 1080));
+
+        // 16:10 on 16:9: bands at the sides, the ground carried through them.
+        mirror({{"pixels", withGround(1280, 800, 40)}, {"width", 1280}, {"height", 800}, {"background", 0x123456},
+                {"ground", QVariantMap{{"colour", 0x00FF00}, {"height", 0.05}}}, {"video", video}});
+        CoverWindow *hd = cover("hd");
+        QCOMPARE(hd->imageRect(), QRectF(96, 0, 1728, 1080));
+        shot = hd->render();
+        QVERIFY(imagediff::sameColor(shot.pixel(10, 540), sky));
+        QVERIFY(imagediff::sameColor(shot.pixel(10, 1075), green));
+        QVERIFY(imagediff::sameColor(shot.pixel(1910, 1075), green));
+
+        // A ground that makes no sense is no ground: the image is centred again.
+        mirror({{"pixels", withGround(1600, 900, 90)}, {"width", 1600}, {"height", 900}, {"background", 0x123456},
+                {"ground", QVariantMap{{"colour", 0x00FF00}, {"height", 2.0}}}});
+        QCOMPARE(portrait->imageRect(), QRectF(0, 440, 1280, 720));
+        QVERIFY(!portrait->ground());
+    }
+
     void missingClip_isLogged_imageStillShown()
     {
         placeAppOn("retina");

@@ -13,6 +13,8 @@
 #include "support/breakrig.h"
 
 #include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -32,9 +34,10 @@ struct World : test::BreakRig {
     std::unique_ptr<Greeter> greeter;
     std::unique_ptr<BreakSessionViewModel> vm;
 
-    explicit World(const Settings &s, std::shared_ptr<FileOps> ops = {}) : BreakRig(s, std::move(ops))
+    explicit World(const Settings &s, std::shared_ptr<FileOps> ops = {}, Random draw = unseededRandom())
+        : BreakRig(s, std::move(ops))
     {
-        greeter = std::make_unique<Greeter>(settings);
+        greeter = std::make_unique<Greeter>(settings, std::move(draw));
         vm = std::make_unique<BreakSessionViewModel>(
             std::make_unique<BreakSessionCubit>(*engine, *exercises, settings, *stats, 20ms), *greeter);
         engine->start();
@@ -239,6 +242,93 @@ private slots:
         QCOMPARE(saved.vm->notSavedText(), QString());
     }
 
+    // A long name is cut inside the greeting; Nubo, the chips and the countdown
+    // keep their full size and the "!" stays.
+    void completion_longName_isCutNotTheColumn()
+    {
+        Settings settings = withMode(BreakMode::easy);
+        settings.userName = QStringLiteral("Maximiliana Konstantinopoulous"); // 30, the most a name keeps
+        World w(settings, {}, [](int) { return 0; });
+        for (int i = 0; i < 120; ++i)
+            w.tick();
+        QCOMPARE(w.vm->view(), View::Completed);
+        QCOMPARE(w.vm->greetingParts(), (QStringList{"Nice stretch, ", settings.userName, "!"}));
+        QCOMPARE(w.vm->greeting(), "Nice stretch, " + settings.userName + "!");
+
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Nubo\nBreakCompleted { width: 960; height: 540 }",
+                          QUrl(QStringLiteral("qrc:/test/CompletedTest.qml")));
+        std::unique_ptr<QObject> root(component.createWithInitialProperties({{"model", QVariant::fromValue(w.vm.get())}}));
+        QVERIFY2(root, qPrintable(component.errorString()));
+        auto *greeting = root->findChild<QQuickItem *>(QStringLiteral("greeting"));
+        QVERIFY(greeting);
+        QCOMPARE(greeting->parentItem()->scale(), 1.0);
+        const QString shown = greeting->property("text").toString();
+        QVERIFY2(shown.startsWith(QStringLiteral("Nice stretch, Maximiliana")) && shown.endsWith(QStringLiteral("…!")),
+                 qPrintable(shown));
+        QVERIFY(greeting->width() <= 960);
+
+        // A short name is shown whole.
+        Settings shortName = withMode(BreakMode::easy);
+        shortName.userName = QStringLiteral("Sam");
+        World sam(shortName, {}, [](int) { return 0; });
+        for (int i = 0; i < 120; ++i)
+            sam.tick();
+        std::unique_ptr<QObject> samRoot(
+            component.createWithInitialProperties({{"model", QVariant::fromValue(sam.vm.get())}}));
+        QCOMPARE(samRoot->findChild<QQuickItem *>(QStringLiteral("greeting"))->property("text").toString(),
+                 QStringLiteral("Nice stretch, Sam!"));
+    }
+
+    // On a low canvas (a 1080-px display at scale 2) the shrunk exercise keeps
+    // its card clear of the top-left cloud, and the dots row is level with the card.
+    void page_lowCanvas_cardClearOfTheCloud_dotsLevelWithTheCard()
+    {
+        QTemporaryDir dir;
+        const QString prefs = dir.filePath(QStringLiteral("preferences.json"));
+        QFile f(prefs);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(R"({"onboarding_done": true, "break_mode": "easy"})");
+        f.close();
+        LocatorConfig config;
+        config.preferencesPath = prefs;
+        config.dataDirectory = dir.path();
+        Application app(std::move(config));
+        QVERIFY(app.start().ok());
+        auto &engine = app.locator().get<TimerEngine>();
+        engine.start();
+        engine.takeBreakNow();
+        // The page in a window of its own, sized as the display would make it.
+        QQmlComponent component(qmlEngine(app.window()));
+        component.setData("import QtQuick\nimport Nubo\nWindow { BreakSessionPage { objectName: \"page\"; anchors.fill: parent } }",
+                          QUrl(QStringLiteral("qrc:/test/BreakPageTest.qml")));
+        std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        auto *window = qobject_cast<QQuickWindow *>(root.get());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto *page = root->findChild<QQuickItem *>(QStringLiteral("page"));
+        QVERIFY(page);
+        const auto sceneRect = [](QQuickItem *item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+        for (const QSize size : {QSize(960, 540), QSize(1280, 800)}) {
+            window->resize(size);
+            QTRY_COMPARE(page->size(), QSizeF(size));
+            QQuickItem *card = nullptr;
+            QTRY_VERIFY((card = page->findChild<QQuickItem *>(QStringLiteral("mediaCard"))));
+            auto *cloud = page->findChild<QQuickItem *>(QStringLiteral("leftCloud"));
+            auto *dots = page->findChild<QQuickItem *>(QStringLiteral("topRow"));
+            QVERIFY(cloud && dots);
+            QTRY_VERIFY2(sceneRect(card).top() > sceneRect(cloud).bottom(),
+                         qPrintable(QStringLiteral("%1: card top %2, cloud bottom %3").arg(size.width())
+                                        .arg(sceneRect(card).top()).arg(sceneRect(cloud).bottom())));
+            QCOMPARE(sceneRect(dots).top(), sceneRect(card).top());
+            QVERIFY(page->findChild<QQuickItem *>(QStringLiteral("segmentLabel")));
+        }
+        window->hide();
+    }
+
     void page_showsTheBreakAndMirrorsIt()
     {
         QTemporaryDir dir;
@@ -286,6 +376,10 @@ private slots:
         QVERIFY(sent[1].value("width").toLongLong() <= 640);
         QVERIFY(sent[1].value("height").toLongLong() <= h0);
         QCOMPARE(sent[1].value("background").toLongLong() & 0xFFFFFF, sent[0].value("background").toLongLong());
+        // The ground along the bottom, so a display of another shape can stand the image on it.
+        const QVariantMap ground = sent[0].value("ground").toMap();
+        QVERIFY(ground.value("height").toDouble() > 0 && ground.value("height").toDouble() < 0.1);
+        QVERIFY(ground.value("colour").toLongLong() != sent[0].value("background").toLongLong());
         window->hide();
     }
 };

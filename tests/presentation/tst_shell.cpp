@@ -41,6 +41,7 @@ private slots:
     void windowFrame_titleBackAndBar();
     void controls_loadWithTheirLook();
     void timerPage_buttonsAndAwayView();
+    void timerPage_keepsOneLayoutInEveryState();
     void stepAwayPage_customFieldAndStart();
     void keyboard_reachesMenuEntriesAndTiles();
 
@@ -289,6 +290,43 @@ void TestShell::timerPage_buttonsAndAwayView()
     m_app->window()->setMaximumSize(QSize(16777215, 16777215));
     m_app->window()->resize(300, 400);
     QTRY_VERIFY2(item("bodyColumn")->scale() < 1.0, qPrintable(QStringLiteral("window %1x%2 scale %3").arg(m_app->window()->width()).arg(m_app->window()->height()).arg(item("bodyColumn")->scale())));
+}
+
+// States without a clock (a held break, a break waiting) keep the clock's line:
+// nothing below it moves, and the column sits in the middle of the window.
+void TestShell::timerPage_keepsOneLayoutInEveryState()
+{
+    start(R"({"onboarding_done": true, "work_minutes": 2})");
+    m_app->window()->resize(360, 600);
+    const auto item = [this](const char *name) {
+        return page() ? page()->findChild<QQuickItem *>(QLatin1String(name)) : nullptr;
+    };
+    const auto sceneY = [](QQuickItem *i) { return i->mapToScene(QPointF(0, 0)).y(); };
+    QTRY_VERIFY(item("primaryButton"));
+    QTRY_COMPARE(item("bodyColumn")->scale(), 1.0);
+    const qreal caption = sceneY(item("caption"));
+    const qreal button = sceneY(item("primaryButton"));
+    auto *body = item("timerBody");
+    auto *column = item("bodyColumn");
+    const qreal above = column->y();
+    const qreal below = body->height() - column->y() - column->height();
+    QVERIFY2(std::abs(above - below) <= 1, qPrintable(QStringLiteral("%1 above, %2 below").arg(above).arg(below)));
+
+    auto &engine = m_app->locator().get<TimerEngine>();
+    const auto same = [&](const char *what) {
+        QTRY_VERIFY2(item("caption") && item("caption")->property("text").toString() == QLatin1String(what),
+                     qPrintable(item("caption") ? item("caption")->property("text").toString() : QStringLiteral("no page")));
+        QCOMPARE(sceneY(item("caption")), caption);
+        QCOMPARE(sceneY(item("primaryButton")), button);
+    };
+    QVERIFY(QMetaObject::invokeMethod(item("primaryButton"), "clicked"));
+    same("until your next break");
+    engine.setBreakHold(true);
+    for (int i = 0; i < 120; ++i)
+        engine.tick();
+    same("break on hold");
+    QCOMPARE(item("clockNote")->property("text").toString(), QStringLiteral("Break due"));
+    QVERIFY(!item("clock")->isVisible());
 }
 
 void TestShell::stepAwayPage_customFieldAndStart()

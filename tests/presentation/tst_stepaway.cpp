@@ -37,6 +37,7 @@ private slots:
         QTest::newRow("spaces around") << " 90 " << true << "90 min";
         QTest::newRow("an hour") << "60" << true << "1 hour";
         QTest::newRow("most") << "480" << true << "480 min";
+        QTest::newRow("least") << "1" << true << "1 min";
     }
     void stepAway_customMinutes()
     {
@@ -46,9 +47,29 @@ private slots:
         World w;
         StepAwayViewModel vm(w.locator);
         vm.select(3);
+        QVERIFY(!vm.customError());
         vm.customChanged(typed);
         QCOMPARE(vm.startEnabled(), enabled);
         QCOMPARE(vm.smallLabels().at(3), small);
+        // Whatever Start cannot take is marked as an error under the field.
+        QCOMPARE(vm.customError(), !enabled);
+        QCOMPARE(vm.customHint(), enabled ? QStringLiteral("1 to 480") : QStringLiteral("Enter 1 to 480"));
+    }
+
+    // The error belongs to the custom field: picking a preset tile clears it.
+    void stepAway_customError_onlyWhileCustomIsSelected()
+    {
+        World w;
+        StepAwayViewModel vm(w.locator);
+        vm.select(3);
+        vm.customChanged(QStringLiteral("481"));
+        QVERIFY(vm.customError());
+        vm.select(0);
+        QVERIFY(!vm.customError());
+        QCOMPARE(vm.customHint(), QStringLiteral("1 to 480"));
+        QVERIFY(vm.startEnabled());
+        vm.select(3);
+        QVERIFY(vm.customError());
     }
 
     void stepAway_presetKeepsTypedMinutes_startGoesHomeEvenWhenIdle()

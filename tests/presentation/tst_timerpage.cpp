@@ -99,6 +99,17 @@ private slots:
         QVERIFY(!s.away);
     }
 
+    // Only a held break puts a line where the clock stands; the page keeps the
+    // line's place in every state either way.
+    void screen_clockNote_onlyForAHeldBreak()
+    {
+        QCOMPARE(TimerScreen::of(TimerWarning{0s}, summary(), std::nullopt).clockNote, QStringLiteral("Break due"));
+        for (const TimerState &state : {TimerState(TimerWarning{30s}), TimerState(TimerWorking{60s}),
+                                        TimerState(TimerCatchUp{15s, 30s}), TimerState(TimerWelcomeBack{900s}),
+                                        TimerState(TimerBreakComplete{300s}), TimerState(TimerIdle{})})
+            QCOMPARE(TimerScreen::of(state, summary(), std::nullopt).clockNote, QString());
+    }
+
     void screen_steppedAway_wavesThreeSecondsThenLunchbox()
     {
         const auto first = TimerScreen::of(TimerSteppedAway{1798s, 1800s}, summary(), std::nullopt);

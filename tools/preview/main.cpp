@@ -8,6 +8,7 @@
 //   nubo_preview window <out.png> [--dark] [--location <path>]
 //   nubo_preview break <out.png> [--dark] [--size 1280x800] [--mode easy|medium|hard] [--skips <n>]
 //                      [--at <seconds>] [--view active|completed|disappointed] [--cover <cover.png>]
+//                      [--name <user name>]
 //       the break screen at a moment of a break; --cover also draws the first
 //       cover window with the mirror (run with two offscreen screens)
 //       the application window as it starts, optionally on another page
@@ -24,7 +25,7 @@
 //       the statistics window, empty or with three months of generated history
 //   nubo_preview timer <out.png> <state> [--dark]
 //       the popover in a timer state: idle, working, warning, held, paused,
-//       snoozed, break, away; "menu" (the More menu open), "shared" (after Share);
+//       idle-paused, catch-up, snoozed, break, away; "menu" (the More menu open), "shared" (after Share);
 //       or "step-away" for that page with the custom tile
 //   nubo_preview card <out.png> <heads-up|calm|catch-up|welcome-back> [--dark] [--chain <name>]
 //                     [--step <n>] [--mode easy|medium|hard] [--name <user name>]
@@ -157,6 +158,17 @@ bool drive(nubo::Application &app, const QString &state)
     }
     if (state == QLatin1String("paused")) {
         engine.pause();
+        return true;
+    }
+    if (state == QLatin1String("idle-paused")) {
+        engine.pauseForIdle(std::chrono::minutes(7));
+        return true;
+    }
+    if (state == QLatin1String("catch-up")) {
+        engine.setBreakHold(true);
+        ticks(25 * 60);
+        engine.setBreakHold(false);
+        ticks(12);
         return true;
     }
     if (state == QLatin1String("snoozed")) {
@@ -558,10 +570,11 @@ int breakScreen(const QString &out, const QStringList &args)
     if (!f.open(QIODevice::WriteOnly))
         return 1;
     f.write(QStringLiteral(R"({"onboarding_done": true, "appearance": "%1", "break_mode": "%2",
-        "emergency_skips_per_day": %3, "break_minutes": 1, "user_name": "Sam"})")
+        "emergency_skips_per_day": %3, "break_minutes": 2, "user_name": "%4"})")
                 .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"),
                      option(QStringLiteral("--mode"), QStringLiteral("medium")),
-                     option(QStringLiteral("--skips"), QStringLiteral("2")))
+                     option(QStringLiteral("--skips"), QStringLiteral("2")),
+                     option(QStringLiteral("--name"), QStringLiteral("Sam")))
                 .toUtf8());
     f.close();
 
@@ -588,9 +601,13 @@ int breakScreen(const QString &out, const QStringList &args)
     engine.takeBreakNow();
     app.locator().get<nubo::AppRouter>().go(QStringLiteral("/break"));
     screens.coverOtherScreens();
-    const int seconds = view == u"completed" ? 60 : at;
-    for (int i = 0; i < seconds; ++i)
-        engine.tick();
+    if (view == u"completed") {
+        for (int i = 0; i < 3600 && !std::holds_alternative<nubo::TimerBreakComplete>(engine.state()); ++i)
+            engine.tick();
+    } else {
+        for (int i = 0; i < at; ++i)
+            engine.tick();
+    }
     QCoreApplication::processEvents();
 
     int rc = 1;

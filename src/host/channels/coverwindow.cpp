@@ -17,11 +17,12 @@ CoverWindow::CoverWindow(QScreen *screen)
     setGeometry(screen->geometry());
 }
 
-void CoverWindow::setMirror(const QImage &image, const QColor &background)
+void CoverWindow::setMirror(const QImage &image, const QColor &background, std::optional<Ground> ground)
 {
     m_image = image;
     m_scaled = QImage();
     m_background = background;
+    m_ground = ground;
     update();
 }
 
@@ -58,8 +59,8 @@ QRectF CoverWindow::imageRect() const
     const QSizeF bounds = size();
     const qreal scale = std::min(bounds.width() / m_image.width(), bounds.height() / m_image.height());
     const QSizeF shown(m_image.width() * scale, m_image.height() * scale);
-    return {(bounds.width() - shown.width()) * 0.5, (bounds.height() - shown.height()) * 0.5, shown.width(),
-            shown.height()};
+    const qreal top = m_ground ? bounds.height() - shown.height() : (bounds.height() - shown.height()) * 0.5;
+    return {(bounds.width() - shown.width()) * 0.5, top, shown.width(), shown.height()};
 }
 
 void CoverWindow::paintEvent(QPaintEvent *)
@@ -81,6 +82,10 @@ void CoverWindow::draw(QPainter &painter) const
     painter.fillRect(QRect(QPoint(0, 0), size()), m_background);
     if (!m_image.isNull()) {
         const QRectF target = imageRect();
+        if (m_ground) {
+            const qreal h = m_ground->height * target.height();
+            painter.fillRect(QRectF(0, target.bottom() - h, width(), h), m_ground->colour);
+        }
         // Scaled once per image to the display's own pixels, not on every clip
         // frame; an image captured at exactly that size is used as it is.
         const qreal dpr = painter.device()->devicePixelRatioF();

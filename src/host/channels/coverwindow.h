@@ -4,21 +4,34 @@
 #include <QImage>
 #include <QRasterWindow>
 
+#include <optional>
+
 class QScreen;
 
 namespace nubo::host {
 
 /// A frameless window over one whole display during a break: the background
 /// colour until the first mirror image, then that image fitted and centred,
-/// with the mirrored clip drawn at its place.
+/// with the mirrored clip drawn at its place. An image with a ground along its
+/// bottom stands on the display's bottom edge instead, its ground carried on
+/// across the whole width, so a display of another shape shows more sky rather
+/// than the ground floating above a band.
 class CoverWindow : public QRasterWindow {
     Q_OBJECT
 public:
     static inline const QColor initialBackground{0xFF, 0xF7, 0xE6};
 
+    /// The strip along the image's bottom edge: its colour and its height as a
+    /// fraction of the image's height.
+    struct Ground {
+        QColor colour;
+        qreal height = 0;
+        bool operator==(const Ground &) const = default;
+    };
+
     explicit CoverWindow(QScreen *screen);
 
-    void setMirror(const QImage &image, const QColor &background);
+    void setMirror(const QImage &image, const QColor &background, std::optional<Ground> ground = std::nullopt);
     /// Where the clip shows, in this window's coordinates, and its corner radius.
     void setClip(const QRectF &rect, qreal radius);
     void hideClip();
@@ -29,7 +42,9 @@ public:
     [[nodiscard]] QRectF clipRect() const { return m_clipRect; }
     [[nodiscard]] qreal clipRadius() const { return m_clipRadius; }
     [[nodiscard]] bool clipVisible() const { return m_clipVisible; }
-    /// Where the image lies in the window (fitted, centred).
+    [[nodiscard]] std::optional<Ground> ground() const { return m_ground; }
+    /// Where the image lies in the window: fitted, centred, or standing on the
+    /// bottom edge when it has a ground.
     [[nodiscard]] QRectF imageRect() const;
     /// The window drawn as it would be on screen (tests and pictures).
     [[nodiscard]] QImage render() const;
@@ -41,6 +56,7 @@ private:
     void draw(QPainter &painter) const;
 
     QColor m_background = initialBackground;
+    std::optional<Ground> m_ground;
     QImage m_image;
     mutable QImage m_scaled;
     QRectF m_clipRect;

@@ -51,6 +51,28 @@ bool isInteger(const QVariant &v)
     }
 }
 
+QColor rgbColour(qint64 rgb)
+{
+    return QColor(int((rgb >> 16) & 255), int((rgb >> 8) & 255), int(rgb & 255));
+}
+
+// The optional "ground" entry: {"colour": 0xRRGGBB, "height": fraction of the
+// image}. Anything else is no ground, and the image is centred as before.
+std::optional<CoverWindow::Ground> groundOf(const QVariant &value)
+{
+    if (value.typeId() != QMetaType::QVariantMap)
+        return std::nullopt;
+    const QVariantMap map = value.toMap();
+    const QVariant colour = map.value(QStringLiteral("colour"));
+    const QVariant height = map.value(QStringLiteral("height"));
+    if (!isInteger(colour) || !isNumber(height))
+        return std::nullopt;
+    const double h = height.toDouble();
+    if (!(h > 0 && h <= 1))
+        return std::nullopt;
+    return CoverWindow::Ground{rgbColour(colour.toLongLong()), h};
+}
+
 } // namespace
 
 ScreensChannel::ScreensChannel()
@@ -178,15 +200,16 @@ QVariantMap ScreensChannel::updateMirror(const QVariantMap &arguments)
                              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return reply;
-    const QColor colour(int((background >> 16) & 255), int((background >> 8) & 255), int(background & 255));
+    const QColor colour = rgbColour(background);
+    const auto ground = groundOf(arguments.value(QStringLiteral("ground")));
     for (auto &cover : m_covers)
-        cover->setMirror(image, colour);
-    layoutMirrorVideo(arguments.value(QStringLiteral("video")), int(width), int(height));
+        cover->setMirror(image, colour, ground);
+    layoutMirrorVideo(arguments.value(QStringLiteral("video")));
     reply[QStringLiteral("shown")] = true;
     return reply;
 }
 
-void ScreensChannel::layoutMirrorVideo(const QVariant &video, int imageWidth, int imageHeight)
+void ScreensChannel::layoutMirrorVideo(const QVariant &video)
 {
     const QVariantMap map = video.toMap();
     if (video.typeId() != QMetaType::QVariantMap || map.isEmpty()) {
@@ -209,14 +232,13 @@ void ScreensChannel::layoutMirrorVideo(const QVariant &video, int imageWidth, in
     const QVariant radiusValue = map.value(QStringLiteral("radius"));
     const double radius = isNumber(radiusValue) ? radiusValue.toDouble() : 0.0;
 
+    // The clip goes where the cover put the image.
     for (auto &cover : m_covers) {
-        const QSizeF bounds = cover->size();
-        const double scale = std::min(bounds.width() / imageWidth, bounds.height() / imageHeight);
-        const double dw = scale * imageWidth;
-        const double dh = scale * imageHeight;
-        const double ox = (bounds.width() - dw) * 0.5;
-        const double oy = (bounds.height() - dh) * 0.5;
-        cover->setClip(QRectF(x.toDouble() * dw + ox, y.toDouble() * dh + oy, w.toDouble() * dw, h.toDouble() * dh),
+        const QRectF shown = cover->imageRect();
+        const double dw = shown.width();
+        const double dh = shown.height();
+        cover->setClip(QRectF(x.toDouble() * dw + shown.x(), y.toDouble() * dh + shown.y(), w.toDouble() * dw,
+                              h.toDouble() * dh),
                        radius * dw);
     }
 

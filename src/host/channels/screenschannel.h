@@ -58,7 +58,7 @@ public:
 private:
     void stopMirrorVideo();
     void loadMirrorVideo(const QString &asset);
-    void layoutMirrorVideo(const QVariant &video, int imageWidth, int imageHeight);
+    void layoutMirrorVideo(const QVariant &video);
     void onVideoFrame(const QVideoFrame &frame);
 
     QPointer<QWindow> m_window;

@@ -184,6 +184,8 @@ struct CharacterTokens {
     Q_PROPERTY(int ring MEMBER ring CONSTANT)
     Q_PROPERTY(int large MEMBER large CONSTANT)
     Q_PROPERTY(int tile MEMBER tile CONSTANT)
+    Q_PROPERTY(int media MEMBER media CONSTANT)
+    Q_PROPERTY(int huge MEMBER huge CONSTANT)
 public:
     int small = 56; // the heads-up and water cards' tile, Nubo filling it
     int ring = 120; // inside the timer's ring: three device pixels per art pixel

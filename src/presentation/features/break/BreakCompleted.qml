@@ -62,15 +62,32 @@ Item {
             size: Theme.character.huge
         }
         Item { width: 1; height: Theme.space.x3 }
+        // A long name is cut, not the column: Nubo and the countdown keep their size.
         Text {
+            id: greeting
             objectName: "greeting"
+            readonly property var parts: completed.model.greetingParts
+            readonly property real widest: completed.width - 2 * Theme.layout.breakSideInset
             anchors.horizontalCenter: parent.horizontalCenter
-            text: completed.model.greeting
+            text: parts[0] + nameMetrics.elidedText + parts[2]
             textFormat: Text.PlainText
             font.family: Theme.bodyFont.family
             font.pixelSize: Theme.fontSize.greeting
             font.bold: true
             color: Theme.text
+
+            TextMetrics {
+                id: aroundMetrics
+                font: greeting.font
+                text: greeting.parts[0] + greeting.parts[2]
+            }
+            TextMetrics {
+                id: nameMetrics
+                font: greeting.font
+                text: greeting.parts[1]
+                elide: Text.ElideRight
+                elideWidth: Math.max(0, greeting.widest - aroundMetrics.advanceWidth)
+            }
         }
         Item { width: 1; height: Theme.space.x2 }
         Row {

@@ -8,6 +8,9 @@ Item {
 
     required property BreakSessionViewModel model
     property MirroredVideoSlot mirrorSlot
+    // Where the scenery's top-left cloud ends, in this item's coordinates: a box
+    // shrunk to a low canvas moves the media down to keep clear of it.
+    property real cloudBottom: 0
 
     readonly property real availableWidth: width - 2 * Theme.layout.breakSideInset
     readonly property real availableHeight: height - Theme.layout.breakTopInset - Theme.layout.breakBottomInset
@@ -22,11 +25,15 @@ Item {
         y: Theme.layout.breakTopInset + (exercise.availableHeight - height * exercise.fit) / 2
         transform: Scale { xScale: exercise.fit; yScale: exercise.fit }
 
-        // Media side
+        // Media side: centred in the box unless that would put the card against
+        // the cloud above it.
         Column {
             id: mediaSide
+            objectName: "mediaSide"
+            readonly property real centred: (box.height - height) / 2
+            readonly property real clearOfCloud: (exercise.cloudBottom + Theme.space.x3 - box.y) / exercise.fit
             width: Theme.layout.mediaWidth
-            anchors.verticalCenter: parent.verticalCenter
+            y: Math.max(centred, Math.min(clearOfCloud, box.height - height))
 
             Rectangle {
                 id: card
@@ -83,15 +90,19 @@ Item {
             }
         }
 
-        // Timer side
+        // Timer side: level with the media card, the dots row at its top edge and
+        // the actions at its bottom edge.
         Item {
             id: timerSide
+            objectName: "timerSide"
             x: mediaSide.width + Theme.space.x6
+            y: mediaSide.y
             width: parent.width - x
-            height: parent.height
+            height: card.height
 
             Row {
                 id: topRow
+                objectName: "topRow"
                 spacing: Theme.space.xl
                 SegmentDots {
                     objectName: "segmentDots"
@@ -100,6 +111,7 @@ Item {
                     current: exercise.model.dotIndex
                 }
                 Text {
+                    objectName: "breakRemaining"
                     anchors.verticalCenter: parent.verticalCenter
                     text: exercise.model.remainingText
                     textFormat: Text.PlainText
@@ -107,6 +119,16 @@ Item {
                     font.pixelSize: Theme.fontSize.body
                     font.bold: true
                     color: Theme.text
+                    // Says which of the two countdowns this one is.
+                    Text {
+                        anchors.left: parent.right
+                        anchors.baseline: parent.baseline
+                        text: " in this break"
+                        textFormat: Text.PlainText
+                        font.family: Theme.bodyFont.family
+                        font.pixelSize: Theme.fontSize.body
+                        color: Theme.textMuted
+                    }
                 }
             }
 
@@ -116,6 +138,15 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: topRow.height + (parent.height - topRow.height - actions.height - height) / 2
                 spacing: Theme.space.md
+                Text {
+                    objectName: "segmentLabel"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "This exercise"
+                    textFormat: Text.PlainText
+                    font.family: Theme.bodyFont.family
+                    font.pixelSize: Theme.fontSize.breakText
+                    color: Theme.textMuted
+                }
                 Text {
                     objectName: "segmentCountdown"
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -127,12 +158,13 @@ Item {
                     color: Theme.text
                 }
                 Text {
+                    objectName: "nextUp"
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: text.length > 0
                     text: exercise.model.nextUpText
                     textFormat: Text.PlainText
                     font.family: Theme.bodyFont.family
-                    font.pixelSize: Theme.fontSize.caption
+                    font.pixelSize: Theme.fontSize.breakText
                     color: Theme.textMuted
                 }
             }

@@ -5,6 +5,9 @@ import Nubo
 Item {
     id: scenery
 
+    // The lower edge of the top-left cloud, which the exercise keeps clear of.
+    readonly property real leftCloudBottom: leftCloud.y + leftCloud.height
+
     component Cloud: Item {
         id: cloud
         property real cloudWidth: Theme.layout.cloud
@@ -29,6 +32,8 @@ Item {
     function alignY(ay, h) { return (scenery.height - h) / 2 * (1 + ay) }
 
     Cloud {
+        id: leftCloud
+        objectName: "leftCloud"
         cloudWidth: Theme.layout.cloud
         x: scenery.alignX(-0.94, width)
         y: scenery.alignY(-0.9, height)

@@ -25,6 +25,8 @@ Rectangle {
         anchors.fill: parent
         mirrorSlot: videoSlot
         background: Theme.background
+        ground: Theme.surfaceMuted
+        groundHeight: Theme.layout.ground * canvasArea.canvasScale
 
         Rectangle {
             anchors.fill: parent
@@ -46,6 +48,7 @@ Rectangle {
                 transform: Scale { xScale: canvasArea.canvasScale; yScale: canvasArea.canvasScale }
 
                 BreakScenery {
+                    id: scenery
                     anchors.fill: parent
                 }
 
@@ -69,6 +72,7 @@ Rectangle {
         BreakExercise {
             model: viewModel
             mirrorSlot: videoSlot
+            cloudBottom: scenery.leftCloudBottom
         }
     }
     Component {

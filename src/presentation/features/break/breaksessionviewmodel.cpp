@@ -53,7 +53,15 @@ void BreakSessionViewModel::onState()
 
     if (next != m_view) {
         if (next == View::Completed) {
-            m_greeting = m_greeter.line(QStringLiteral("Nice stretch!"), QStringLiteral("Nice stretch, {name}!"));
+            const QString plain = QStringLiteral("Nice stretch!");
+            const QString named = QStringLiteral("Nice stretch, {name}!");
+            const QString line = m_greeter.line(plain, named);
+            const auto name = m_greeter.name();
+            const qsizetype at = named.indexOf(QStringLiteral("{name}"));
+            if (line != plain && name)
+                m_greetingParts = {named.left(at), *name, named.mid(at + 6)};
+            else
+                m_greetingParts = {line, QString(), QString()};
             m_ticks = 0;
             m_countdown.start();
             emit countdownChanged();

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
@@ -36,6 +37,9 @@ class BreakSessionViewModel : public QObject {
     Q_PROPERTY(double unlockProgress READ unlockProgress NOTIFY changed)
     Q_PROPERTY(QString emergencyLabel READ emergencyLabel NOTIFY changed)
     Q_PROPERTY(QString greeting READ greeting NOTIFY changed)
+    /// The greeting as [before the name, the name, after it]; a line without the
+    /// name is all in the first. The view shortens only the name to fit.
+    Q_PROPERTY(QStringList greetingParts READ greetingParts NOTIFY changed)
     Q_PROPERTY(QString summaryChip READ summaryChip NOTIFY changed)
     Q_PROPERTY(QString streakChip READ streakChip NOTIFY changed)
     Q_PROPERTY(QString notSavedText READ notSavedText NOTIFY changed)
@@ -79,7 +83,8 @@ public:
     [[nodiscard]] double unlockProgress() const;
     [[nodiscard]] bool emergencyArmed() const { return m_armed; }
     [[nodiscard]] QString emergencyLabel() const;
-    [[nodiscard]] QString greeting() const { return m_greeting; }
+    [[nodiscard]] QString greeting() const { return m_greetingParts.join(QString()); }
+    [[nodiscard]] QStringList greetingParts() const { return m_greetingParts; }
     [[nodiscard]] QString summaryChip() const;
     [[nodiscard]] QString streakChip() const;
     /// On the completion view when the break's record could not be written; else empty.
@@ -116,7 +121,7 @@ private:
     View m_view = View::Empty;
     QString m_exerciseId;
     bool m_armed = false;
-    QString m_greeting;
+    QStringList m_greetingParts{QString(), QString(), QString()};
     int m_ticks = 0;
     QTimer m_countdown;
 };

@@ -30,15 +30,20 @@ double MirrorSender::captureScale(QSizeF boundary) const
     return std::clamp(ratio, 0.5, 3.0);
 }
 
-void MirrorSender::send(const QByteArray &pixels, int width, int height, QColor background, const QVariant &video)
+void MirrorSender::send(const QByteArray &pixels, int width, int height, QColor background, const QVariant &video,
+                        QColor ground, double groundHeight)
 {
-    const QVariantMap args{
+    QVariantMap args{
         {QStringLiteral("pixels"), pixels},
         {QStringLiteral("width"), qint64(width)},
         {QStringLiteral("height"), qint64(height)},
         {QStringLiteral("background"), qint64(background.rgb() & 0xFFFFFF)},
         {QStringLiteral("video"), video},
     };
+    // Lets a display of another shape stand the image on its ground.
+    if (groundHeight > 0 && ground.isValid())
+        args.insert(QStringLiteral("ground"), QVariantMap{{QStringLiteral("colour"), qint64(ground.rgb() & 0xFFFFFF)},
+                                                          {QStringLiteral("height"), std::min(groundHeight, 1.0)}});
     const ChannelReply reply = m_channels.call(channel::screens, channelmethod::updateMirror, args);
     if (reply.isAbsent()) {
         m_skipTicks = restForever;

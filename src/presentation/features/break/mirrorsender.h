@@ -25,8 +25,11 @@ public:
     /// The pixel ratio that fills the host's target from a boundary of this
     /// logical size, limited to 0.5 .. 3.0.
     [[nodiscard]] double captureScale(QSizeF boundary) const;
-    /// Sends one captured image and reads the reply; clears busy.
-    void send(const QByteArray &pixels, int width, int height, QColor background, const QVariant &video);
+    /// Sends one captured image and reads the reply; clears busy. `groundHeight`
+    /// is the ground strip along the image's bottom as a fraction of its height
+    /// (0: none), in the colour `ground`.
+    void send(const QByteArray &pixels, int width, int height, QColor background, const QVariant &video,
+              QColor ground = {}, double groundHeight = 0);
     /// The capture came to nothing; clears busy.
     void abandon() { m_busy = false; }
 

@@ -39,6 +39,22 @@ void ScreenMirror::setBackground(const QColor &color)
     emit backgroundChanged();
 }
 
+void ScreenMirror::setGround(const QColor &color)
+{
+    if (color == m_ground)
+        return;
+    m_ground = color;
+    emit groundChanged();
+}
+
+void ScreenMirror::setGroundHeight(qreal height)
+{
+    if (qFuzzyCompare(height + 1, m_groundHeight + 1))
+        return;
+    m_groundHeight = height;
+    emit groundChanged();
+}
+
 void ScreenMirror::send()
 {
     // Only a laid-out item in a shown window can be rendered.
@@ -71,7 +87,7 @@ void ScreenMirror::deliver()
         return;
     }
     m_sender->send(bytes, image.width(), image.height(), m_background,
-                   videoInfo(m_slot ? m_slot->current() : std::nullopt, this));
+                   videoInfo(m_slot ? m_slot->current() : std::nullopt, this), m_ground, m_groundHeight / height());
     emit sent();
 }
 

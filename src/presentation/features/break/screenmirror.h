@@ -22,6 +22,10 @@ class ScreenMirror : public QQuickItem {
     QML_ELEMENT
     Q_PROPERTY(nubo::MirroredVideoSlot *mirrorSlot READ mirrorSlot WRITE setMirrorSlot NOTIFY mirrorSlotChanged)
     Q_PROPERTY(QColor background READ background WRITE setBackground NOTIFY backgroundChanged)
+    /// The scenery's ground along the bottom edge: its colour and height in this
+    /// item's logical pixels (0: no ground).
+    Q_PROPERTY(QColor ground READ ground WRITE setGround NOTIFY groundChanged)
+    Q_PROPERTY(qreal groundHeight READ groundHeight WRITE setGroundHeight NOTIFY groundChanged)
 public:
     static constexpr int tickMs = 500;
 
@@ -39,6 +43,10 @@ public:
     void setMirrorSlot(MirroredVideoSlot *slot);
     [[nodiscard]] QColor background() const { return m_background; }
     void setBackground(const QColor &color);
+    [[nodiscard]] QColor ground() const { return m_ground; }
+    void setGround(const QColor &color);
+    [[nodiscard]] qreal groundHeight() const { return m_groundHeight; }
+    void setGroundHeight(qreal height);
     [[nodiscard]] MirrorSender *sender() const { return m_sender.get(); }
     [[nodiscard]] QTimer &ticker() { return m_ticker; }
 
@@ -48,6 +56,7 @@ public:
 signals:
     void mirrorSlotChanged();
     void backgroundChanged();
+    void groundChanged();
     /// A capture was sent to the host (tests and benchmarks wait for it).
     void sent();
 
@@ -57,6 +66,8 @@ private:
     std::unique_ptr<MirrorSender> m_sender;
     QPointer<MirroredVideoSlot> m_slot;
     QColor m_background;
+    QColor m_ground;
+    qreal m_groundHeight = 0;
     QTimer m_ticker;
     QSharedPointer<QQuickItemGrabResult> m_grab;
 };

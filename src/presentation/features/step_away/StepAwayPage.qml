@@ -20,9 +20,12 @@ Rectangle {
         title: "Step away"
         backAction: function() { vm.back() }
 
+        // The custom field and its hint must fit above Start with a full gap in
+        // the page's fixed height, so the spacing is a little tighter than elsewhere.
         Item {
             anchors.fill: parent
             anchors.margins: Theme.space.x3
+            anchors.bottomMargin: Theme.space.xxl
 
             Column {
                 id: column
@@ -38,7 +41,7 @@ Rectangle {
                     color: Theme.textMuted
                 }
 
-                Item { width: 1; height: Theme.space.xxl }
+                Item { width: 1; height: Theme.space.lg }
 
                 Grid {
                     objectName: "tiles"
@@ -60,7 +63,7 @@ Rectangle {
                     }
                 }
 
-                Item { width: 1; height: Theme.space.xxl }
+                Item { width: 1; height: Theme.space.lg }
 
                 Loader {
                     objectName: "customField"
@@ -68,7 +71,7 @@ Rectangle {
                     active: vm.customSelected
                     visible: active
                     sourceComponent: Column {
-                        spacing: Theme.space.xs
+                        spacing: Theme.space.xxs
                         OutlinedTextField {
                             id: field
                             objectName: "customMinutes"
@@ -82,13 +85,38 @@ Rectangle {
                             }
                             onTextEdited: vm.customChanged(text)
                             onAccepted: vm.start()
+
+                            // Minutes Start cannot take ring the field in the error colour,
+                            // under the floating label and open behind it as the border is.
+                            Rectangle {
+                                z: -0.5
+                                anchors.fill: parent
+                                visible: vm.customError
+                                color: "transparent"
+                                radius: Theme.radius.md
+                                border.width: Theme.control.focusRing
+                                border.color: Theme.error
+
+                                TextMetrics {
+                                    id: labelMetrics
+                                    font: Theme.captionFont
+                                    text: field.label
+                                }
+                                Rectangle {
+                                    x: field.leftPadding - Theme.radius.xs
+                                    width: labelMetrics.advanceWidth + 2 * Theme.radius.xs
+                                    height: Theme.control.focusRing
+                                    color: Theme.surface
+                                }
+                            }
                         }
                         Text {
+                            objectName: "customHint"
                             leftPadding: Theme.space.lg
-                            text: "1 to 480"
+                            text: vm.customHint
                             textFormat: Text.PlainText
                             font: Theme.captionFont
-                            color: Theme.textMuted
+                            color: vm.customError ? Theme.text : Theme.textMuted
                         }
                     }
                 }

@@ -80,6 +80,17 @@ bool StepAwayViewModel::startEnabled() const
     return input && input->duration().has_value();
 }
 
+bool StepAwayViewModel::customError() const
+{
+    const auto *input = std::get_if<StepAwayInput>(&m_cubit->state());
+    return m_customEdited && input && input->selected == StepAwayChoice::custom && !input->customMinutes;
+}
+
+QString StepAwayViewModel::customHint() const
+{
+    return customError() ? QStringLiteral("Enter 1 to 480") : QStringLiteral("1 to 480");
+}
+
 void StepAwayViewModel::select(int index)
 {
     if (index >= 0 && index < int(std::size(tileOrder)))
@@ -88,7 +99,13 @@ void StepAwayViewModel::select(int index)
 
 void StepAwayViewModel::customChanged(const QString &text)
 {
+    const bool first = !m_customEdited;
+    const StepAwayState before = m_cubit->state();
+    m_customEdited = true;
     m_cubit->customChanged(text);
+    // The first edit may show the error even when the minutes stay as they were.
+    if (first && m_cubit->state() == before)
+        emit changed();
 }
 
 void StepAwayViewModel::start()

@@ -26,6 +26,10 @@ class StepAwayViewModel : public QObject {
     /// What the custom field holds when it opens: the custom minutes, or empty.
     Q_PROPERTY(QString customText READ customText NOTIFY changed)
     Q_PROPERTY(bool startEnabled READ startEnabled NOTIFY changed)
+    /// The typed minutes are not a length to start with (once the user has typed).
+    Q_PROPERTY(bool customError READ customError NOTIFY changed)
+    /// The line under the custom field: the range, or what to enter after a bad entry.
+    Q_PROPERTY(QString customHint READ customHint NOTIFY changed)
 public:
     /// Takes its collaborators from the process-wide locator (QML creates it).
     explicit StepAwayViewModel(QObject *parent = nullptr);
@@ -38,6 +42,8 @@ public:
     [[nodiscard]] QStringList smallLabels() const;
     [[nodiscard]] QString customText() const;
     [[nodiscard]] bool startEnabled() const;
+    [[nodiscard]] bool customError() const;
+    [[nodiscard]] QString customHint() const;
 
     Q_INVOKABLE void select(int index);
     Q_INVOKABLE void customChanged(const QString &text);
@@ -53,6 +59,7 @@ private:
 
     std::unique_ptr<StepAwayCubit> m_cubit;
     AppRouter &m_router;
+    bool m_customEdited = false;
 };
 
 } // namespace nubo

@@ -3,7 +3,7 @@ import Nubo
 
 // The timer screen's body: ring and character, clock, caption, mode, controls and
 // today's numbers, in a column 320 wide that scales down as a whole in a smaller
-// window.
+// window and sits in the middle of the height it is given.
 Item {
     id: body
 
@@ -15,6 +15,7 @@ Item {
         objectName: "bodyColumn"
         width: Theme.layout.popoverColumn
         anchors.horizontalCenter: parent.horizontalCenter
+        y: Math.max(0, (body.height - height * body.fit) / 2)
         transformOrigin: Item.Top
         scale: body.fit
 
@@ -35,16 +36,40 @@ Item {
 
         Item { width: 1; height: Theme.space.lg }
 
-        Text {
-            objectName: "clock"
-            anchors.horizontalCenter: parent.horizontalCenter
-            visible: body.model.hasClock
-            text: body.model.clock
-            textFormat: Text.PlainText
-            font.family: Theme.displayFont.family
-            font.pixelSize: Theme.fontSize.clock
-            font.weight: Font.Bold
-            color: Theme.text
+        // Every state keeps the clock's line, so nothing below it moves when a
+        // state has no clock; a held break says so in its place.
+        Item {
+            objectName: "clockLine"
+            width: parent.width
+            height: clockMetrics.height
+
+            FontMetrics {
+                id: clockMetrics
+                font: clockText.font
+            }
+            Text {
+                id: clockText
+                objectName: "clock"
+                anchors.centerIn: parent
+                visible: body.model.hasClock
+                text: body.model.clock
+                textFormat: Text.PlainText
+                font.family: Theme.displayFont.family
+                font.pixelSize: Theme.fontSize.clock
+                font.weight: Font.Bold
+                color: Theme.text
+            }
+            Text {
+                objectName: "clockNote"
+                anchors.centerIn: parent
+                visible: !body.model.hasClock
+                text: body.model.clockNote
+                textFormat: Text.PlainText
+                font.family: Theme.displayFont.family
+                font.pixelSize: Theme.fontSize.heading
+                font.weight: Font.Bold
+                color: Theme.text
+            }
         }
 
         Text {

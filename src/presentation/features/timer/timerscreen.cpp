@@ -32,6 +32,8 @@ TimerScreen TimerScreen::of(const TimerState &state, const TimerSummary &summary
     } else if (const auto text = TimerStateView::clockText(state)) {
         s.hasClock = true;
         s.clock = *text;
+    } else if (isBreakHeld(state)) {
+        s.clockNote = QStringLiteral("Break due");
     }
     s.caption = idle && userName ? QStringLiteral("Ready when you are, ") + *userName
                                  : TimerStateView::clockCaption(state);

@@ -18,6 +18,8 @@ struct TimerScreen {
     bool working = false;
     bool hasClock = false;
     QString clock;
+    /// Stands where the clock would: a held break says so; empty otherwise.
+    QString clockNote;
     QString caption;
     double ring = 0;
     QString sprite;

@@ -29,6 +29,7 @@ class TimerViewModel : public QObject {
     Q_PROPERTY(bool working READ working NOTIFY changed)
     Q_PROPERTY(bool hasClock READ hasClock NOTIFY changed)
     Q_PROPERTY(QString clock READ clock NOTIFY changed)
+    Q_PROPERTY(QString clockNote READ clockNote NOTIFY changed)
     Q_PROPERTY(QString caption READ caption NOTIFY changed)
     Q_PROPERTY(double ring READ ring NOTIFY changed)
     Q_PROPERTY(QString sprite READ sprite NOTIFY changed)
@@ -56,6 +57,7 @@ public:
     [[nodiscard]] bool working() const { return m_screen.working; }
     [[nodiscard]] bool hasClock() const { return m_screen.hasClock; }
     [[nodiscard]] QString clock() const { return m_screen.clock; }
+    [[nodiscard]] QString clockNote() const { return m_screen.clockNote; }
     [[nodiscard]] QString caption() const { return m_screen.caption; }
     [[nodiscard]] double ring() const { return m_screen.ring; }
     [[nodiscard]] QString sprite() const { return m_screen.sprite; }
