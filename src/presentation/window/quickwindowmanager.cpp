@@ -201,6 +201,14 @@ Status QuickWindowManager::center()
     return ok();
 }
 
+void QuickWindowManager::fitContentBeforeShowing()
+{
+    // The host may have clamped the hidden window to its display without a resize
+    // event reaching the page: lay the page out at the size it will be shown at.
+    if (!m_window->isVisible())
+        m_window->contentItem()->setSize(m_window->size());
+}
+
 void QuickWindowManager::unminimize()
 {
     if (m_window->windowStates().testFlag(Qt::WindowMinimized))
@@ -210,6 +218,7 @@ void QuickWindowManager::unminimize()
 Status QuickWindowManager::show()
 {
     Q_ASSERT(m_window);
+    fitContentBeforeShowing();
     unminimize();
     m_window->show();
     m_window->raise();
@@ -222,6 +231,7 @@ Status QuickWindowManager::showInactive()
     Q_ASSERT(m_window);
     // Read by the X11 window code when the window is mapped: no focus is taken.
     m_window->setProperty("_q_showWithoutActivating", true);
+    fitContentBeforeShowing();
     unminimize();
     m_window->show();
     m_window->raise();
