@@ -1,5 +1,6 @@
 #include "presentation/window/quickwindowmanager.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
@@ -53,10 +54,19 @@ void QuickWindowManager::setWindow(QQuickWindow *window)
 
 bool QuickWindowManager::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_window && event->type() == QEvent::Close && m_preventClose) {
+    if (watched != m_window)
+        return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::Close && m_preventClose) {
         event->ignore();
         emit closeRequested();
         return true;
+    }
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Hide) {
+        // The window changed under a pointer that did not move: nothing tells the
+        // controls it left them, and Qt would go on hovering whatever now lies at
+        // its last position. The next real move hovers again.
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(m_window, &leave);
     }
     return QObject::eventFilter(watched, event);
 }
