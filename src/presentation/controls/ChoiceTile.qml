@@ -65,8 +65,8 @@ T.Button {
 
     background: Rectangle {
         radius: Theme.radius.panel
-        color: tile.selected ? (tile.down ? Qt.darker(Theme.accent, 1.12) : tile.hovered ? Qt.lighter(Theme.accent, 1.1) : Theme.accent)
-                             : tile.down ? Theme.outline : tile.hovered ? Theme.surfaceMuted : Theme.surface
+        color: tile.selected ? (tile.down ? Qt.darker(Theme.accent, 1.12) : tile.enabled && tile.hovered ? Qt.lighter(Theme.accent, 1.1) : Theme.accent)
+                             : tile.down ? Theme.outline : tile.enabled && tile.hovered ? Theme.surfaceMuted : Theme.surface
         border.width: Theme.control.border
         border.color: tile.selected ? Theme.accent : Theme.outline
 

@@ -31,7 +31,7 @@ T.Button {
     }
     background: Rectangle {
         radius: height / 2
-        color: control.down ? Qt.darker(Theme.accent, 1.12) : control.hovered ? Qt.lighter(Theme.accent, 1.1) : Theme.accent
+        color: control.down ? Qt.darker(Theme.accent, 1.12) : control.enabled && control.hovered ? Qt.lighter(Theme.accent, 1.1) : Theme.accent
 
         FocusRing {
             targetRadius: parent.radius

@@ -32,7 +32,7 @@ T.Button {
     }
     background: Rectangle {
         radius: width / 2
-        color: control.down ? Theme.outline : control.hovered ? Theme.surface : "transparent"
+        color: control.down ? Theme.outline : control.enabled && control.hovered ? Theme.surface : "transparent"
 
         FocusRing {
             targetRadius: parent.radius

@@ -31,7 +31,7 @@ T.Button {
     }
     background: Rectangle {
         radius: height / 2
-        color: control.down ? Theme.outline : control.hovered ? Theme.surfaceMuted : Theme.surface
+        color: control.down ? Theme.outline : control.enabled && control.hovered ? Theme.surfaceMuted : Theme.surface
         border.width: Theme.control.border
         border.color: Theme.outline
 

@@ -38,7 +38,7 @@ T.ItemDelegate {
     }
     background: Rectangle {
         radius: Theme.radius.sm
-        color: item.down ? Theme.outline : item.hovered ? Theme.surfaceMuted : "transparent"
+        color: item.down ? Theme.outline : item.enabled && item.hovered ? Theme.surfaceMuted : "transparent"
 
         FocusRing {
             targetRadius: parent.radius

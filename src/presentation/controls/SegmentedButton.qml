@@ -60,7 +60,7 @@ Item {
                 }
                 background: Item {
                     readonly property color fill: segment.selected ? Theme.accent
-                        : segment.down ? Theme.outline : segment.hovered ? Theme.surfaceMuted : "transparent"
+                        : segment.down ? Theme.outline : segment.enabled && segment.hovered ? Theme.surfaceMuted : "transparent"
                     // Rounded at the pill's ends, square where segments meet.
                     Rectangle {
                         anchors.fill: parent

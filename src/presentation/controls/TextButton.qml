@@ -28,7 +28,7 @@ T.Button {
     }
     background: Rectangle {
         radius: height / 2
-        color: control.down ? Theme.outline : control.hovered ? Theme.surfaceMuted : "transparent"
+        color: control.down ? Theme.outline : control.enabled && control.hovered ? Theme.surfaceMuted : "transparent"
 
         FocusRing {
             targetRadius: parent.radius

@@ -22,7 +22,7 @@ T.Switch {
         y: (control.height - height) / 2
         radius: height / 2
         readonly property color track: control.checked ? Theme.accent : Theme.outline
-        color: control.down ? Qt.darker(track, 1.12) : control.hovered ? Qt.darker(track, 1.06) : track
+        color: control.down ? Qt.darker(track, 1.12) : control.enabled && control.hovered ? Qt.darker(track, 1.06) : track
         Behavior on color { ColorAnimation { duration: Theme.duration.quick } }
 
         Rectangle {

@@ -39,7 +39,7 @@ T.Slider {
         height: width
         radius: width / 2
         color: Theme.sliderThumb
-        scale: control.pressed ? 1.15 : control.hovered ? 1.08 : 1
+        scale: control.pressed ? 1.15 : control.enabled && control.hovered ? 1.08 : 1
         Behavior on scale { NumberAnimation { duration: Theme.duration.quick } }
 
         FocusRing {
