@@ -588,7 +588,8 @@ int breakScreen(const QString &out, const QStringList &args)
     engine.takeBreakNow();
     app.locator().get<nubo::AppRouter>().go(QStringLiteral("/break"));
     screens.coverOtherScreens();
-    const int seconds = view == u"completed" ? 60 : at;
+    // Breaks last at least two minutes.
+    const int seconds = view == u"completed" ? 120 : at;
     for (int i = 0; i < seconds; ++i)
         engine.tick();
     QCoreApplication::processEvents();
