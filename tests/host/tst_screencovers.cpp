@@ -330,6 +330,27 @@ private slots:
         const QRect avail = screenNamed("hd")->availableGeometry();
         QVERIFY2(avail.contains(m_app->geometry()), qPrintable(QString("%1,%2").arg(m_app->geometry().x()).arg(m_app->geometry().y())));
     }
+
+    // A page of fixed size taller than its display (the popover's 600 points on a
+    // 1080-pixel display at scale 2 is the same case), placed before it was ever
+    // shown: its fixed size must shrink with it, or the window manager grows the
+    // window back over the top edge.
+    void clampToScreen_shrinksAFixedSizePageThatIsTooTall()
+    {
+        QScreen *hd = screenNamed("hd");
+        m_app->setScreen(hd);
+        const QRect avail = hd->availableGeometry();
+        const QSize page(360, avail.height() + 120);
+        m_app->setMinimumSize(page);
+        m_app->setMaximumSize(page);
+        m_app->setGeometry(QRect(avail.center().x() - 180, avail.top() - 60, page.width(), page.height()));
+        QVERIFY(!m_app->isVisible());
+
+        m_screens->handle("clampToScreen", {});
+        QCOMPARE(m_app->geometry(), QRect(avail.center().x() - 180, avail.top(), 360, avail.height()));
+        QCOMPARE(m_app->minimumSize(), QSize(360, avail.height()));
+        QCOMPARE(m_app->maximumSize(), QSize(360, avail.height()));
+    }
 };
 
 QTEST_MAIN(TestScreenCovers)

@@ -40,6 +40,7 @@ private slots:
     void appearanceSave_restyles_otherSavesDoNot();
     void windowFrame_titleBackAndBar();
     void controls_loadWithTheirLook();
+    void controls_keyboardHoverAndDisabled();
     void timerPage_buttonsAndAwayView();
     void timerPage_keepsOneLayoutInEveryState();
     void stepAwayPage_customFieldAndStart();
@@ -250,6 +251,75 @@ void TestShell::controls_loadWithTheirLook()
     QCOMPARE(item("slider")->property("handle").value<QQuickItem *>()->property("color").value<QColor>(),
              QColor(0xD4, 0x8A, 0x12));
     QVERIFY(item("segments")->implicitWidth() > 0);
+}
+
+// Every control: at least 44 high, a ring while the keyboard is on it, Space and
+// Enter press it, lit under the pointer, never when disabled.
+void TestShell::controls_keyboardHoverAndDisabled()
+{
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import Nubo
+        Window {
+            width: 400
+            height: 300
+            visible: true
+            Column {
+                OutlinedButton {
+                    objectName: "small"; text: "Skip"; small: true
+                    property int presses: 0
+                    onClicked: presses++
+                }
+                OutlinedButton { objectName: "off"; text: "Off"; enabled: false }
+                ToggleSwitch { objectName: "switch" }
+            }
+        })",
+                      QUrl(QStringLiteral("qrc:/test/Keyboard.qml")));
+    std::unique_ptr<QObject> root(component.create());
+    QVERIFY2(root, qPrintable(component.errorString()));
+    auto *window = qobject_cast<QQuickWindow *>(root.get());
+    window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    const auto item = [&](const char *name) { return root->findChild<QQuickItem *>(QLatin1String(name)); };
+    const auto fill = [&](const char *name) {
+        return item(name)->property("background").value<QQuickItem *>()->property("color").value<QColor>();
+    };
+    const auto ringShown = [&](QQuickItem *shape) {
+        for (QQuickItem *child : shape->childItems())
+            if (child->property("targetRadius").isValid())
+                return child->isVisible();
+        return false;
+    };
+
+    QVERIFY(item("small")->height() >= 44);
+    QVERIFY(!ringShown(item("small")->property("background").value<QQuickItem *>()));
+    QTest::keyClick(window, Qt::Key_Tab);
+    QCOMPARE(window->activeFocusItem(), item("small"));
+    QVERIFY(ringShown(item("small")->property("background").value<QQuickItem *>()));
+    QTest::keyClick(window, Qt::Key_Space);
+    QTest::keyClick(window, Qt::Key_Return);
+    QTest::keyClick(window, Qt::Key_Enter);
+    QCOMPARE(item("small")->property("presses").toInt(), 3);
+
+    // The disabled button is passed over; the switch flips with Enter too.
+    QTest::keyClick(window, Qt::Key_Tab);
+    QCOMPARE(window->activeFocusItem(), item("switch"));
+    QVERIFY(ringShown(item("switch")->property("indicator").value<QQuickItem *>()));
+    QTest::keyClick(window, Qt::Key_Return);
+    QVERIFY(item("switch")->property("checked").toBool());
+
+    const auto centre = [&](const char *name) {
+        return item(name)->mapToScene(QPointF(item(name)->width() / 2, item(name)->height() / 2)).toPoint();
+    };
+    QTest::mouseMove(window, centre("small"));
+    QTRY_COMPARE(fill("small"), AppPalette::light().surfaceMuted);
+    QTest::mouseMove(window, centre("off"));
+    QTRY_COMPARE(fill("small"), AppPalette::light().surface);
+    QTest::qWait(50);
+    QCOMPARE(fill("off"), AppPalette::light().surface);
 }
 
 void TestShell::timerPage_buttonsAndAwayView()

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
@@ -32,6 +33,17 @@ struct RealWindow {
                           rig.tray,
                           std::make_unique<PlatformScreensGateway>(rig.channels)};
     RealWindow() { manager.setWindow(&window); }
+};
+
+/// Counts whether the pointer is over it, as a control's hover does.
+class HoverProbe : public QQuickItem {
+public:
+    explicit HoverProbe(QQuickItem *parent) : QQuickItem(parent) { setAcceptHoverEvents(true); }
+    bool hovered = false;
+
+protected:
+    void hoverEnterEvent(QHoverEvent *) override { hovered = true; }
+    void hoverLeaveEvent(QHoverEvent *) override { hovered = false; }
 };
 
 } // namespace
@@ -159,6 +171,37 @@ private slots:
         QVERIFY(!manager.isVisible());
         QVERIFY(manager.showInactive().ok());
         QVERIFY(manager.isVisible());
+    }
+
+    // The step-away page shrinks the window under a pointer that stays still: the
+    // control that was under it must not stay lit, nor a new one light up.
+    void window_resizedOrHidden_leavesNothingHovered()
+    {
+        QQuickWindow window;
+        QuickWindowManager manager;
+        manager.setWindow(&window);
+        QVERIFY(manager.setResizable(false).ok());
+        QVERIFY(manager.setSize(QSizeF(360, 600)).ok());
+        auto *probe = new HoverProbe(window.contentItem());
+        probe->setPosition(QPointF(0, 400));
+        probe->setSize(QSizeF(360, 200));
+        QVERIFY(manager.show().ok());
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QTest::mouseMove(&window, QPoint(180, 500));
+        QTRY_VERIFY(probe->hovered);
+        QVERIFY(manager.setSize(QSizeF(360, 480)).ok());
+        QTRY_COMPARE(window.height(), 480);
+        QTRY_VERIFY(!probe->hovered);
+        // Moved into where the pointer last was: still nothing until it moves.
+        probe->setY(400);
+        QTest::qWait(50);
+        QVERIFY(!probe->hovered);
+
+        QTest::mouseMove(&window, QPoint(180, 450));
+        QTRY_VERIFY(probe->hovered);
+        QVERIFY(manager.hide().ok());
+        QTRY_VERIFY(!probe->hovered);
     }
 
     void window_withoutWindow_failsToInitialize()

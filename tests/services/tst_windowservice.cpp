@@ -53,7 +53,8 @@ private slots:
         QVERIFY(rig.service.init().ok());
         rig.log.clear();
         QVERIFY(rig.service.showPopover(QRectF(1800, 0, 24, 24), "/").ok());
-        QCOMPARE(rig.log, QStringList({"go /onboarding", "setSize 720x560", "center", "show", "focus"}));
+        QCOMPARE(rig.log, QStringList({"go /onboarding", "setSize 720x560", "center", "screens clampToScreen", "show",
+                                       "focus"}));
         QVERIFY(!rig.service.mainMode());
     }
 
@@ -83,8 +84,10 @@ private slots:
 
         rig.engine.skipBreak();
         rig.settle();
-        // The rest waits for the window to report that it left full screen.
-        QCOMPARE(rig.log, QStringList({"go /", "screens uncoverScreens", "setFullScreen false"}));
+        // The window goes away before the page changes; the rest waits for the
+        // window to report that it left full screen.
+        QCOMPARE(rig.log, QStringList({"hide", "go /", "screens uncoverScreens", "setFullScreen false"}));
+        QVERIFY(!rig.window.isVisible());
         rig.log.clear();
 
         emit rig.window.leftFullScreen();
@@ -94,6 +97,8 @@ private slots:
                               "setAlwaysOnTop false", "setResizable false", "setSize 360x600", "screens clampToScreen",
                               QStringLiteral("setBounds %1,%2 360x600").arg(popover.x()).arg(popover.y()),
                               "screens clampToScreen", "showInactive"}));
+        // Shown once, last, at its final size: no frame of the break can be seen shrinking.
+        QCOMPARE(rig.log.count("showInactive") + rig.log.count("show"), 1);
         QVERIFY(!rig.service.inBreak());
         QVERIFY(rig.service.mainMode());
         QVERIFY(!rig.service.restore());
@@ -111,8 +116,10 @@ private slots:
 
         rig.engine.skipBreak();
         rig.settle();
-        QCOMPARE(rig.log.mid(0, 5), QStringList({"go /", "screens uncoverScreens", "setSize 360x600",
+        QCOMPARE(rig.log.mid(0, 6), QStringList({"hide", "go /", "screens uncoverScreens", "setSize 360x600",
                                                  "setResizable false", "setWindowButtonsVisible true"}));
+        QCOMPARE(rig.log.count("showInactive"), 1);
+        QVERIFY(rig.log.indexOf("showInactive") > rig.log.indexOf("setSize 360x600"));
         QVERIFY(rig.log.contains("showInactive"));
         QVERIFY(!rig.log.contains("setFullScreen false"));
     }
@@ -323,7 +330,9 @@ private slots:
         QVERIFY(rig.service.init().ok());
         rig.log.clear();
         QVERIFY(rig.service.showPopover(anchor, "/catch-up").ok());
-        QCOMPARE(rig.log, QStringList({"go /catch-up", "setSize 360x420", position, "show", "focus"}));
+        // The host then keeps the card on its display.
+        QCOMPARE(rig.log, QStringList({"go /catch-up", "setSize 360x420", position, "screens clampToScreen", "show",
+                                       "focus"}));
     }
 
     void trayBounds_correctedOrNone()

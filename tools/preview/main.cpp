@@ -645,8 +645,8 @@ import QtQuick
 import Nubo
 
 Window {
-    width: 420
-    height: 500
+    width: 560
+    height: 620
     color: Theme.surface
     Column {
         x: 16
@@ -665,8 +665,15 @@ Window {
             ToggleSwitch { checked: false }
             FilledButton { text: "Disabled"; enabled: false }
         }
+        Row {
+            spacing: 8
+            OutlinedButton { text: "Skip"; enabled: false }
+            TextButton { text: "Later"; enabled: false }
+            ToggleSwitch { checked: true; enabled: false }
+        }
         ValueSlider { width: 300; from: 0; to: 100; value: 40 }
         SegmentedButton { model: ["Easy", "Medium", "Hard"]; currentIndex: 1 }
+        SegmentedButton { model: ["Easy", "Medium", "Hard"]; currentIndex: 1; enabled: false }
         OutlinedTextField { width: 300; label: "Your name"; text: "Ada" }
         OutlinedTextField { width: 300; label: "Your name" }
         Row {
@@ -678,6 +685,10 @@ Window {
             spacing: 8
             IconButton { glyph: "back" }
             IconButton { glyph: "close" }
+            Repeater {
+                model: ["gear", "dots", "info", "share", "power", "flame", "coffee", "plate", "sun", "clock"]
+                LineIcon { required property string modelData; glyph: modelData }
+            }
             Text { text: "Caption, muted"; font: Theme.captionFont; color: Theme.textMuted }
             Text { text: "Title"; font: Theme.titleFont; color: Theme.text }
         }

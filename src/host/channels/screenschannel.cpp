@@ -309,11 +309,19 @@ void ScreensChannel::clampToScreen()
         return;
     const QRect frame = m_window->frameGeometry();
     const QRect next = clamped(frame, screen->availableGeometry());
-    if (next != frame) {
-        // Frame and client differ by the decorations (none for Nubo's frameless window).
-        const QMargins margins = m_window->frameMargins();
-        m_window->setGeometry(next.marginsRemoved(margins));
-    }
+    if (next == frame)
+        return;
+    // Frame and client differ by the decorations (none for Nubo's frameless window).
+    const QRect client = next.marginsRemoved(m_window->frameMargins());
+    // A page of fixed size keeps its minimum and maximum at that size, and the
+    // window manager would grow the window back to them: they shrink with it.
+    const QSize least = m_window->minimumSize().boundedTo(client.size());
+    QSize most = m_window->maximumSize();
+    if (m_window->minimumSize() == most)
+        most = least;
+    m_window->setMinimumSize(least);
+    m_window->setMaximumSize(most);
+    m_window->setGeometry(client);
 }
 
 } // namespace nubo::host

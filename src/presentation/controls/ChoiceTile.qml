@@ -21,6 +21,7 @@ T.Button {
     leftPadding: Theme.space.md
     rightPadding: Theme.space.md
     hoverEnabled: true
+    opacity: enabled ? 1 : Theme.disabledOpacity
     Keys.onReturnPressed: tile.clicked()
     Keys.onEnterPressed: tile.clicked()
 
@@ -64,11 +65,17 @@ T.Button {
 
     background: Rectangle {
         radius: Theme.radius.panel
-        color: tile.selected ? Theme.accent : tile.down || tile.hovered ? Theme.surfaceMuted : Theme.surface
-        border.width: tile.visualFocus ? Theme.control.focusRing : Theme.control.border
-        border.color: tile.visualFocus ? Theme.text : tile.selected ? Theme.accent : Theme.outline
+        color: tile.selected ? (tile.down ? Qt.darker(Theme.accent, 1.12) : tile.enabled && tile.hovered ? Qt.lighter(Theme.accent, 1.1) : Theme.accent)
+                             : tile.down ? Theme.outline : tile.enabled && tile.hovered ? Theme.surfaceMuted : Theme.surface
+        border.width: Theme.control.border
+        border.color: tile.selected ? Theme.accent : Theme.outline
 
         Behavior on color { ColorAnimation { duration: Theme.duration.normal } }
         Behavior on border.color { ColorAnimation { duration: Theme.duration.normal } }
+
+        FocusRing {
+            targetRadius: parent.radius
+            visible: tile.visualFocus
+        }
     }
 }

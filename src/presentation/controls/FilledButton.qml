@@ -3,6 +3,8 @@ import QtQuick.Templates as T
 import Nubo
 
 // Filled pill button: accent fill, bold on-accent text, at least 44 high.
+// Lighter under the pointer, darker while pressed, ringed when the keyboard is
+// on it; Space or Enter press it.
 T.Button {
     id: control
 
@@ -14,6 +16,9 @@ T.Button {
     rightPadding: Theme.space.x3
     font: control.small ? Theme.buttonSmallFont : Theme.buttonFont
     opacity: enabled ? 1 : Theme.disabledOpacity
+    hoverEnabled: true
+    Keys.onReturnPressed: control.clicked()
+    Keys.onEnterPressed: control.clicked()
 
     contentItem: Text {
         text: control.text
@@ -26,8 +31,11 @@ T.Button {
     }
     background: Rectangle {
         radius: height / 2
-        color: control.down ? Qt.darker(Theme.accent, 1.12) : control.hovered ? Qt.lighter(Theme.accent, 1.06) : Theme.accent
-        border.width: control.visualFocus ? Theme.control.focusRing : 0
-        border.color: Theme.text
+        color: control.down ? Qt.darker(Theme.accent, 1.12) : control.enabled && control.hovered ? Qt.lighter(Theme.accent, 1.1) : Theme.accent
+
+        FocusRing {
+            targetRadius: parent.radius
+            visible: control.visualFocus
+        }
     }
 }

@@ -3,7 +3,8 @@ import QtQuick.Templates as T
 import Nubo
 
 // A compact round button showing a drawn line icon (see LineIcon), with an
-// optional tooltip.
+// optional tooltip. Lit under the pointer, outline coloured while pressed, ringed
+// when the keyboard is on it; Space or Enter press it.
 T.Button {
     id: control
 
@@ -16,6 +17,8 @@ T.Button {
     implicitHeight: Theme.control.compactHeight
     opacity: enabled ? 1 : Theme.disabledOpacity
     hoverEnabled: true
+    Keys.onReturnPressed: control.clicked()
+    Keys.onEnterPressed: control.clicked()
 
     contentItem: Item {
         implicitWidth: control.iconSize
@@ -29,12 +32,17 @@ T.Button {
     }
     background: Rectangle {
         radius: width / 2
-        color: control.down ? Theme.outline : control.hovered ? Theme.surface : "transparent"
+        color: control.down ? Theme.outline : control.enabled && control.hovered ? Theme.surface : "transparent"
+
+        FocusRing {
+            targetRadius: parent.radius
+            visible: control.visualFocus
+        }
     }
 
     HoverToolTip {
         id: tip
         text: control.toolTipText
-        visible: control.toolTipText.length > 0 && control.hovered && !control.down
+        visible: control.toolTipText.length > 0 && (control.hovered || control.visualFocus) && !control.down
     }
 }

@@ -2,18 +2,23 @@ import QtQuick
 import QtQuick.Templates as T
 import Nubo
 
-// Outlined pill button: surface fill, outline border, bold text.
+// Outlined pill button: surface fill, outline border, bold text, at least 44
+// high ("small" only takes the smaller type). Muted under the pointer, outline
+// coloured while pressed, ringed when the keyboard is on it; Space or Enter press it.
 T.Button {
     id: control
 
     property bool small: false
 
     implicitWidth: Math.max(implicitBackgroundWidth, implicitContentWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(control.small ? Theme.control.smallHeight : Theme.control.height, implicitContentHeight + topPadding + bottomPadding)
+    implicitHeight: Math.max(Theme.control.height, implicitContentHeight + topPadding + bottomPadding)
     leftPadding: Theme.space.xxl + Theme.space.xxs
     rightPadding: Theme.space.xxl + Theme.space.xxs
     font: control.small ? Theme.buttonSmallFont : Theme.buttonFont
     opacity: enabled ? 1 : Theme.disabledOpacity
+    hoverEnabled: true
+    Keys.onReturnPressed: control.clicked()
+    Keys.onEnterPressed: control.clicked()
 
     contentItem: Text {
         text: control.text
@@ -26,8 +31,13 @@ T.Button {
     }
     background: Rectangle {
         radius: height / 2
-        color: control.down ? Theme.surfaceMuted : Theme.surface
-        border.width: control.visualFocus ? Theme.control.focusRing : Theme.control.border
-        border.color: control.visualFocus ? Theme.accent : Theme.outline
+        color: control.down ? Theme.outline : control.enabled && control.hovered ? Theme.surfaceMuted : Theme.surface
+        border.width: Theme.control.border
+        border.color: Theme.outline
+
+        FocusRing {
+            targetRadius: parent.radius
+            visible: control.visualFocus
+        }
     }
 }

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Templates as T
 import Nubo
 
-// One entry of a PopupMenu: icon and text. Space or Enter choose it.
+// One entry of a PopupMenu: icon and text. Muted under the pointer, outline
+// coloured while pressed, ringed when the keyboard is on it; Space or Enter choose it.
 T.ItemDelegate {
     id: item
 
@@ -14,6 +15,7 @@ T.ItemDelegate {
     leftPadding: Theme.space.ml
     rightPadding: Theme.space.ml
     hoverEnabled: true
+    opacity: enabled ? 1 : Theme.disabledOpacity
     onClicked: item.triggered()
     Keys.onReturnPressed: item.triggered()
     Keys.onEnterPressed: item.triggered()
@@ -36,9 +38,11 @@ T.ItemDelegate {
     }
     background: Rectangle {
         radius: Theme.radius.sm
-        color: item.down ? Theme.outline : item.hovered || item.visualFocus ? Theme.surfaceMuted : "transparent"
-        // Shows where the keyboard is.
-        border.width: item.visualFocus ? Theme.control.focusRing : 0
-        border.color: Theme.text
+        color: item.down ? Theme.outline : item.enabled && item.hovered ? Theme.surfaceMuted : "transparent"
+
+        FocusRing {
+            targetRadius: parent.radius
+            visible: item.visualFocus
+        }
     }
 }

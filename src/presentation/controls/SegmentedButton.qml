@@ -3,7 +3,9 @@ import QtQuick.Templates as T
 import Nubo
 
 // A pill of choices with dividers, one selected, in the text colour with an
-// outline border; the selected choice is filled with the accent.
+// outline border; the selected choice is filled with the accent. Each choice is
+// muted under the pointer, outline coloured while pressed and ringed when the
+// keyboard is on it; Tab moves between them, Space or Enter choose one.
 Item {
     id: segmented
 
@@ -14,6 +16,7 @@ Item {
     readonly property int count: model.length
     implicitWidth: row.implicitWidth
     implicitHeight: Theme.control.segmentHeight
+    opacity: enabled ? 1 : Theme.disabledOpacity
 
     Row {
         id: row
@@ -37,6 +40,11 @@ Item {
                 rightPadding: Theme.space.xxl
                 text: String(modelData)
                 font: Theme.buttonSmallFont
+                hoverEnabled: true
+                // The ring reaches over the neighbours.
+                z: visualFocus ? 1 : 0
+                Keys.onReturnPressed: segment.clicked()
+                Keys.onEnterPressed: segment.clicked()
                 onClicked: {
                     segmented.currentIndex = index
                     segmented.activated(index)
@@ -52,7 +60,7 @@ Item {
                 }
                 background: Item {
                     readonly property color fill: segment.selected ? Theme.accent
-                        : segment.down || segment.hovered ? Theme.surfaceMuted : "transparent"
+                        : segment.down ? Theme.outline : segment.enabled && segment.hovered ? Theme.surfaceMuted : "transparent"
                     // Rounded at the pill's ends, square where segments meet.
                     Rectangle {
                         anchors.fill: parent
@@ -71,6 +79,10 @@ Item {
                         width: Theme.control.border
                         height: parent.height
                         color: Theme.outline
+                    }
+                    FocusRing {
+                        targetRadius: segment.first || segment.last ? height / 2 : 0
+                        visible: segment.visualFocus
                     }
                 }
             }

@@ -2,7 +2,9 @@ import QtQuick
 import QtQuick.Templates as T
 import Nubo
 
-// Text-only button in the muted text colour.
+// Text-only button in the muted text colour. Muted fill under the pointer,
+// outline coloured while pressed, ringed when the keyboard is on it; Space or
+// Enter press it.
 T.Button {
     id: control
 
@@ -12,6 +14,9 @@ T.Button {
     rightPadding: Theme.space.lg
     font: Theme.buttonFont
     opacity: enabled ? 1 : Theme.disabledOpacity
+    hoverEnabled: true
+    Keys.onReturnPressed: control.clicked()
+    Keys.onEnterPressed: control.clicked()
 
     contentItem: Text {
         text: control.text
@@ -23,6 +28,11 @@ T.Button {
     }
     background: Rectangle {
         radius: height / 2
-        color: control.down || control.hovered ? Theme.surfaceMuted : "transparent"
+        color: control.down ? Theme.outline : control.enabled && control.hovered ? Theme.surfaceMuted : "transparent"
+
+        FocusRing {
+            targetRadius: parent.radius
+            visible: control.visualFocus
+        }
     }
 }

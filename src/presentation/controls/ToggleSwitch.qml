@@ -3,6 +3,7 @@ import QtQuick.Templates as T
 import Nubo
 
 // Switch: white thumb; track accent when on, outline when off; no track border.
+// Deeper under the pointer, ringed when the keyboard is on it; Space or Enter flip it.
 T.Switch {
     id: control
 
@@ -10,6 +11,9 @@ T.Switch {
     implicitHeight: Math.max(Theme.control.compactHeight, implicitIndicatorHeight + topPadding + bottomPadding)
     padding: Theme.space.xs
     opacity: enabled ? 1 : Theme.disabledOpacity
+    hoverEnabled: true
+    Keys.onReturnPressed: { control.toggle(); control.toggled() }
+    Keys.onEnterPressed: { control.toggle(); control.toggled() }
 
     indicator: Rectangle {
         implicitWidth: Theme.control.switchWidth
@@ -17,10 +21,8 @@ T.Switch {
         x: control.leftPadding
         y: (control.height - height) / 2
         radius: height / 2
-        color: control.checked ? Theme.accent : Theme.outline
-        // Shows where the keyboard is.
-        border.width: control.visualFocus ? Theme.control.focusRing : 0
-        border.color: Theme.text
+        readonly property color track: control.checked ? Theme.accent : Theme.outline
+        color: control.down ? Qt.darker(track, 1.12) : control.enabled && control.hovered ? Qt.darker(track, 1.06) : track
         Behavior on color { ColorAnimation { duration: Theme.duration.quick } }
 
         Rectangle {
@@ -32,6 +34,11 @@ T.Switch {
             x: control.checked ? parent.width - width - inset : inset
             color: Theme.switchThumb
             Behavior on x { NumberAnimation { duration: Theme.duration.quick } }
+        }
+
+        FocusRing {
+            targetRadius: parent.radius
+            visible: control.visualFocus
         }
     }
     contentItem: Item {}

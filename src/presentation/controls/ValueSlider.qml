@@ -2,7 +2,9 @@ import QtQuick
 import QtQuick.Templates as T
 import Nubo
 
-// Slider: accent active track, outline inactive track, amber thumb.
+// Slider: accent active track, outline inactive track, amber thumb. The thumb
+// grows a little under the pointer and more while dragged, and is ringed when the
+// keyboard is on it (the arrow keys move it).
 T.Slider {
     id: control
 
@@ -10,6 +12,7 @@ T.Slider {
     implicitHeight: Theme.control.compactHeight
     padding: Theme.space.ml
     opacity: enabled ? 1 : Theme.disabledOpacity
+    hoverEnabled: true
 
     background: Item {
         x: control.leftPadding
@@ -36,9 +39,12 @@ T.Slider {
         height: width
         radius: width / 2
         color: Theme.sliderThumb
-        border.width: control.visualFocus ? Theme.control.focusRing : 0
-        border.color: Theme.text
-        scale: control.pressed ? 1.15 : 1
+        scale: control.pressed ? 1.15 : control.enabled && control.hovered ? 1.08 : 1
         Behavior on scale { NumberAnimation { duration: Theme.duration.quick } }
+
+        FocusRing {
+            targetRadius: parent.radius
+            visible: control.visualFocus
+        }
     }
 }

@@ -2,6 +2,7 @@
 list(APPEND nubo_qml_files
   controls/ChoiceTile.qml
   controls/FilledButton.qml
+  controls/FocusRing.qml
   controls/HoverToolTip.qml
   controls/IconButton.qml
   controls/LineIcon.qml

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import Nubo
 
 // Close, minimise and zoom for the frameless window. Close goes through the
@@ -13,49 +14,58 @@ Row {
         id: controls
     }
 
-    component Dot: Rectangle {
+    // A round button: its sign shows under the pointer or the keyboard, pressed
+    // deepens it, and the keyboard's ring goes round it; Space or Enter press it.
+    component Dot: T.AbstractButton {
         id: dot
         property string glyph
-        property bool active: true
-        signal clicked()
+        property color fill
         width: Theme.control.windowButton
         height: width
-        radius: width / 2
-        border.width: Theme.control.border
-        border.color: Qt.darker(color, 1.25)
-        opacity: active ? 1 : Theme.disabledOpacity
+        hoverEnabled: true
+        opacity: enabled ? 1 : Theme.disabledOpacity
+        Keys.onReturnPressed: dot.clicked()
+        Keys.onEnterPressed: dot.clicked()
 
-        Text {
-            anchors.centerIn: parent
-            visible: area.containsMouse && dot.active
+        background: Rectangle {
+            radius: width / 2
+            color: dot.down ? Qt.darker(dot.fill, 1.15) : dot.fill
+            border.width: Theme.control.border
+            border.color: Qt.darker(dot.fill, 1.25)
+
+            FocusRing {
+                targetRadius: parent.radius
+                visible: dot.visualFocus
+            }
+        }
+        contentItem: Text {
+            visible: (dot.hovered || dot.visualFocus) && dot.enabled
             text: dot.glyph
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
             font.pixelSize: Theme.fontSize.tiny
             font.bold: true
             color: Theme.windowGlyph
         }
-        MouseArea {
-            id: area
-            anchors.fill: parent
-            hoverEnabled: true
-            enabled: dot.active
-            onClicked: dot.clicked()
-        }
     }
 
     Dot {
+        objectName: "closeButton"
         glyph: "×"
-        color: Theme.coral
+        fill: Theme.coral
         onClicked: if (Window.window) Window.window.close()
     }
     Dot {
+        objectName: "minimiseButton"
         glyph: "−"
-        color: Theme.accent
+        fill: Theme.accent
         onClicked: if (Window.window) Window.window.showMinimized()
     }
     Dot {
+        objectName: "zoomButton"
         glyph: "+"
-        color: Theme.windowZoom
-        active: Window.window !== null && Window.window.windowResizable === true
+        fill: Theme.windowZoom
+        enabled: Window.window !== null && Window.window.windowResizable === true
         onClicked: controls.zoom()
     }
 }

@@ -1,5 +1,6 @@
 #include "presentation/window/quickwindowmanager.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
@@ -53,10 +54,19 @@ void QuickWindowManager::setWindow(QQuickWindow *window)
 
 bool QuickWindowManager::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_window && event->type() == QEvent::Close && m_preventClose) {
+    if (watched != m_window)
+        return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::Close && m_preventClose) {
         event->ignore();
         emit closeRequested();
         return true;
+    }
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Hide) {
+        // The window changed under a pointer that did not move: nothing tells the
+        // controls it left them, and Qt would go on hovering whatever now lies at
+        // its last position. The next real move hovers again.
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(m_window, &leave);
     }
     return QObject::eventFilter(watched, event);
 }
@@ -201,6 +211,14 @@ Status QuickWindowManager::center()
     return ok();
 }
 
+void QuickWindowManager::fitContentBeforeShowing()
+{
+    // The host may have clamped the hidden window to its display without a resize
+    // event reaching the page: lay the page out at the size it will be shown at.
+    if (!m_window->isVisible())
+        m_window->contentItem()->setSize(m_window->size());
+}
+
 void QuickWindowManager::unminimize()
 {
     if (m_window->windowStates().testFlag(Qt::WindowMinimized))
@@ -210,6 +228,7 @@ void QuickWindowManager::unminimize()
 Status QuickWindowManager::show()
 {
     Q_ASSERT(m_window);
+    fitContentBeforeShowing();
     unminimize();
     m_window->show();
     m_window->raise();
@@ -222,6 +241,7 @@ Status QuickWindowManager::showInactive()
     Q_ASSERT(m_window);
     // Read by the X11 window code when the window is mapped: no focus is taken.
     m_window->setProperty("_q_showWithoutActivating", true);
+    fitContentBeforeShowing();
     unminimize();
     m_window->show();
     m_window->raise();

@@ -59,6 +59,7 @@ protected:
 private:
     void setFlag(Qt::WindowType flag, bool on);
     void unminimize();
+    void fitContentBeforeShowing();
     void applySizeLimits(QSize size);
     [[nodiscard]] QRect availableArea() const;
 

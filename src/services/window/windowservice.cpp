@@ -256,8 +256,9 @@ Status WindowService::showPopover(std::optional<QRectF> anchor, const QString &r
         NUBO_TRY(m_window.center());
     else
         NUBO_TRY(placeUnder(*anchor, sizeFor(p)));
-    if (main)
-        NUBO_TRY(callScreens(&ScreensGateway::clampToScreen, channelmethod::clampToScreen));
+    // Every show, the first included: a page taller than a small or scaled display
+    // must neither stick out over its top edge nor lose its bottom.
+    NUBO_TRY(callScreens(&ScreensGateway::clampToScreen, channelmethod::clampToScreen));
     NUBO_TRY(m_window.show());
     return m_window.focus();
 }
@@ -426,6 +427,9 @@ Status WindowService::enterBreak()
 
 Status WindowService::exitBreak()
 {
+    // The window goes away before its page changes and shows again only at its new
+    // size with the new page, so no frame of the break is ever seen shrinking.
+    NUBO_TRY(m_window.hide());
     m_router.go(path::timer);
     NUBO_TRY(callScreens(&ScreensGateway::uncoverScreens, channelmethod::uncoverScreens));
     if (m_window.isFullScreen()) {

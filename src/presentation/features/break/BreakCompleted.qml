@@ -23,33 +23,6 @@ Item {
         }
     }
 
-    component Chip: Rectangle {
-        id: chip
-        default property alias content: chipRow.data
-        property color fill: Theme.surface
-        property bool bordered: false
-        implicitWidth: chipRow.implicitWidth + 2 * Theme.space.xxl
-        implicitHeight: Theme.control.smallHeight
-        radius: height / 2
-        color: fill
-        border.width: bordered ? Theme.control.border : 0
-        border.color: Theme.outline
-        // A soft drop shadow, drawn beneath.
-        Rectangle {
-            z: -1
-            anchors.fill: parent
-            anchors.topMargin: Theme.radius.xs
-            anchors.bottomMargin: -Theme.radius.xs
-            radius: parent.radius
-            color: Theme.shadow
-        }
-        Row {
-            id: chipRow
-            anchors.centerIn: parent
-            spacing: Theme.space.sm
-        }
-    }
-
     Column {
         id: column
         anchors.centerIn: parent

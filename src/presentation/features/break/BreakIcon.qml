@@ -1,8 +1,10 @@
 import QtQuick
+import QtQuick.Shapes
 import Nubo
 
-// The small drawn icons of the break screen: "lock" and "fire".
-Canvas {
+// The small drawn icons of the break screen: "lock" and "fire". Shapes, not a
+// canvas, so they are there in the page's first frame. Drawn on a 16-unit grid.
+Item {
     id: icon
 
     property string name: "lock"
@@ -10,36 +12,33 @@ Canvas {
 
     width: Theme.control.smallIcon
     height: Theme.control.smallIcon
-    // A canvas made before its window can draw drops the first paint.
-    onAvailableChanged: if (available) requestPaint()
-    onColorChanged: requestPaint()
-    onNameChanged: requestPaint()
 
-    onPaint: {
-        const ctx = getContext("2d")
-        ctx.reset()
-        ctx.fillStyle = icon.color
-        ctx.strokeStyle = icon.color
-        const s = width / 16
-        if (icon.name === "lock") {
-            ctx.lineWidth = 2 * s
-            ctx.beginPath()
-            ctx.arc(8 * s, 7 * s, 4 * s, Math.PI, 0, false)
-            ctx.lineTo(12 * s, 8 * s)
-            ctx.moveTo(4 * s, 7 * s)
-            ctx.lineTo(4 * s, 8 * s)
-            ctx.stroke()
-            ctx.fillRect(2.5 * s, 7.5 * s, 11 * s, 8 * s)
-        } else {
-            ctx.beginPath()
-            ctx.moveTo(8 * s, 0.5 * s)
-            ctx.bezierCurveTo(9 * s, 4 * s, 14 * s, 6 * s, 13.5 * s, 10.5 * s)
-            ctx.bezierCurveTo(13 * s, 14 * s, 10.5 * s, 15.5 * s, 8 * s, 15.5 * s)
-            ctx.bezierCurveTo(5.5 * s, 15.5 * s, 2.5 * s, 14 * s, 2.5 * s, 10.5 * s)
-            ctx.bezierCurveTo(2.5 * s, 7.5 * s, 4.5 * s, 6.5 * s, 5 * s, 4 * s)
-            ctx.bezierCurveTo(6 * s, 5.5 * s, 6.5 * s, 6.5 * s, 6.5 * s, 7.5 * s)
-            ctx.bezierCurveTo(7.5 * s, 5.5 * s, 8 * s, 3 * s, 8 * s, 0.5 * s)
-            ctx.fill()
+    Shape {
+        width: 16
+        height: 16
+        scale: icon.width / 16
+        transformOrigin: Item.TopLeft
+        antialiasing: true
+
+        // The lock's shackle.
+        ShapePath {
+            strokeColor: icon.name === "lock" ? icon.color : "transparent"
+            strokeWidth: 2
+            fillColor: "transparent"
+            capStyle: ShapePath.FlatCap
+            PathSvg { path: "M 4 8 L 4 7 A 4 4 0 0 1 12 7 L 12 8" }
+        }
+        // The lock's body, or the flame.
+        ShapePath {
+            strokeColor: "transparent"
+            strokeWidth: 0
+            fillColor: icon.color
+            PathSvg {
+                path: icon.name === "lock"
+                      ? "M 2.5 7.5 L 13.5 7.5 L 13.5 15.5 L 2.5 15.5 Z"
+                      : "M 8 0.5 C 9 4 14 6 13.5 10.5 C 13 14 10.5 15.5 8 15.5 C 5.5 15.5 2.5 14 2.5 10.5 "
+                        + "C 2.5 7.5 4.5 6.5 5 4 C 6 5.5 6.5 6.5 6.5 7.5 C 7.5 5.5 8 3 8 0.5 Z"
+            }
         }
     }
 }

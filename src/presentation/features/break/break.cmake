@@ -11,6 +11,7 @@ target_sources(nubo_presentation PRIVATE
 )
 list(APPEND nubo_qml_files
   features/break/BreakActions.qml
+  features/break/Chip.qml
   features/break/BreakCompleted.qml
   features/break/BreakDisappointed.qml
   features/break/BreakExercise.qml
