@@ -272,6 +272,12 @@ def window_width(desk, pid):
     return widest
 
 
+def media_loaded(pid):
+    """Whether the media framework's libraries are mapped (the first break with a clip loads them)."""
+    with open(f"/proc/{pid}/maps") as f:
+        return "libgstreamer" in f.read()
+
+
 # Wider than any card or page (the widest, statistics, is 840 points): the full-screen break.
 BREAK_WIDTH = 1000
 
@@ -314,8 +320,10 @@ def run_cycles(args, work):
             time.sleep(args.read_after)
             mem = {k: round(v, 1) for k, v in memory(nubo.pid).items()}
             threads = len(os.listdir(f"/proc/{nubo.pid}/task"))
-            readings.append(dict(mem, threads=threads))
-            print(f"cycle {cycle}: RSS {mem['rss']} PSS {mem['pss']} USS {mem['uss']} MB, {threads} threads "
+            media = media_loaded(nubo.pid)
+            readings.append(dict(mem, threads=threads, media=media))
+            print(f"cycle {cycle}: RSS {mem['rss']} PSS {mem['pss']} USS {mem['uss']} MB, {threads} threads, "
+                  f"media framework {'loaded' if media else 'not loaded yet'} "
                   f"({args.read_after:g} s after a break of {lasted:.0f} s)", flush=True)
             if args.smaps_dir:
                 os.makedirs(args.smaps_dir, exist_ok=True)
@@ -331,6 +339,8 @@ def run_cycles(args, work):
              "pss_after_each_mb": [r["pss"] for r in readings],
              "uss_after_each_mb": [r["uss"] for r in readings],
              "threads_after_each": [r["threads"] for r in readings],
+             # Only a break with an exercise clip loads it, and its libraries stay mapped.
+             "media_loaded_after_each": [r["media"] for r in readings],
              "rss_first_mb": first["rss"], "rss_last_mb": last["rss"],
              "growth_mb": {k: round(last[k] - first[k], 1) for k in ("rss", "pss", "uss")}}]
 
