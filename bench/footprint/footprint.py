@@ -12,12 +12,15 @@ folders and the timer working, then reads /proc while it runs:
 For each: CPU seconds per minute (utime + stime, children included), context
 switches per second over all threads (voluntary + involuntary), RSS, PSS and
 USS from smaps_rollup at the first minute and at the end, and the slope of RSS
-over the run. --cycles N runs N work/break cycles of 1 + 2 minutes instead and
-reports RSS after the first and the last. --peer CMD measures another program
+over the run. --cycles N runs N work/break cycles of 1 + 2 minutes instead
+(a break lasts at least 2 minutes) and reads RSS, PSS and USS at one phase of
+each: --read-after seconds (20) after the break's full-screen window went away,
+printing each reading as it is taken; --smaps-dir DIR keeps each reading's smaps. --peer CMD measures another program
 the same way (hidden only) in the same run and prints the ratios.
 
 Usage: bench/footprint/footprint.py --nubo build/src/host/nubo [--minutes 6]
        [--settle 60] [--situations hidden,open,break] [--cycles 30] [--peer CMD]
+       [--read-after 20] [--smaps-dir DIR]
 Needs: Xvfb, xrandr, openbox, trayer, xdotool, dbus-run-session (scripts/setup).
 """
 
@@ -258,8 +261,41 @@ def run_situations(args, work):
     return results
 
 
+def window_width(desk, pid):
+    """The width of Nubo's widest visible window, 0 when none shows."""
+    widest = 0
+    for win in sh("xdotool", "search", "--onlyvisible", "--pid", str(pid), "--name", "^Nubo$",
+                  env=desk.env).stdout.split():
+        geo = sh("xdotool", "getwindowgeometry", "--shell", win, env=desk.env).stdout
+        values = dict(line.split("=") for line in geo.split() if "=" in line)
+        widest = max(widest, int(values.get("WIDTH", 0)))
+    return widest
+
+
+def media_loaded(pid):
+    """Whether the media framework's libraries are mapped (the first break with a clip loads them)."""
+    with open(f"/proc/{pid}/maps") as f:
+        return "libgstreamer" in f.read()
+
+
+# Wider than any card or page (the widest, statistics, is 840 points): the full-screen break.
+BREAK_WIDTH = 1000
+
+
+def wait_for(predicate, timeout):
+    """Polls once a second; False when `timeout` seconds pass first."""
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        if predicate():
+            return True
+        time.sleep(1)
+    return False
+
+
 def run_cycles(args, work):
+    """Work/break cycles, read at one phase of each: `--read-after` s after the break window went away."""
     desk = Desktop(work)
+    readings = []
     try:
         prefs = {"onboarding_done": True, "work_minutes": 1, "break_minutes": 2, "break_mode": "easy",
                  "notifications_enabled": False, "water_enabled": False, "pause_when_away": False}
@@ -268,16 +304,45 @@ def run_cycles(args, work):
         if window_visible(desk, nubo.pid):
             desk.click_tray(1)
         desk.park_pointer()
-        after = []
-        for _ in range(args.cycles):
-            # A cycle: one minute of work, two of break (the shortest), the completion's count-back.
-            time.sleep(187)
-            after.append(round(memory(nubo.pid)["rss"], 1))
-        return [{"situation": f"{args.cycles} work/break cycles of 1 + 2 min", "rss_after_each_mb": after,
-                 "rss_first_mb": after[0], "rss_last_mb": after[-1],
-                 "growth_mb": round(after[-1] - after[0], 1)}]
+        before = {k: round(v, 1) for k, v in memory(nubo.pid).items()}
+        print(f"before the first break: RSS {before['rss']} PSS {before['pss']} USS {before['uss']} MB", flush=True)
+        in_break = lambda: window_width(desk, nubo.pid) >= BREAK_WIDTH
+        for cycle in range(1, args.cycles + 1):
+            # One minute of work (and the heads-up card), then a break of two.
+            if not wait_for(in_break, 300):
+                print(f"cycle {cycle}: no break within 5 minutes; stopping", flush=True)
+                break
+            started = time.monotonic()
+            if not wait_for(lambda: not in_break(), 600):
+                print(f"cycle {cycle}: the break did not end within 10 minutes; stopping", flush=True)
+                break
+            lasted = time.monotonic() - started
+            time.sleep(args.read_after)
+            mem = {k: round(v, 1) for k, v in memory(nubo.pid).items()}
+            threads = len(os.listdir(f"/proc/{nubo.pid}/task"))
+            media = media_loaded(nubo.pid)
+            readings.append(dict(mem, threads=threads, media=media))
+            print(f"cycle {cycle}: RSS {mem['rss']} PSS {mem['pss']} USS {mem['uss']} MB, {threads} threads, "
+                  f"media framework {'loaded' if media else 'not loaded yet'} "
+                  f"({args.read_after:g} s after a break of {lasted:.0f} s)", flush=True)
+            if args.smaps_dir:
+                os.makedirs(args.smaps_dir, exist_ok=True)
+                shutil.copyfile(f"/proc/{nubo.pid}/smaps", os.path.join(args.smaps_dir, f"smaps-{cycle}"))
     finally:
         desk.close()
+    if not readings:
+        return [{"situation": "work/break cycles", "cycles": 0}]
+    first, last = readings[0], readings[-1]
+    return [{"situation": f"{len(readings)} work/break cycles of 1 + 2 min, read {args.read_after:g} s after each break",
+             "before_first_break_mb": before,
+             "rss_after_each_mb": [r["rss"] for r in readings],
+             "pss_after_each_mb": [r["pss"] for r in readings],
+             "uss_after_each_mb": [r["uss"] for r in readings],
+             "threads_after_each": [r["threads"] for r in readings],
+             # Only a break with an exercise clip loads it, and its libraries stay mapped.
+             "media_loaded_after_each": [r["media"] for r in readings],
+             "rss_first_mb": first["rss"], "rss_last_mb": last["rss"],
+             "growth_mb": {k: round(last[k] - first[k], 1) for k in ("rss", "pss", "uss")}}]
 
 
 def main():
@@ -288,6 +353,9 @@ def main():
     ap.add_argument("--situations", default="hidden,open,break")
     ap.add_argument("--cycles", type=int, default=0)
     ap.add_argument("--peer", default="")
+    ap.add_argument("--read-after", type=float, default=20,
+                    help="with --cycles: seconds after each break's window goes away to read memory")
+    ap.add_argument("--smaps-dir", default="", help="with --cycles: keep /proc/PID/smaps of each reading here")
     args = ap.parse_args()
     args.situations = [s for s in args.situations.split(",") if s]
     if not args.cycles and "hidden" in args.situations and args.minutes + args.settle / 60 > 115:

@@ -9,10 +9,21 @@
 #include <cstdlib>
 #include <string_view>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace nubo::host {
 
 void prepareProcess()
 {
+#if defined(__GLIBC__)
+    // glibc gives each thread that allocates an arena of its own (up to eight per
+    // core), and the media threads of a break leave theirs fragmented and never
+    // reused. Two are plenty for a program this quiet. Before any thread starts.
+    mallopt(M_ARENA_MAX, 2);
+#endif
+
     // The window service needs to place the window itself, which Wayland forbids.
     const char *session = std::getenv("XDG_SESSION_TYPE");
     const bool wayland = (session && std::string_view(session) == "wayland") || std::getenv("WAYLAND_DISPLAY");

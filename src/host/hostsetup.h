@@ -13,7 +13,8 @@ class HostChannels;
 namespace nubo::host {
 
 /// Process settings that must be made before the QApplication exists: the xcb
-/// platform under Wayland (window positions) and the software scene graph.
+/// platform under Wayland (window positions), the software scene graph and the
+/// allocator's arena limit.
 void prepareProcess();
 
 /// The host's answers to the five channels; registers them on construction and

@@ -1,8 +1,9 @@
 // The building blocks every service stands on: broadcasts, state holders, host
-// channels and local date-times.
+// channels, local date-times, enum names and handing freed memory back.
 #include "core/appearance.h"
 #include "core/breakmode.h"
 #include "core/broadcast.h"
+#include "core/freedmemory.h"
 #include "core/hostchannels.h"
 #include "core/localdatetime.h"
 #include "core/stateholder.h"
@@ -11,6 +12,9 @@
 #include "core/waterformat.h"
 
 #include <QtTest>
+
+#include <cstdlib>
+#include <vector>
 
 using namespace nubo;
 
@@ -36,6 +40,14 @@ void checkStoredNames(const std::array<EnumName<E>, N> &table, QString (*write)(
             QVERIFY(table[i].name != table[j].name);
         }
     }
+}
+
+qint64 residentKiB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    return statm.readAll().split(' ').value(1).toLongLong() * 4;
 }
 
 class Counter : public StateHolder<int> {
@@ -312,6 +324,33 @@ private slots:
         QCOMPARE(offset->toIsoString(), QStringLiteral("2025-07-05T08:30:00.000"));
         qunsetenv("TZ");
         tzset();
+    }
+
+    void returnFreedMemory_givesBackHolesInTheHeap()
+    {
+#if !defined(__GLIBC__)
+        QSKIP("only glibc keeps freed heap pages");
+#endif
+        if (residentKiB() < 0)
+            QSKIP("no /proc/self/statm");
+        // Every other block freed: holes that free() alone never returns, as a
+        // break's buffers leave them among objects that stay.
+        constexpr std::size_t block = 64 * 1024;
+        std::vector<char *> blocks(1024);
+        for (char *&b : blocks) {
+            b = static_cast<char *>(std::malloc(block));
+            QVERIFY(b);
+            memset(b, 1, block);
+        }
+        for (std::size_t i = 0; i < blocks.size(); i += 2)
+            std::free(std::exchange(blocks[i], nullptr));
+        const qint64 before = residentKiB();
+        returnFreedMemory();
+        const qint64 after = residentKiB();
+        for (char *b : blocks)
+            std::free(b);
+        // 32 MiB of holes; most of it must go.
+        QVERIFY2(before - after > 24 * 1024, qPrintable(QStringLiteral("%1 -> %2 KiB").arg(before).arg(after)));
     }
 };
 

@@ -141,6 +141,39 @@ private slots:
         QVERIFY(!rig.window.isVisible());
     }
 
+    void memoryRelease_onceAfterBreakOrHide_neverDuringBreak()
+    {
+        WindowRig rig;
+        int releases = 0;
+        rig.service.setMemoryRelease([&] { ++releases; }, 1ms);
+        rig.startOnTimerPage();
+        rig.engine.start();
+        QVERIFY(rig.service.hide().ok());
+        // A break starting before the release came: nothing goes back while it loads.
+        rig.engine.takeBreakNow();
+        rig.settle();
+        QTest::qWait(20);
+        QCOMPARE(releases, 0);
+
+        // The break's end and the hide after it: one release, once the window is hidden.
+        rig.engine.skipBreak();
+        rig.settle();
+        emit rig.window.leftFullScreen();
+        rig.settle();
+        QVERIFY(!rig.window.isVisible());
+        QTRY_COMPARE(releases, 1);
+        QTest::qWait(20);
+        QCOMPARE(releases, 1);
+
+        // Closing the popover releases what its page held.
+        QVERIFY(rig.service.togglePopover(QRectF(1800, 0, 24, 24)).ok());
+        QVERIFY(rig.window.isVisible());
+        QTest::qWait(20);
+        QCOMPARE(releases, 1);
+        QVERIFY(rig.service.hide().ok());
+        QTRY_COMPARE(releases, 2);
+    }
+
     void break_startingOverCard_forgetsCardButRestoresPageBeforeIt()
     {
         WindowRig rig;

@@ -1,5 +1,6 @@
 #include "services/window/windowservice.h"
 
+#include "core/freedmemory.h"
 #include "core/hostchannels.h"
 #include "core/route/approuter.h"
 #include "data/repositories/settingsrepository.h"
@@ -63,6 +64,15 @@ WindowService::WindowService(TimerEngine &engine, AppRouter &router, SettingsRep
     : QObject(parent), m_engine(engine), m_router(router), m_settings(settings), m_water(water), m_window(window),
       m_menuBar(menuBar), m_screens(std::move(screens)), m_uptime(std::move(uptime))
 {
+    m_releaseMemory.setSingleShot(true);
+    setMemoryRelease(returnFreedMemory);
+    connect(&m_releaseMemory, &QTimer::timeout, this, [this] { m_release(); });
+}
+
+void WindowService::setMemoryRelease(std::function<void()> release, std::chrono::milliseconds delay)
+{
+    m_release = std::move(release);
+    m_releaseMemory.setInterval(delay);
 }
 
 WindowService::~WindowService() = default;
@@ -221,6 +231,7 @@ Status WindowService::hide()
     if (mainMode())
         NUBO_TRY(setWindowMode(false));
     m_mode = Mode::hidden;
+    m_releaseMemory.start();
     enqueue("showWaterIfWaiting", [this] { return showWaterIfWaiting(); });
     return ok();
 }
@@ -412,6 +423,8 @@ Status WindowService::resizeForState(bool recenter)
 
 Status WindowService::enterBreak()
 {
+    // What the break is about to load would only be taken back from the system.
+    m_releaseMemory.stop();
     rememberMain();
     m_router.go(path::breakSession);
     if (mainMode())
@@ -430,6 +443,7 @@ Status WindowService::exitBreak()
     // The window goes away before its page changes and shows again only at its new
     // size with the new page, so no frame of the break is ever seen shrinking.
     NUBO_TRY(m_window.hide());
+    m_releaseMemory.start();
     m_router.go(path::timer);
     NUBO_TRY(callScreens(&ScreensGateway::uncoverScreens, channelmethod::uncoverScreens));
     if (m_window.isFullScreen()) {

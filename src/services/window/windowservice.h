@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QRectF>
 #include <QSizeF>
+#include <QTimer>
 #include <QString>
 
 #include <deque>
@@ -103,6 +104,13 @@ public:
 
     /// A click this soon after the window lost focus counts as a click on a focused popover.
     static constexpr std::chrono::milliseconds blurGrace{300};
+    /// How long after the window hides or a break ends the freed memory goes back:
+    /// by then the page, the covers and the break's players have been deleted.
+    static constexpr std::chrono::milliseconds releaseDelay{5000};
+
+    /// What hands freed memory back to the system (the process's heap by default),
+    /// and after how long; tests watch it.
+    void setMemoryRelease(std::function<void()> release, std::chrono::milliseconds delay = releaseDelay);
 
 private:
     using Task = std::function<Status()>;
@@ -144,6 +152,9 @@ private:
     UptimeClock m_uptime;
 
     TimerState m_lastState = TimerIdle{};
+    // Returns what a closed page or a break freed, once its objects are gone.
+    QTimer m_releaseMemory;
+    std::function<void()> m_release;
     Mode m_mode = Mode::hidden;
     std::optional<Restore> m_restore;
     std::optional<Duration> m_lastBlurAt;

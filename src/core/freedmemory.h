@@ -1,0 +1,9 @@
+#pragma once
+
+namespace nubo {
+
+/// Hands memory the process has freed back to the system. Freed heap pages
+/// otherwise stay with the process; after a break they add up to megabytes.
+void returnFreedMemory();
+
+} // namespace nubo
