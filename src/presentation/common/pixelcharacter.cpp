@@ -104,7 +104,9 @@ PixelCharacter::PixelCharacter(QQuickItem *parent) : QQuickItem(parent), m_timer
     setAntialiasing(false);
     setSmooth(false);
     setImplicitSize(m_side, m_side);
-    m_timer.setTimerType(Qt::PreciseTimer);
+    // A few milliseconds either way do not show; a coarse timer may share its
+    // wake-up with the tray's frames and the engine's tick.
+    m_timer.setTimerType(Qt::CoarseTimer);
     connect(&m_timer, &QTimer::timeout, this, &PixelCharacter::advance);
     // Made inside a window already: the scene change came before this class was.
     if (QQuickWindow *w = window())
