@@ -21,6 +21,11 @@ void prepareProcess()
 
     // Nubo's windows are small or still; the software renderer costs a third of the memory.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // A window's update request otherwise waits on a 5 ms timer of its own: one
+    // more wake-up for every frame the character steps. Updates asked for in one
+    // pass of the event loop still make one frame.
+    if (!std::getenv("QT_QPA_UPDATE_IDLE_TIME"))
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
 
     // Video frames are otherwise converted through a GL context that, once made
     // for the first break, stays for the life of the process; a short clip

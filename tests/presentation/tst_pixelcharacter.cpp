@@ -36,6 +36,7 @@ private slots:
     void paint_showsTheFrameAtAWholeScale_data();
     void paint_showsTheFrameAtAWholeScale();
     void halo_ringsTheShapesOnly();
+    void window_showsEachFrameAtAWholeScale();
 
     void sheets_matchTheTable();
     void names_followTheNamingRule();
@@ -332,6 +333,51 @@ void TestPixelCharacter::halo_ringsTheShapesOnly()
             QCOMPARE(qAlpha(haloed.pixel(x, y)), 0);
     c.setHalo(Qt::transparent);
     QCOMPARE(c.sheet(), plain);
+}
+
+// In a window the frames are textures of the scene graph: stepping through them
+// and round again shows each frame as its enlarged sheet pixels, and the halo
+// arrives with the next frame drawn.
+void TestPixelCharacter::window_showsEachFrameAtAWholeScale()
+{
+    QQuickWindow window;
+    window.setColor(Qt::white);
+    window.resize(140, 140);
+    auto *c = new PixelCharacter(window.contentItem());
+    c->setAnimation(SpriteAnimation::typing);
+    c->setSide(120);
+    c->setPosition(QPointF(10, 10));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QTimer *timer = c->findChild<QTimer *>();
+    QVERIFY(timer->isActive());
+    const SpriteSheet &s = SpriteAnimations::sheet(SpriteAnimation::typing);
+    const SpriteLayout l = c->layout(1.0);
+    QCOMPARE(l.scale, 3);
+    const QRect box = l.box.translated(10, 10).toRect();
+    const auto expected = [&](const QImage &sheet, int frame) {
+        QImage e(box.size(), QImage::Format_ARGB32_Premultiplied);
+        e.fill(Qt::white);
+        QPainter p(&e);
+        p.drawImage(0, 0, PixelCharacter::enlargedFrame(sheet, s.frameSize, frame, 3));
+        return e;
+    };
+    const auto shown = [&] { return window.grabWindow().copy(box).convertToFormat(QImage::Format_ARGB32_Premultiplied); };
+    // The frame timer runs too, so each picture is checked against the frame it shows.
+    QSet<int> seen;
+    for (int i = 0; i < 2 * s.frameCount; ++i) {
+        const QImage got = shown();
+        const int f = c->frame();
+        seen.insert(f);
+        QVERIFY2(imagediff::same(got, expected(c->sheet(), f)), qPrintable(QStringLiteral("frame %1").arg(f)));
+        c->advance();
+    }
+    QCOMPARE(seen.size(), s.frameCount);
+    const QImage plain = c->sheet();
+    c->setHalo(QColor(0x8F, 0x98, 0xD8));
+    const QImage got = shown();
+    QVERIFY(!imagediff::same(expected(plain, c->frame()), expected(c->sheet(), c->frame())));
+    QVERIFY(imagediff::same(got, expected(c->sheet(), c->frame())));
 }
 
 void TestPixelCharacter::sheets_matchTheTable()

@@ -13,11 +13,14 @@
 #include "presentation/shell/externallinks.h"
 #include "services/timerengine.h"
 #include "support/appworld.h"
+#include "imagediff/imagediff.h"
 
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 using namespace nubo;
@@ -322,6 +325,48 @@ private slots:
         ring.setColor(Qt::red);
         QCOMPARE(ring.paintCount(), initial + 4);
         QCOMPARE(ring.trackColor().alpha(), 64);
+    }
+
+    // The ring paints as a track with the arc laid over it, for opaque and
+    // translucent colours alike.
+    void ring_drawsTheArcOverTheTrack_data()
+    {
+        QTest::addColumn<QColor>("color");
+        QTest::addColumn<double>("progress");
+        for (const double progress : {0.0, 0.3, 1.0}) {
+            QTest::addRow("opaque %g", progress) << QColor(0xEE, 0xA8, 0x24) << progress;
+            QTest::addRow("translucent %g", progress) << QColor(40, 80, 200, 140) << progress;
+        }
+    }
+    void ring_drawsTheArcOverTheTrack()
+    {
+        QFETCH(QColor, color);
+        QFETCH(double, progress);
+        RingPainter ring;
+        ring.setSize(QSizeF(150, 150));
+        ring.setColor(color);
+        ring.setTrackColor(QColor(0xF5, 0xE6, 0xC8, 200));
+        ring.setProgress(progress);
+        QImage got(150, 150, QImage::Format_ARGB32_Premultiplied);
+        got.fill(Qt::transparent);
+        QPainter p(&got);
+        ring.paint(&p);
+        p.end();
+
+        QImage want(150, 150, QImage::Format_ARGB32_Premultiplied);
+        want.fill(Qt::transparent);
+        QPainter q(&want);
+        q.setRenderHint(QPainter::Antialiasing);
+        const qreal inset = RingPainter::strokeWidth / 2;
+        const QRectF box = QRectF(0, 0, 150, 150).adjusted(inset, inset, -inset, -inset);
+        q.setPen(QPen(ring.trackColor(), RingPainter::strokeWidth));
+        q.drawEllipse(box);
+        if (progress > 0) {
+            q.setPen(QPen(color, RingPainter::strokeWidth, Qt::SolidLine, Qt::RoundCap));
+            q.drawArc(box, 90 * 16, -int(std::lround(progress * 360 * 16)));
+        }
+        q.end();
+        QVERIFY(imagediff::same(got, want));
     }
 
     void links_openAndShareTheSite()

@@ -7,6 +7,13 @@
 #include <QPainter>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGTexture>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <vector>
 
 namespace nubo {
 
@@ -59,15 +66,47 @@ QImage sheetFor(const QString &path, const QColor &halo)
     cache.insert(key, image);
     return image;
 }
+
+// The image node and one texture per frame of the sheet at one scale, each made
+// the first time its frame shows.
+class CharacterNode : public QSGNode {
+public:
+    QSGImageNode *image = nullptr;
+    std::vector<std::unique_ptr<QSGTexture>> textures;
+    quint64 generation = 0;
+    int scale = 0;
+};
 } // namespace
 
-PixelCharacter::PixelCharacter(QQuickItem *parent) : QQuickPaintedItem(parent), m_timer(this)
+QImage PixelCharacter::enlargedFrame(const QImage &sheet, QSize frameSize, int frame, int scale)
 {
+    if (sheet.isNull() || frameSize.isEmpty() || scale < 1)
+        return {};
+    // copy() leaves what lies outside the sheet transparent.
+    const QImage src = sheet.copy(QRect(QPoint(frame * frameSize.width(), 0), frameSize))
+                           .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage out(frameSize * scale, QImage::Format_ARGB32_Premultiplied);
+    const auto rowBytes = std::size_t(out.width()) * sizeof(QRgb);
+    for (int y = 0; y < src.height(); ++y) {
+        const auto *in = reinterpret_cast<const QRgb *>(src.constScanLine(y));
+        auto *first = reinterpret_cast<QRgb *>(out.scanLine(y * scale));
+        for (int x = 0; x < src.width(); ++x)
+            std::fill_n(first + x * scale, scale, in[x]);
+        for (int r = 1; r < scale; ++r)
+            std::memcpy(out.scanLine(y * scale + r), first, rowBytes);
+    }
+    return out;
+}
+
+PixelCharacter::PixelCharacter(QQuickItem *parent) : QQuickItem(parent), m_timer(this)
+{
+    setFlag(ItemHasContents);
     setAntialiasing(false);
     setSmooth(false);
-    setMipmap(false);
     setImplicitSize(m_side, m_side);
-    m_timer.setTimerType(Qt::PreciseTimer);
+    // A few milliseconds either way do not show; a coarse timer may share its
+    // wake-up with the tray's frames and the engine's tick.
+    m_timer.setTimerType(Qt::CoarseTimer);
     connect(&m_timer, &QTimer::timeout, this, &PixelCharacter::advance);
     // Made inside a window already: the scene change came before this class was.
     if (QQuickWindow *w = window())
@@ -126,14 +165,20 @@ void PixelCharacter::applyHalo(const QColor &halo)
     if (h == m_halo)
         return;
     m_halo = h;
-    m_sheet = sheetFor(SpriteAnimations::resourcePath(m_animation), m_halo);
+    setSheet(sheetFor(SpriteAnimations::resourcePath(m_animation), m_halo));
     emit haloChanged();
     update();
 }
 
+void PixelCharacter::setSheet(const QImage &sheet)
+{
+    m_sheet = sheet;
+    ++m_sheetGeneration;
+}
+
 void PixelCharacter::componentComplete()
 {
-    QQuickPaintedItem::componentComplete();
+    QQuickItem::componentComplete();
     followTheme();
 }
 
@@ -163,7 +208,7 @@ std::optional<int> PixelCharacter::timerInterval() const
 void PixelCharacter::restart()
 {
     m_timer.stop();
-    m_sheet = sheetFor(SpriteAnimations::resourcePath(m_animation), m_halo);
+    setSheet(sheetFor(SpriteAnimations::resourcePath(m_animation), m_halo));
     if (m_frame != 0) {
         m_frame = 0;
         emit frameChanged();
@@ -202,7 +247,7 @@ void PixelCharacter::itemChange(ItemChange change, const ItemChangeData &data)
         updateTimer();
     if (change == ItemDevicePixelRatioHasChanged)
         update();
-    QQuickPaintedItem::itemChange(change, data);
+    QQuickItem::itemChange(change, data);
 }
 
 void PixelCharacter::advance()
@@ -224,18 +269,59 @@ SpriteLayout PixelCharacter::layout(qreal devicePixelRatio) const
     return SpriteLayout::compute(s.frameSize, s.frameCount, m_frame, m_side, devicePixelRatio);
 }
 
-void PixelCharacter::paint(QPainter *painter)
+QImage PixelCharacter::frameImage(qreal devicePixelRatio) const
 {
-    if (m_sheet.isNull())
+    const SpriteSheet &s = SpriteAnimations::sheet(m_animation);
+    return enlargedFrame(m_sheet, s.frameSize, m_frame, layout(devicePixelRatio).scale);
+}
+
+void PixelCharacter::paint(QPainter *painter) const
+{
+    const qreal dpr = painter->device()->devicePixelRatioF();
+    const QImage image = frameImage(dpr);
+    if (image.isNull())
         return;
-    // The painter is already scaled to device pixels; the layout puts every sheet
-    // pixel on a whole block of them.
-    const SpriteLayout l = layout(painter->device()->devicePixelRatioF());
+    // The box is image-sized in device pixels, so this copies pixels one to one.
     painter->save();
     painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter->setClipRect(l.box);
-    painter->drawImage(l.sheet, m_sheet, QRectF(m_sheet.rect()));
+    painter->drawImage(layout(dpr).box, image);
     painter->restore();
+}
+
+QSGNode *PixelCharacter::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
+{
+    auto *node = static_cast<CharacterNode *>(old);
+    const SpriteSheet &s = SpriteAnimations::sheet(m_animation);
+    if (m_sheet.isNull() || s.frameCount < 1) {
+        delete node;
+        return nullptr;
+    }
+    QQuickWindow *w = window();
+    const SpriteLayout l = layout(w->effectiveDevicePixelRatio());
+    if (!node) {
+        node = new CharacterNode;
+        node->image = w->createImageNode();
+        node->image->setFiltering(QSGTexture::Nearest);
+        node->image->setOwnsTexture(false);
+        node->appendChildNode(node->image);
+    }
+    // Stale textures live until the node holds a new one, so no new texture can
+    // take a freed one's address and look unchanged to the node.
+    std::vector<std::unique_ptr<QSGTexture>> stale;
+    if (node->generation != m_sheetGeneration || node->scale != l.scale
+        || node->textures.size() != std::size_t(s.frameCount)) {
+        stale.swap(node->textures);
+        node->textures.resize(std::size_t(s.frameCount));
+        node->generation = m_sheetGeneration;
+        node->scale = l.scale;
+    }
+    auto &texture = node->textures[std::size_t(std::clamp(m_frame, 0, s.frameCount - 1))];
+    if (!texture)
+        texture.reset(w->createTextureFromImage(enlargedFrame(m_sheet, s.frameSize, m_frame, l.scale)));
+    node->image->setTexture(texture.get());
+    node->image->setSourceRect(QRectF(QPointF(0, 0), texture->textureSize()));
+    node->image->setRect(l.box);
+    return node;
 }
 
 } // namespace nubo

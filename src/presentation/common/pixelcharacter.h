@@ -4,7 +4,7 @@
 #include "presentation/common/spritelayout.h"
 
 #include <QImage>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
@@ -16,7 +16,11 @@ namespace nubo {
 /// (not when only the size does). The timer rests while the character is hidden
 /// or its window is. On dark grounds he wears a light halo, since his navy
 /// outline disappears there; it follows Theme unless set.
-class PixelCharacter : public QQuickPaintedItem {
+///
+/// Each frame is enlarged once into an image of whole device pixels and becomes
+/// a texture of the scene graph, so a frame step only swaps the node's texture:
+/// no painting and no resampling while he moves.
+class PixelCharacter : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(nubo::sprites::SpriteAnimation animation READ animation WRITE setAnimation NOTIFY animationChanged)
@@ -49,10 +53,18 @@ public:
     [[nodiscard]] SpriteLayout layout(qreal devicePixelRatio) const;
     /// The decoded sheet, shared with every character showing the same animation.
     [[nodiscard]] const QImage &sheet() const { return m_sheet; }
+    /// The current frame as shown at `devicePixelRatio`: each sheet pixel a solid
+    /// scale × scale block of device pixels.
+    [[nodiscard]] QImage frameImage(qreal devicePixelRatio) const;
+    /// Draws the current frame as the scene graph shows it (tools draw characters
+    /// outside a window with this); the painter's device pixel ratio picks the scale.
+    void paint(QPainter *painter) const;
 
-    void paint(QPainter *painter) override;
+    /// Frame `frame` of `sheet` (frames of `frameSize` side by side) enlarged by `scale`.
+    [[nodiscard]] static QImage enlargedFrame(const QImage &sheet, QSize frameSize, int frame, int scale);
 
 protected:
+    QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *data) override;
     void itemChange(ItemChange change, const ItemChangeData &data) override;
     void componentComplete() override;
 
@@ -67,12 +79,15 @@ private:
     void applyHalo(const QColor &halo);
     void followTheme();
     void updateTimer();
+    void setSheet(const QImage &sheet);
     [[nodiscard]] bool seen() const;
 
     SpriteAnimation m_animation = SpriteAnimation::idle;
     qreal m_side = 96;
     int m_frame = 0;
     QImage m_sheet;
+    // Counts sheet changes, so the node knows when its frame textures are stale.
+    quint64 m_sheetGeneration = 0;
     QColor m_halo = Qt::transparent;
     bool m_haloSet = false;
     QMetaObject::Connection m_themeDark;

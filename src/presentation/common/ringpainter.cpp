@@ -65,6 +65,10 @@ void RingPainter::paint(QPainter *painter)
     const QRectF box = QRectF(0, 0, width(), height()).adjusted(inset, inset, -inset, -inset);
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setBrush(Qt::NoBrush);
+    // On the cleared image, and for an opaque arc over the track, Source gives the
+    // same pixels as SourceOver; Qt's raster engine fills it on this thread,
+    // where SourceOver hands the ring's many spans to its thread pool each second.
+    painter->setCompositionMode(QPainter::CompositionMode_Source);
 
     QPen track(trackColor(), strokeWidth);
     painter->setPen(track);
@@ -72,6 +76,8 @@ void RingPainter::paint(QPainter *painter)
 
     if (m_progress <= 0)
         return;
+    if (m_color.alpha() < 255)
+        painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
     QPen arc(m_color, strokeWidth, Qt::SolidLine, Qt::RoundCap);
     painter->setPen(arc);
     // QPainter counts sixteenths of a degree, counter-clockwise from three o'clock.

@@ -159,7 +159,10 @@ Status TrayService::updateIcon(const TimerState &state)
     m_currentAnimation = animation;
     m_animationTimer.stop();
     m_frame = 0;
-    if (const Status st = m_item.setIcon(trayanimation::frame(animation, 0)); !st)
+    m_framePaths.clear();
+    for (int i = 0; i < trayanimation::frameCount(animation); ++i)
+        m_framePaths.append(trayanimation::frame(animation, i));
+    if (const Status st = m_item.setIcon(m_framePaths.first()); !st)
         return st;
     const auto period = trayanimation::framePeriod(animation);
     if (trayanimation::frameCount(animation) <= 1 || !period)
@@ -170,10 +173,10 @@ Status TrayService::updateIcon(const TimerState &state)
 
 void TrayService::advanceFrame()
 {
-    if (!m_currentAnimation)
+    if (!m_currentAnimation || m_framePaths.isEmpty())
         return;
-    m_frame = (m_frame + 1) % trayanimation::frameCount(*m_currentAnimation);
-    if (const Status st = m_item.setIcon(trayanimation::frame(*m_currentAnimation, m_frame)); !st)
+    m_frame = (m_frame + 1) % int(m_framePaths.size());
+    if (const Status st = m_item.setIcon(m_framePaths.at(m_frame)); !st)
         qCWarning(lcServices).noquote() << QStringLiteral("TrayService: icon frame failed: %1").arg(st.error().message);
 }
 

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <functional>
@@ -87,6 +88,9 @@ private:
     std::optional<QString> m_lastMenuKey;
     QTimer m_animationTimer;
     std::optional<TrayAnimation> m_currentAnimation;
+    // The current animation's asset paths, named once when it starts: a frame
+    // step only picks one.
+    QStringList m_framePaths;
     int m_frame = 0;
 };
 
