@@ -35,6 +35,8 @@ private slots:
     void sheet_decodedOnce_oneTimerEach();
     void paint_showsTheFrameAtAWholeScale_data();
     void paint_showsTheFrameAtAWholeScale();
+    void paint_centresHisBody_data();
+    void paint_centresHisBody();
     void halo_ringsTheShapesOnly();
     void window_showsEachFrameAtAWholeScale();
 
@@ -75,18 +77,18 @@ void TestPixelCharacter::layout_wholeScale_samePlaceForEveryAnimation()
             continue;
         const SpriteSheet &s = SpriteAnimations::sheet(a);
         for (int f = 0; f < s.frameCount; ++f) {
-            const SpriteLayout l = SpriteLayout::compute(s.frameSize, s.frameCount, f, size, dpr);
+            QVERIFY(s.anchor);
+            const SpriteLayout l = SpriteLayout::compute(s.frameSize, s.frameCount, f, size, dpr, s.anchor);
             QCOMPARE(l.scale, scale);
             // Every sheet pixel covers exactly scale × scale device pixels, starting on a device pixel.
             QCOMPARE(l.box.width() * dpr, double(s.frameSize.width() * scale));
             QCOMPARE(l.box.height() * dpr, double(s.frameSize.height() * scale));
             QCOMPARE(l.box.x() * dpr, std::round(l.box.x() * dpr));
             QCOMPARE(l.box.y() * dpr, std::round(l.box.y() * dpr));
-            // Centred to within a device pixel.
-            if (scale > 1 || l.box.width() <= size) {
-                QVERIFY(std::abs(l.box.center().x() - size / 2) <= 0.5 / dpr + 1e-9);
-                QVERIFY(std::abs(l.box.center().y() - size / 2) <= 0.5 / dpr + 1e-9);
-            }
+            // His body's centre on the square's centre, to within half a device pixel.
+            const QPointF body = l.box.topLeft() + *s.anchor * l.scale / dpr;
+            QVERIFY2(std::abs(body.x() - size / 2) <= 0.5 / dpr + 1e-9, qPrintable(QString::number(body.x())));
+            QVERIFY2(std::abs(body.y() - size / 2) <= 0.5 / dpr + 1e-9, qPrintable(QString::number(body.y())));
             QCOMPARE(l.sheet.x(), l.box.x() - f * l.box.width());
             if (!first)
                 first = l;
@@ -279,11 +281,15 @@ void TestPixelCharacter::paint_showsTheFrameAtAWholeScale()
     for (int i = 0; i < 3; ++i)
         c.advance();
 
-    const int device = int(std::floor(size * dpr + 1e-6));
+    // The frame may reach past the square, so the square sits in the middle of a
+    // canvas three times its side.
+    const int square = int(std::floor(size * dpr + 1e-6));
+    const int device = 3 * square;
     QImage out(device, device, QImage::Format_ARGB32_Premultiplied);
     out.setDevicePixelRatio(dpr);
     out.fill(Qt::transparent);
     QPainter p(&out);
+    p.translate(square / dpr, square / dpr);
     c.paint(&p);
     p.end();
 
@@ -291,7 +297,7 @@ void TestPixelCharacter::paint_showsTheFrameAtAWholeScale()
     const QSize frame = SpriteAnimations::sheet(SpriteAnimation::streak).frameSize;
     const QImage current = sheet.copy(3 * frame.width(), 0, frame.width(), frame.height());
     const QImage expected = current.scaled(frame * l.scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    const QPoint at(int(std::lround(l.box.x() * dpr)), int(std::lround(l.box.y() * dpr)));
+    const QPoint at(square + int(std::lround(l.box.x() * dpr)), square + int(std::lround(l.box.y() * dpr)));
     QImage shown = out.copy(QRect(at, expected.size()));
     shown.setDevicePixelRatio(1);
     QVERIFY(imagediff::same(shown, expected));
@@ -302,6 +308,47 @@ void TestPixelCharacter::paint_showsTheFrameAtAWholeScale()
             if (!QRect(at, expected.size()).contains(x, y) && qAlpha(out.pixel(x, y)) != 0)
                 ++outside;
     QCOMPARE(outside, 0);
+}
+
+// What the eye sees: his idle outline, as painted, is centred in the square
+// (the layout test checks every other animation lands on the same spot).
+void TestPixelCharacter::paint_centresHisBody_data()
+{
+    QTest::addColumn<double>("size");
+    QTest::addColumn<double>("dpr");
+    QTest::newRow("ring at 1") << 120.0 << 1.0;
+    QTest::newRow("ring at 1.25") << 120.0 << 1.25;
+    QTest::newRow("ring at 2") << 120.0 << 2.0;
+    QTest::newRow("card at 1") << 96.0 << 1.0;
+    QTest::newRow("small at 1.5") << 56.0 << 1.5;
+}
+
+void TestPixelCharacter::paint_centresHisBody()
+{
+    QFETCH(double, size);
+    QFETCH(double, dpr);
+    PixelCharacter c;
+    c.setAnimation(SpriteAnimation::idle);
+    c.setSide(size);
+    const int square = int(std::floor(size * dpr + 1e-6));
+    QImage out(3 * square, 3 * square, QImage::Format_ARGB32_Premultiplied);
+    out.setDevicePixelRatio(dpr);
+    out.fill(Qt::transparent);
+    QPainter p(&out);
+    p.translate(square / dpr, square / dpr);
+    c.paint(&p);
+    p.end();
+    QRect drawn;
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x)
+            if (qAlpha(out.pixel(x, y)) > 0)
+                drawn |= QRect(x, y, 1, 1);
+    QVERIFY(!drawn.isEmpty());
+    const QPointF centre = QRectF(drawn).center() - QPointF(square, square);
+    QVERIFY2(std::abs(centre.x() - square / 2.0) <= 0.5, qPrintable(QString::number(centre.x())));
+    QVERIFY2(std::abs(centre.y() - square / 2.0) <= 0.5, qPrintable(QString::number(centre.y())));
+    // And all of him inside it.
+    QVERIFY(QRect(square, square, square, square).contains(drawn));
 }
 
 void TestPixelCharacter::halo_ringsTheShapesOnly()
@@ -342,11 +389,12 @@ void TestPixelCharacter::window_showsEachFrameAtAWholeScale()
 {
     QQuickWindow window;
     window.setColor(Qt::white);
-    window.resize(140, 140);
+    // Room around the square for what reaches past it.
+    window.resize(200, 200);
     auto *c = new PixelCharacter(window.contentItem());
     c->setAnimation(SpriteAnimation::typing);
     c->setSide(120);
-    c->setPosition(QPointF(10, 10));
+    c->setPosition(QPointF(40, 40));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QTimer *timer = c->findChild<QTimer *>();
@@ -354,7 +402,7 @@ void TestPixelCharacter::window_showsEachFrameAtAWholeScale()
     const SpriteSheet &s = SpriteAnimations::sheet(SpriteAnimation::typing);
     const SpriteLayout l = c->layout(1.0);
     QCOMPARE(l.scale, 3);
-    const QRect box = l.box.translated(10, 10).toRect();
+    const QRect box = l.box.translated(40, 40).toRect();
     const auto expected = [&](const QImage &sheet, int frame) {
         QImage e(box.size(), QImage::Format_ARGB32_Premultiplied);
         e.fill(Qt::white);

@@ -21,6 +21,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+
 #include <cstdio>
 
 namespace {
@@ -114,6 +116,25 @@ bool writeSprites(const QDir &root)
     if (frame != listed) {
         std::fprintf(stderr, "nubo_artgen: the shared frame is %d x %d but the sprite table lists %d x %d; update it\n",
                      frame.width(), frame.height(), listed.width(), listed.height());
+        return false;
+    }
+
+    // The app centres his body on the anchor the table lists: the middle of his
+    // outline as he stands idle.
+    const Drawn &idle = *std::find_if(drawn.cbegin(), drawn.cend(), [](const Drawn &d) {
+        return d.name == SpriteAnimations::name(SpriteAnimation::idle);
+    });
+    const QImage still = idle.frames.first().image();
+    QRect body;
+    for (int y = 0; y < still.height(); ++y)
+        for (int x = 0; x < still.width(); ++x)
+            if (qAlpha(still.pixel(x, y)) > 0)
+                body |= QRect(x - left - idle.anchor.x(), y - top - idle.anchor.y(), 1, 1);
+    const QPointF centre((body.left() + body.right() + 1) / 2.0, (body.top() + body.bottom() + 1) / 2.0);
+    const auto listedAnchor = SpriteAnimations::sheet(SpriteAnimation::typing).anchor;
+    if (listedAnchor != centre) {
+        std::fprintf(stderr, "nubo_artgen: Nubo's body centre is (%g, %g) but the sprite table lists (%g, %g); update it\n",
+                     centre.x(), centre.y(), listedAnchor.value_or(QPointF()).x(), listedAnchor.value_or(QPointF()).y());
         return false;
     }
 

@@ -266,7 +266,7 @@ SpriteLayout PixelCharacter::layout() const
 SpriteLayout PixelCharacter::layout(qreal devicePixelRatio) const
 {
     const SpriteSheet &s = SpriteAnimations::sheet(m_animation);
-    return SpriteLayout::compute(s.frameSize, s.frameCount, m_frame, m_side, devicePixelRatio);
+    return SpriteLayout::compute(s.frameSize, s.frameCount, m_frame, m_side, devicePixelRatio, s.anchor);
 }
 
 QImage PixelCharacter::frameImage(qreal devicePixelRatio) const

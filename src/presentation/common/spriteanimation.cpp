@@ -20,6 +20,10 @@ struct Row {
 // one sheet pixel is one art pixel. The portraits are head shots of their own size.
 constexpr int frameW = 40;
 constexpr int frameH = 36;
+// Props reach out to his right and arms go up, so his body's centre is left of
+// and below the frame's (the generator checks it against the idle drawing).
+constexpr double anchorX = 14.5;
+constexpr double anchorY = 24;
 
 constexpr std::array<Row, count> table = {{
     {"assets/sprites/typing_4f.png", 4, 8, frameW, frameH},
@@ -55,7 +59,9 @@ const std::array<SpriteSheet, count> &sheets()
         std::array<SpriteSheet, count> out;
         for (int i = 0; i < count; ++i) {
             const Row &r = table[std::size_t(i)];
-            out[std::size_t(i)] = {QString::fromLatin1(r.path), r.frames, r.fps, QSize(r.width, r.height)};
+            const bool shared = r.width == frameW && r.height == frameH;
+            out[std::size_t(i)] = {QString::fromLatin1(r.path), r.frames, r.fps, QSize(r.width, r.height),
+                                   shared ? std::optional(QPointF(anchorX, anchorY)) : std::nullopt};
         }
         return out;
     }();

@@ -2,6 +2,7 @@
 
 #include <QMetaType>
 #include <QObject>
+#include <QPointF>
 #include <QSize>
 #include <QString>
 
@@ -31,6 +32,10 @@ struct SpriteSheet {
     int frameCount = 1;
     int framesPerSecond = 0;
     QSize frameSize;
+    /// Nubo's body centre in a frame, in sheet pixels (the middle of his outline
+    /// box as he stands idle); what the layout puts at the middle of his square.
+    /// None for sheets that are centred as a whole (the portraits).
+    std::optional<QPointF> anchor;
 };
 
 namespace SpriteAnimations {

@@ -5,7 +5,8 @@
 
 namespace nubo {
 
-SpriteLayout SpriteLayout::compute(QSize frameSize, int frameCount, int frame, double size, double devicePixelRatio)
+SpriteLayout SpriteLayout::compute(QSize frameSize, int frameCount, int frame, double size, double devicePixelRatio,
+                                   std::optional<QPointF> anchor)
 {
     SpriteLayout l;
     if (frameSize.isEmpty() || frameCount < 1 || devicePixelRatio <= 0)
@@ -17,8 +18,10 @@ SpriteLayout SpriteLayout::compute(QSize frameSize, int frameCount, int frame, d
     l.scale = std::max(1, fit);
     const int w = frameSize.width() * l.scale;
     const int h = frameSize.height() * l.scale;
-    const double x = std::floor((device - w) / 2);
-    const double y = std::floor((device - h) / 2);
+    // Rounded to the nearest device pixel, so the anchor is off the centre by half a device pixel at most.
+    const QPointF at = anchor.value_or(QPointF(frameSize.width() / 2.0, frameSize.height() / 2.0));
+    const double x = std::floor(device / 2 - at.x() * l.scale + 0.5);
+    const double y = std::floor(device / 2 - at.y() * l.scale + 0.5);
     l.box = QRectF(x / dpr, y / dpr, w / dpr, h / dpr);
     l.sheet = QRectF(l.box.x() - frame * l.box.width(), l.box.y(), l.box.width() * frameCount, l.box.height());
     l.alignmentX = frameCount > 1 ? (2.0 * frame) / (frameCount - 1) - 1 : 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointF>
 #include <QRectF>
 #include <QSize>
 
@@ -9,13 +10,15 @@ namespace nubo {
 
 /// Where one frame of a sheet goes in a size × size square. Pixel art is only
 /// ever enlarged by a whole number: the frame is drawn at the largest whole
-/// scale (device pixels per sheet pixel) that fits, at least 1, centred on
-/// whole device pixels. Every animation shares one frame size, so Nubo keeps
-/// his size and place from one animation to the next.
+/// scale (device pixels per sheet pixel) that fits, at least 1, on whole device
+/// pixels. With an anchor (Nubo's body centre in the frame) the anchor lands on
+/// the square's centre and props reaching out to one side may cross the
+/// square's edge; without one the frame is centred. Every animation shares one
+/// frame and anchor, so Nubo keeps his size and place from one to the next.
 struct SpriteLayout {
     /// Device pixels per sheet pixel.
     int scale = 1;
-    /// The shown frame in logical pixels, centred in the square; drawing is clipped to it.
+    /// The shown frame in logical pixels; drawing is clipped to it.
     QRectF box;
     /// Where the whole sheet is drawn: frameCount shown frames wide, moved left by
     /// frame × the shown frame width.
@@ -24,7 +27,8 @@ struct SpriteLayout {
     double alignmentX = 0;
 
     [[nodiscard]] static SpriteLayout compute(QSize frameSize, int frameCount, int frame, double size,
-                                              double devicePixelRatio = 1.0);
+                                              double devicePixelRatio = 1.0,
+                                              std::optional<QPointF> anchor = std::nullopt);
     /// 1000 / fps rounded down; none when the sheet does not animate (one frame or fps <= 0).
     [[nodiscard]] static std::optional<int> frameIntervalMs(int frameCount, int framesPerSecond);
 };
