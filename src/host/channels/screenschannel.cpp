@@ -154,7 +154,9 @@ void ScreensChannel::stopMirrorVideo()
     if (m_player) {
         m_player->disconnect();
         m_sink->disconnect();
-        m_player->pause();
+        // An empty source takes the decoder down while the player is whole; left to
+        // the player's destructor, its last pad callback can crash on a streaming thread.
+        m_player->setSource(QUrl());
     }
     for (auto &cover : m_covers)
         cover->hideClip();

@@ -112,14 +112,26 @@ void ExerciseVideo::stop(Release release)
     if (m_player) {
         m_player->disconnect(this);
         m_sink->disconnect(this);
+        // An empty source takes the decoder down while the player is whole; left to
+        // the player's destructor, the decoder's last pad callback can reach a
+        // half-destroyed player on a streaming thread and crash.
         if (release == Release::now)
-            m_player->stop();
+            m_player->setSource(QUrl());
     }
-    if (release == Release::later) {
-        // Deleted on the event loop, the player first, after whatever signal is running.
-        for (QObject *o : std::initializer_list<QObject *>{m_player.release(), m_sink.release(), m_audio.release()})
-            if (o)
-                o->deleteLater();
+    if (release == Release::later && m_player) {
+        // Taken down on the event loop, after whatever signal of the player is running.
+        QMediaPlayer *player = m_player.release();
+        QVideoSink *sink = m_sink.release();
+        QAudioOutput *audio = m_audio.release();
+        QMetaObject::invokeMethod(
+            player,
+            [player, sink, audio] {
+                player->setSource(QUrl());
+                delete player;
+                delete sink;
+                delete audio;
+            },
+            Qt::QueuedConnection);
     }
     m_player.reset();
     m_sink.reset();
