@@ -220,7 +220,7 @@ private slots:
             player.play();
             QTRY_VERIFY2_WITH_TIMEOUT(framed || !error.isEmpty(), qPrintable(path), 15000);
             QVERIFY2(error.isEmpty(), qPrintable(path + ": " + error));
-            player.stop();
+            player.setSource(QUrl()); // the decoder goes before the player
         }
         QCOMPARE(clips, 3);
     }
@@ -255,6 +255,34 @@ private slots:
         QCOMPARE(lines.size(), 3);
         for (const QString &line : lines)
             QVERIFY2(line.contains(QStringLiteral(" cannot play: ")), qPrintable(line));
+    }
+
+    // Clip players let go while they play, again and again, as exercises change and
+    // breaks end: the decoder goes before its player, so no late pad callback finds
+    // a player half gone.
+    void clipView_playersLetGoWhilePlaying_neverCrash()
+    {
+        QStringList clips;
+        for (const QString &path : AssetManifest::paths())
+            if (path.startsWith(QStringLiteral("assets/exercises/")) && path.endsWith(QStringLiteral(".mp4")))
+                clips << path;
+        QVERIFY(clips.size() >= 2);
+        MirroredVideoSlot slot;
+        for (int round = 0; round < 4; ++round) {
+            auto video = std::make_unique<ExerciseVideo>();
+            static_cast<QQmlParserStatus &>(*video).classBegin();
+            video->setMirrorSlot(&slot);
+            video->setManifest(clips);
+            video->setAsset(clips.at(0));
+            static_cast<QQmlParserStatus &>(*video).componentComplete();
+            for (int change = 1; change <= 6; ++change) {
+                QTRY_VERIFY_WITH_TIMEOUT(video->playing(), 15000);
+                video->setAsset(clips.at(change % clips.size())); // the next exercise
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(video->playing(), 15000);
+            video.reset(); // the break ends
+            QTest::qWait(50);
+        }
     }
 
     void captureScale_data()
