@@ -256,6 +256,19 @@ void TestPixelCharacter::sheet_decodedOnce_oneTimerEach()
     QCOMPARE(a.findChildren<QTimer *>().size(), 1);
 }
 
+// The frame may reach past its square, so the square (`square` device pixels)
+// is painted in the middle of a transparent canvas three times its side.
+static QImage paintOnCanvas(PixelCharacter &c, int square, double dpr)
+{
+    QImage out(3 * square, 3 * square, QImage::Format_ARGB32_Premultiplied);
+    out.setDevicePixelRatio(dpr);
+    out.fill(Qt::transparent);
+    QPainter p(&out);
+    p.translate(square / dpr, square / dpr);
+    c.paint(&p);
+    return out;
+}
+
 void TestPixelCharacter::paint_showsTheFrameAtAWholeScale_data()
 {
     QTest::addColumn<double>("size");
@@ -281,17 +294,9 @@ void TestPixelCharacter::paint_showsTheFrameAtAWholeScale()
     for (int i = 0; i < 3; ++i)
         c.advance();
 
-    // The frame may reach past the square, so the square sits in the middle of a
-    // canvas three times its side.
     const int square = int(std::floor(size * dpr + 1e-6));
     const int device = 3 * square;
-    QImage out(device, device, QImage::Format_ARGB32_Premultiplied);
-    out.setDevicePixelRatio(dpr);
-    out.fill(Qt::transparent);
-    QPainter p(&out);
-    p.translate(square / dpr, square / dpr);
-    c.paint(&p);
-    p.end();
+    const QImage out = paintOnCanvas(c, square, dpr);
 
     const SpriteLayout l = c.layout(dpr);
     const QSize frame = SpriteAnimations::sheet(SpriteAnimation::streak).frameSize;
@@ -331,13 +336,7 @@ void TestPixelCharacter::paint_centresHisBody()
     c.setAnimation(SpriteAnimation::idle);
     c.setSide(size);
     const int square = int(std::floor(size * dpr + 1e-6));
-    QImage out(3 * square, 3 * square, QImage::Format_ARGB32_Premultiplied);
-    out.setDevicePixelRatio(dpr);
-    out.fill(Qt::transparent);
-    QPainter p(&out);
-    p.translate(square / dpr, square / dpr);
-    c.paint(&p);
-    p.end();
+    const QImage out = paintOnCanvas(c, square, dpr);
     QRect drawn;
     for (int y = 0; y < out.height(); ++y)
         for (int x = 0; x < out.width(); ++x)
