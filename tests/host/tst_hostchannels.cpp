@@ -2,6 +2,7 @@
 // an X server for idle time, a private sound server for the microphone and the
 // chime, a fixture process tree for the camera, a private autostart folder.
 #include "host/channels/camerawatch.h"
+#include "host/channels/microphonewatch.h"
 #include "host/hostsetup.h"
 
 #include <QProcess>
@@ -77,10 +78,10 @@ private:
 };
 
 // Polls until the microphone reads as expected (a new stream takes a moment).
-bool micBecomes(bool expected)
+bool micBecomes(MicrophoneWatch &watch, bool expected)
 {
     for (int i = 0; i < 40; ++i) {
-        if (microphoneInUse() == expected)
+        if (watch.inUse() == expected)
             return true;
         QTest::qWait(100);
     }
@@ -207,23 +208,31 @@ private slots:
         QCOMPARE(watch.scans(), 4);
     }
 
+    // One watch across the whole run: its subscription, not a new connection,
+    // is what notices streams starting and ending.
     void microphone_followsRecordingsFromRealSources()
     {
         SoundServer server;
         if (!server.start())
             QSKIP("no sound server could be started here");
         pointToServer(server.address());
-        QVERIFY(micBecomes(false));
+        MicrophoneWatch watch;
+        QVERIFY(micBecomes(watch, false));
+        // Nothing changed on the server: the last answer stands without asking again.
+        const int queries = watch.queries();
+        QVERIFY(!watch.inUse());
+        QCOMPARE(watch.queries(), queries);
 
         QProcess *monitor = server.record("nullsink.monitor");
         QTest::qWait(500);
-        QCOMPARE(microphoneInUse(), false); // a monitor of a sink is not a microphone
+        QCOMPARE(watch.inUse(), false); // a monitor of a sink is not a microphone
 
         QProcess *mic = server.record("nullsrc");
-        QVERIFY(micBecomes(true));
+        QVERIFY(micBecomes(watch, true));
         SoundServer::stop(mic);
-        QVERIFY(micBecomes(false));
+        QVERIFY(micBecomes(watch, false));
         SoundServer::stop(monitor);
+        QCOMPARE(watch.connects(), 1);
     }
 
     void chime_startsOnlyWithASoundServer()

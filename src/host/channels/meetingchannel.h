@@ -2,6 +2,7 @@
 
 #include "core/hostchannels.h"
 #include "host/channels/camerawatch.h"
+#include "host/channels/microphonewatch.h"
 
 namespace nubo::host {
 
@@ -10,12 +11,8 @@ namespace nubo::host {
 /// are skipped.
 [[nodiscard]] bool cameraInUse(const QString &procRoot = QStringLiteral("/proc"), qint64 ownPid = -1);
 
-/// True when the sound server has a running (not corked) recording stream from a
-/// source that is not a sink's monitor. No server: false. Only the server's
-/// lists are read; nothing is recorded.
-[[nodiscard]] bool microphoneInUse();
-
-/// "nubo/meeting": camera and microphone activity.
+/// "nubo/meeting": camera and microphone activity, each from a watch that keeps
+/// what it learnt between polls.
 class MeetingChannel {
 public:
     explicit MeetingChannel(QString procRoot = QStringLiteral("/proc"), QString devDir = QStringLiteral("/dev"))
@@ -26,6 +23,7 @@ public:
 
 private:
     CameraWatch m_camera;
+    MicrophoneWatch m_microphone;
 };
 
 } // namespace nubo::host
