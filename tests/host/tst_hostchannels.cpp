@@ -235,6 +235,38 @@ private slots:
         QCOMPARE(watch.connects(), 1);
     }
 
+    // The server stops and another starts elsewhere while the same watch lives.
+    void microphone_findsARestartedServer()
+    {
+        MicrophoneWatch watch(std::chrono::milliseconds(200));
+        {
+            SoundServer first;
+            if (!first.start())
+                QSKIP("no sound server could be started here");
+            pointToServer(first.address());
+            first.record("nullsrc");
+            QVERIFY(micBecomes(watch, true));
+        }
+        const int connects = watch.connects();
+        QVERIFY(!watch.inUse());
+        QCOMPARE(watch.connects(), connects + 1); // the lost connection is looked for again at once
+
+        SoundServer second;
+        QVERIFY(second.start());
+        pointToServer(second.address());
+        second.record("nullsrc");
+        QVERIFY(micBecomes(watch, true)); // once the retry interval has passed
+    }
+
+    void microphone_withoutAServer_waitsBeforeTryingAgain()
+    {
+        pointToServer("unix:/nonexistent/pulse/native");
+        MicrophoneWatch watch;
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(!watch.inUse());
+        QCOMPARE(watch.connects(), 1);
+    }
+
     void chime_startsOnlyWithASoundServer()
     {
         {
