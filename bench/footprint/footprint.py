@@ -9,7 +9,8 @@ folders and the timer working, then reads /proc while it runs:
   open      the popover open on the timer page
   break     a full-screen break covering both monitors
 
-For each: CPU seconds per minute (utime + stime, children included), context
+For each: CPU seconds per minute (utime + stime, children included), the X
+server's CPU seconds per minute over the same time, context
 switches per second over all threads (voluntary + involuntary), RSS, PSS and
 USS from smaps_rollup at the first minute and at the end, and the slope of RSS
 over the run. --cycles N runs N work/break cycles of 1 + 2 minutes instead
@@ -106,9 +107,12 @@ def per_minute(samples):
     return out
 
 
-def measure(pid, seconds, label):
-    """Samples the process for `seconds` after the caller's settle time."""
+def measure(pid, seconds, label, xserver=None):
+    """Samples the process for `seconds` after the caller's settle time. With
+    `xserver`, also what the display server spent meanwhile: drawing for a
+    client costs the machine there too."""
     start_cpu, start_cs = cpu_seconds(pid), context_switches(pid)
+    start_x = cpu_seconds(xserver) if xserver else 0.0
     start_t = time.monotonic()
     first_mem = memory(pid)
     rss = [(0.0, first_mem["rss"])]
@@ -124,6 +128,7 @@ def measure(pid, seconds, label):
         "seconds": round(elapsed, 1),
         "cpu_s_per_min": round(60 * (cpu_seconds(pid) - start_cpu) / elapsed, 4),
         "cs_per_s": round((end_cs[0] - start_cs[0]) / elapsed, 2),
+        "xserver_cpu_s_per_min": round(60 * (cpu_seconds(xserver) - start_x) / elapsed, 4) if xserver else None,
         "busiest_threads_cs_per_s": {k: round(v, 2) for k, v in busiest},
         "mem_start_mb": {k: round(v, 1) for k, v in first_mem.items()},
         "mem_end_mb": {k: round(v, 1) for k, v in memory(pid).items()},
@@ -147,7 +152,7 @@ class Desktop:
         env.pop("QT_QPA_PLATFORM", None)
         env.pop("WAYLAND_DISPLAY", None)
         self.env = env
-        self.spawn(["Xvfb", self.display, "-screen", "0", "3200x1080x24", "-noreset", "-nolisten", "tcp"])
+        self.xserver = self.spawn(["Xvfb", self.display, "-screen", "0", "3200x1080x24", "-noreset", "-nolisten", "tcp"])
         for _ in range(100):
             if os.path.exists(f"/tmp/.X11-unix/X{self.display[1:]}"):
                 break
@@ -249,13 +254,13 @@ def run_situations(args, work):
                 desk.menu(3)  # Take a break now
                 desk.park_pointer()
             time.sleep(args.settle)
-            results.append(measure(nubo.pid, args.minutes * 60, "nubo " + situation))
+            results.append(measure(nubo.pid, args.minutes * 60, "nubo " + situation, desk.xserver.pid))
             if situation == "open":
                 desk.click_tray(1)
         if args.peer:
             peer = desk.spawn(args.peer.split())
             time.sleep(args.settle)
-            results.append(measure(peer.pid, args.minutes * 60, "peer hidden"))
+            results.append(measure(peer.pid, args.minutes * 60, "peer hidden", desk.xserver.pid))
     finally:
         desk.close()
     return results
