@@ -27,6 +27,10 @@ SystemTrayMenuBarItem::SystemTrayMenuBarItem(QObject *parent)
         else if (reason == QSystemTrayIcon::Context)
             emit contextMenuRequested();
     });
+    connect(&m_frames, &XEmbedIconFrames::fellBack, this, [this] {
+        if (m_icon && m_icons.contains(m_iconPath))
+            m_icon->setIcon(m_icons.value(m_iconPath));
+    });
 }
 
 SystemTrayMenuBarItem::~SystemTrayMenuBarItem()
@@ -78,13 +82,22 @@ Status SystemTrayMenuBarItem::setIcon(const QString &assetPath)
     if (assetPath == m_iconPath && m_icon->isVisible())
         return ok();
     auto it = m_icons.constFind(assetPath);
-    if (it == m_icons.constEnd()) {
+    const bool newPath = it == m_icons.constEnd();
+    if (newPath) {
         const QIcon icon = iconFor(resourcePath(assetPath));
         if (icon.isNull())
             return Error{QStringLiteral("no icon at %1").arg(assetPath)};
         it = m_icons.insert(assetPath, icon);
     }
     m_iconPath = assetPath;
+    if (m_icon->isVisible() && m_frames.showFrame(assetPath, *it)) {
+        // Qt's own icon is only what it paints on exposes, before the frame is
+        // drawn again: keeping it to the first frame of each new set costs one
+        // repaint per new file, not one per frame.
+        if (newPath)
+            m_icon->setIcon(*it);
+        return ok();
+    }
     m_icon->setIcon(*it);
     if (!m_icon->isVisible())
         m_icon->show();

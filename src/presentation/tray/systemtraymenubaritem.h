@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presentation/tray/xembediconframes.h"
 #include "services/tray/menubaritem.h"
 
 #include <QHash>
@@ -52,6 +53,8 @@ private:
     // Each frame decoded once; an animation step only hands over a ready icon.
     QHash<QString, QIcon> m_icons;
     QString m_iconPath;
+    // Frames shown on the X server while QSystemTrayIcon's own icon stays put.
+    XEmbedIconFrames m_frames;
 };
 
 } // namespace nubo
