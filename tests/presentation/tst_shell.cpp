@@ -423,7 +423,6 @@ void TestShell::keyboard_reachesMenuEntriesAndTiles()
     QQuickWindow *window = m_app->window();
     window->requestActivate();
     QVERIFY(QTest::qWaitForWindowActive(window));
-    const auto item = [this](const char *name) { return page()->findChild<QQuickItem *>(QLatin1String(name)); };
     const auto focused = [window] { return window->activeFocusItem() ? window->activeFocusItem()->objectName() : QString(); };
 
     // The More menu: opened, its first entry has the keyboard; arrows go round.
