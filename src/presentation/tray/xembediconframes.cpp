@@ -65,8 +65,7 @@ bool XEmbedIconFrames::showFrame(const QString &key, const QIcon &icon)
     if (m_failed)
         return false;
     m_current = key;
-    if (!m_icons.contains(key))
-        m_icons.insert(key, icon);
+    m_currentIcon = icon;
     if (!m_widget && !m_connection) {
         if (QGuiApplication::platformName() != QLatin1String("xcb")) {
             giveUp(QStringLiteral("not on X11"));
@@ -169,14 +168,12 @@ void XEmbedIconFrames::widgetResized()
     m_logicalSize = size;
     m_dpr = dpr;
     freeFrames();
-    m_pixelSize = (QSizeF(size) * dpr).toSize();
 }
 
 bool XEmbedIconFrames::setUpServer()
 {
     xcb_connection_t *c = m_connection;
-    m_pixelSize = (QSizeF(m_logicalSize) * m_dpr).toSize();
-    if (!c || !m_window || m_pixelSize.isEmpty())
+    if (!c || !m_window || pixelSize().isEmpty())
         return false;
     const bool lsbFirst = xcb_get_setup(c)->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST;
     if (lsbFirst != (Q_BYTE_ORDER == Q_LITTLE_ENDIAN)) {
@@ -254,16 +251,16 @@ bool XEmbedIconFrames::setUpServer()
     return true;
 }
 
-bool XEmbedIconFrames::buildFrame(const QString &key, Frame &frame)
+bool XEmbedIconFrames::buildFrame(const QIcon &icon, Frame &frame)
 {
     xcb_connection_t *c = m_connection;
     // Painted as QSystemTrayIcon paints its own window.
-    QImage image(m_pixelSize, QImage::Format_ARGB32_Premultiplied);
+    QImage image(pixelSize(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(m_dpr);
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);
-        m_icons.value(key).paint(&painter, QRect(QPoint(0, 0), m_logicalSize));
+        icon.paint(&painter, QRect(QPoint(0, 0), m_logicalSize));
     }
 
     frame.pixmap = xcb_generate_id(c);
@@ -304,7 +301,7 @@ void XEmbedIconFrames::drawCurrent()
     auto it = m_frames.find(m_current);
     if (it == m_frames.end()) {
         Frame frame;
-        if (!buildFrame(m_current, frame)) {
+        if (!buildFrame(m_currentIcon, frame)) {
             giveUp(QStringLiteral("could not upload a frame"));
             emit fellBack();
             return;
@@ -312,8 +309,9 @@ void XEmbedIconFrames::drawCurrent()
         it = m_frames.insert(m_current, frame);
     }
     xcb_connection_t *c = m_connection;
-    const auto w = uint16_t(m_pixelSize.width());
-    const auto h = uint16_t(m_pixelSize.height());
+    const QSize size = pixelSize();
+    const auto w = uint16_t(size.width());
+    const auto h = uint16_t(size.height());
     if (m_useRender) {
         // The background is ParentRelative: clearing repaints the panel under the icon.
         xcb_clear_area(c, 0, m_window, 0, 0, w, h);

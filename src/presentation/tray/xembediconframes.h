@@ -58,20 +58,20 @@ private:
         uint32_t picture = 0;
     };
     bool setUpServer();
-    bool buildFrame(const QString &key, Frame &frame);
+    bool buildFrame(const QIcon &icon, Frame &frame);
     void drawCurrent();
     void freeFrames();
     void releaseServer();
     void detach();
     void giveUp(const QString &why);
     void widgetResized();
+    [[nodiscard]] QSize pixelSize() const { return (QSizeF(m_logicalSize) * m_dpr).toSize(); }
 
     xcb_connection_t *m_connection = nullptr;
     uint32_t m_window = 0;
     QPointer<QWidget> m_widget;
     QSize m_logicalSize;
     qreal m_dpr = 1;
-    QSize m_pixelSize;
     bool m_useRender = false;
     uint32_t m_gc = 0;
     uint32_t m_windowPicture = 0;
@@ -80,8 +80,9 @@ private:
     bool m_failed = false;
     bool m_redrawQueued = false;
     QHash<QString, Frame> m_frames;
-    QHash<QString, QIcon> m_icons;
+    // Only the shown frame is ever (re)built here; the caller keeps every icon.
     QString m_current;
+    QIcon m_currentIcon;
 };
 
 } // namespace nubo
