@@ -217,7 +217,7 @@ def start_nubo(desk, nubo, work, prefs):
     log = open(os.path.join(work, "nubo.log"), "w")
     p = subprocess.Popen([nubo], env=env, stdout=log, stderr=subprocess.STDOUT, start_new_session=True)
     desk.procs.append(p)
-    sh("xdotool", "search", "--sync", "--onlyvisible", "--pid", str(p.pid), "--name", "^Nubo$", env=desk.env,
+    sh("xdotool", "search", "--sync", "--all", "--onlyvisible", "--pid", str(p.pid), "--name", "^Nubo$", env=desk.env,
        timeout=20)
     time.sleep(1)
     return p
@@ -225,7 +225,7 @@ def start_nubo(desk, nubo, work, prefs):
 
 def window_visible(desk, pid):
     """Whether Nubo's window shows (its tray icon's own window also answers to the name)."""
-    for win in sh("xdotool", "search", "--onlyvisible", "--pid", str(pid), "--name", "^Nubo$",
+    for win in sh("xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid), "--name", "^Nubo$",
                   env=desk.env).stdout.split():
         geo = sh("xdotool", "getwindowgeometry", "--shell", win, env=desk.env).stdout
         values = dict(line.split("=") for line in geo.split() if "=" in line)
@@ -269,7 +269,7 @@ def run_situations(args, work):
 def window_width(desk, pid):
     """The width of Nubo's widest visible window, 0 when none shows."""
     widest = 0
-    for win in sh("xdotool", "search", "--onlyvisible", "--pid", str(pid), "--name", "^Nubo$",
+    for win in sh("xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid), "--name", "^Nubo$",
                   env=desk.env).stdout.split():
         geo = sh("xdotool", "getwindowgeometry", "--shell", win, env=desk.env).stdout
         values = dict(line.split("=") for line in geo.split() if "=" in line)

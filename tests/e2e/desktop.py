@@ -10,6 +10,7 @@ files it writes (preferences, the record store, read with an independent frame
 reader).
 """
 
+import glob
 import json
 import os
 import shutil
@@ -51,34 +52,143 @@ def wait_for(what, condition, timeout, step=0.25):
         time.sleep(step)
 
 
+# The desktops Nubo is tried on: a server, a window manager and a panel. "xorg" is
+# Xorg's dummy driver with two real outputs, which every window manager sees as two
+# monitors (Xvfb's monitors are only RandR 1.5 ones, which kwin does not read);
+# the Wayland sessions run headless and Nubo joins them through XWayland.
+SESSIONS = {
+    "openbox": {"server": "xorg", "wm": ["openbox"], "panel": "trayer"},
+    "xfce": {"server": "xorg", "wm": ["xfwm4"], "panel": "xfce4-panel"},
+    "kde": {"server": "xorg", "wm": ["kwin_x11"], "panel": "trayer"},
+    "gnome-x11": {"server": "xorg", "wm": ["mutter", "--x11", "--sm-disable"], "panel": "trayer"},
+    "gnome-wayland": {"server": "mutter-wayland", "wm": None, "panel": None},
+    "sway": {"server": "sway", "wm": None, "panel": "swaybar"},
+}
+
+XORG_CONF = """Section "Device"
+  Identifier "dummy"
+  Driver "dummy"
+  VideoRam 256000
+EndSection
+Section "Monitor"
+  Identifier "monitor"
+  HorizSync 5.0-1000.0
+  VertRefresh 5.0-200.0
+EndSection
+Section "Screen"
+  Identifier "screen"
+  Device "dummy"
+  Monitor "monitor"
+  DefaultDepth 24
+  SubSection "Display"
+    Depth 24
+    Virtual 3200 1080
+  EndSubSection
+EndSection
+"""
+
+XFCE_PANEL = """<?xml version="1.0" encoding="UTF-8"?>
+<channel name="xfce4-panel" version="1.0">
+  <property name="configver" type="int" value="2"/>
+  <property name="panels" type="array">
+    <value type="int" value="1"/>
+    <property name="panel-1" type="empty">
+      <property name="position" type="string" value="p=6;x=0;y=0"/>
+      <property name="length" type="uint" value="100"/>
+      <property name="position-locked" type="bool" value="true"/>
+      <property name="size" type="uint" value="28"/>
+      <property name="output-name" type="string" value="DUMMY0"/>
+      <property name="plugin-ids" type="array">
+        <value type="int" value="1"/>
+        <value type="int" value="2"/>
+      </property>
+    </property>
+  </property>
+  <property name="plugins" type="empty">
+    <property name="plugin-1" type="string" value="separator">
+      <property name="expand" type="bool" value="true"/>
+      <property name="style" type="uint" value="0"/>
+    </property>
+    <property name="plugin-2" type="string" value="systray">
+      <property name="square-icons" type="bool" value="true"/>
+    </property>
+  </property>
+</channel>
+"""
+
+SWAY_CONFIG = """output HEADLESS-1 resolution 1920x1080 position 0 0
+output HEADLESS-2 resolution 1280x1024 position 1920 0
+xwayland force
+bar {{
+  output HEADLESS-1
+  position top
+  height 24
+  colors {{
+    background #101010
+  }}
+}}
+exec sh -c 'echo "$DISPLAY" > {display_file}'
+"""
+
+
+def session_tools(session):
+    """The programs a session needs, for a clear skip when one is missing."""
+    spec = SESSIONS[session]
+    tools = {"xvfb": ["Xvfb", "xrandr"], "xorg": ["Xorg", "xrandr"], "mutter-wayland": ["mutter", "Xwayland"],
+             "sway": ["sway", "Xwayland", "grim"]}[spec["server"]]
+    if spec["wm"]:
+        tools.append(spec["wm"][0])
+    if spec["panel"] in ("trayer", "xfce4-panel"):
+        tools.append(spec["panel"])
+    return tools
+
+
+def xorg_dummy_available():
+    return os.path.exists("/usr/lib/xorg/modules/drivers/dummy_drv.so") and os.geteuid() == 0
+
+
 class Desktop:
-    def __init__(self, work, window_manager=True, tray=True, audio=False):
+    def __init__(self, work, window_manager=True, tray=True, audio=False, session=None):
         self.work = work
         self.procs = []
-        self.display = next(f":{n}" for n in range(200, 260)
-                            if not os.path.exists(f"/tmp/.X11-unix/X{n}") and not os.path.exists(f"/tmp/.X{n}-lock"))
-        env = dict(os.environ, DISPLAY=self.display)
-        for var in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_QUICK_BACKEND"):
+        self.session = session
+        spec = SESSIONS[session] if session else {"server": "xvfb", "wm": ["openbox"] if window_manager else None,
+                                                  "panel": "trayer" if tray else None}
+        self.spec = spec
+        env = dict(os.environ)
+        for var in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_QUICK_BACKEND", "XAUTHORITY", "XDG_SESSION_TYPE"):
             env.pop(var, None)
+        # The desktop's own programs keep their settings in the work folder, never the user's.
+        for var, folder in (("XDG_CONFIG_HOME", "desktop-config"), ("XDG_DATA_HOME", "desktop-data"),
+                            ("XDG_CACHE_HOME", "desktop-cache")):
+            env[var] = os.path.join(work, folder)
+            os.makedirs(env[var], exist_ok=True)
         self.env = env
-        self.window_manager = window_manager
-        self.spawn("xvfb", ["Xvfb", self.display, "-screen", "0", "3200x1080x24", "-noreset", "-nolisten", "tcp"])
-        wait_for("the X server", lambda: sh(["xdpyinfo"], env).returncode == 0 if shutil.which("xdpyinfo")
-                 else os.path.exists(f"/tmp/.X11-unix/X{self.display[1:]}"), 20)
-        for name, (x, y, w, h) in MONITORS.items():
-            mm_w, mm_h = round(w * 25.4 / 96), round(h * 25.4 / 96)
-            output = "screen" if name == "LEFT" else "none"
-            r = sh(["xrandr", "--setmonitor", name, f"{w}/{mm_w}x{h}/{mm_h}+{x}+{y}", output], env)
-            if r.returncode != 0:
-                raise Failure("xrandr --setmonitor failed: " + r.stderr)
-        if window_manager:
-            self.spawn("openbox", ["openbox"])
-            wait_for("openbox", lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in
-                     sh(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env).stdout, 20)
-        if tray:
+        self.env["XDG_RUNTIME_DIR"] = self.runtime_dir()
+        self.window_manager = bool(spec["wm"]) or spec["server"] in ("mutter-wayland", "sway")
+        # Under XWayland the root window shows nothing: what is on screen is read from
+        # window properties, or from the compositor's own screenshot.
+        self.rootless = spec["server"] in ("mutter-wayland", "sway")
+        {"xvfb": self.start_xvfb, "xorg": self.start_xorg, "mutter-wayland": self.start_mutter_wayland,
+         "sway": self.start_sway}[spec["server"]]()
+        if spec["panel"] == "xfce4-panel":
+            # Xfce's settings daemon first, before the window manager asks the bus for it.
+            self.start_xfconf()
+        if spec["wm"]:
+            self.spawn(spec["wm"][0], spec["wm"])
+            wait_for(spec["wm"][0], lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in
+                     sh(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], self.env).stdout, 30)
+            if spec["server"] == "xorg":
+                time.sleep(1)
+                self.arrange_outputs()
+                wait_for("the two monitors", self.monitors_arranged, 10)
+        self.panel = None
+        if spec["panel"] == "trayer":
             self.spawn("trayer", ["trayer", "--edge", "top", "--align", "right", "--widthtype", "request",
-                                  "--height", "24", "--SetDockType", "true"])
-            wait_for("the tray panel", lambda: self.search(["--name", "^panel$"]), 20)
+                                  "--height", "24", "--SetDockType", "true", "--SetPartialStrut", "true", "--monitor", "0"])
+            self.panel = wait_for("the tray panel", lambda: self.search(["--name", "^panel$"]), 20)[0]
+        elif spec["panel"] == "xfce4-panel":
+            self.start_xfce_panel()
         if audio:
             self.start_audio()
         # The user's own window, which holds the keyboard focus.
@@ -86,6 +196,129 @@ class Desktop:
         self.user_window = wait_for("the user's window", lambda: self.search(["--onlyvisible", "--class", "xlogo"]),
                                     20)[0]
         self.focus_user_window()
+
+    # --- servers and panels ---
+
+    def free_display(self):
+        return next(f":{n}" for n in range(200, 260)
+                    if not os.path.exists(f"/tmp/.X11-unix/X{n}") and not os.path.exists(f"/tmp/.X{n}-lock"))
+
+    def wait_for_server(self):
+        wait_for("the X server", lambda: sh(["xdpyinfo"], self.env).returncode == 0 if shutil.which("xdpyinfo")
+                 else os.path.exists(f"/tmp/.X11-unix/X{self.display[1:]}"), 30)
+
+    def start_xvfb(self):
+        self.display = self.env["DISPLAY"] = self.free_display()
+        self.spawn("xvfb", ["Xvfb", self.display, "-screen", "0", "3200x1080x24", "-noreset", "-nolisten", "tcp"])
+        self.wait_for_server()
+        for name, (x, y, w, h) in MONITORS.items():
+            mm_w, mm_h = round(w * 25.4 / 96), round(h * 25.4 / 96)
+            output = "screen" if name == "LEFT" else "none"
+            r = sh(["xrandr", "--setmonitor", name, f"{w}/{mm_w}x{h}/{mm_h}+{x}+{y}", output], self.env)
+            if r.returncode != 0:
+                raise Failure("xrandr --setmonitor failed: " + r.stderr)
+
+    def start_xorg(self):
+        self.display = self.env["DISPLAY"] = self.free_display()
+        conf = os.path.join(self.work, "xorg.conf")
+        with open(conf, "w") as f:
+            f.write(XORG_CONF)
+        empty = os.path.join(self.work, "xorg.conf.d")
+        os.makedirs(empty, exist_ok=True)
+        self.spawn("xorg", ["Xorg", self.display, "-noreset", "-nolisten", "tcp", "-config", conf,
+                            "-configdir", empty, "-logfile", os.path.join(self.work, "xorg-server.log")])
+        self.wait_for_server()
+        # The dummy's second output has no modes of its own.
+        steps = [["--newmode", "1280x1024_60", "108.00", "1280", "1328", "1440", "1688", "1024", "1025", "1028",
+                  "1066", "+hsync", "+vsync"],
+                 ["--addmode", "DUMMY1", "1280x1024_60"]]
+        for args in steps:
+            r = sh(["xrandr"] + args, self.env)
+            if r.returncode != 0:
+                raise Failure(f"xrandr {' '.join(args)} failed: {r.stderr}")
+        self.arrange_outputs()
+
+    def arrange_outputs(self):
+        """LEFT and RIGHT on the dummy's two outputs (again after a window manager that
+        sets up the monitors its own way at start, as mutter does)."""
+        for args in (["--fb", "3200x1080", "--output", "DUMMY0", "--mode", "1920x1080", "--pos", "0x0", "--primary",
+                      "--output", "DUMMY1", "--mode", "1280x1024_60", "--pos", "1920x0"],):
+            r = sh(["xrandr"] + args, self.env)
+            if r.returncode != 0:
+                raise Failure(f"xrandr {' '.join(args)} failed: {r.stderr}")
+
+    def monitors_arranged(self):
+        out = sh(["xrandr", "--listmonitors"], self.env).stdout
+        return "1920/" in out and "1280/" in out and "+1920+0" in out
+
+    def runtime_dir(self):
+        runtime = os.path.join(self.work, "runtime")
+        os.makedirs(runtime, mode=0o700, exist_ok=True)
+        return runtime
+
+    def start_mutter_wayland(self):
+        env_file = os.path.join(self.work, "mutter.env")
+        self.spawn("mutter", ["mutter", "--headless", "--wayland", "--virtual-monitor", "1920x1080",
+                              "--virtual-monitor", "1280x1024", "--", "sh", "-c",
+                              f"env > {env_file}.part && mv {env_file}.part {env_file} && exec sleep 100000"])
+        values = wait_for("mutter's XWayland", lambda: os.path.exists(env_file) and self.read_env(env_file), 40)
+        for var in ("DISPLAY", "XAUTHORITY", "WAYLAND_DISPLAY"):
+            if var in values:
+                self.env[var] = values[var]
+        self.env["XDG_SESSION_TYPE"] = "wayland"
+        self.display = self.env["DISPLAY"]
+        self.wait_for_server()
+
+    def start_sway(self):
+        runtime = self.runtime_dir()
+        display_file = os.path.join(self.work, "sway.display")
+        config = os.path.join(self.work, "sway.conf")
+        with open(config, "w") as f:
+            f.write(SWAY_CONFIG.format(display_file=display_file))
+        self.env.update(XDG_RUNTIME_DIR=runtime, WLR_BACKENDS="headless", WLR_HEADLESS_OUTPUTS="2",
+                        WLR_RENDERER="pixman", WLR_LIBINPUT_NO_DEVICES="1")
+        self.spawn("sway", ["sway", "-c", config])
+        self.display = wait_for("sway's XWayland", lambda: os.path.exists(display_file) and
+                                open(display_file).read().strip(), 40)
+        self.env["DISPLAY"] = self.display
+        self.env["WAYLAND_DISPLAY"] = wait_for("sway's socket", lambda: next(
+            (n for n in os.listdir(runtime) if n.startswith("wayland-") and not n.endswith(".lock")), None), 20)
+        self.env["XDG_SESSION_TYPE"] = "wayland"
+        self.wait_for_server()
+
+    @staticmethod
+    def read_env(path):
+        values = {}
+        with open(path) as f:
+            for line in f:
+                if "=" in line:
+                    key, value = line.rstrip("\n").split("=", 1)
+                    values[key] = value
+        return values if "DISPLAY" in values else None
+
+    def start_xfconf(self):
+        # The panel along the top of the left monitor with the status tray, which
+        # hosts both kinds of tray icon.
+        channel = os.path.join(self.env["XDG_CONFIG_HOME"], "xfce4", "xfconf", "xfce-perchannel-xml")
+        os.makedirs(channel, exist_ok=True)
+        with open(os.path.join(channel, "xfce4-panel.xml"), "w") as f:
+            f.write(XFCE_PANEL)
+        xfconfd = next((p for p in glob.glob("/usr/lib/*/xfce4/xfconf/xfconfd") + ["/usr/lib/xfce4/xfconf/xfconfd"]
+                        if os.path.exists(p)), None)
+        if xfconfd:
+            self.spawn("xfconfd", [xfconfd])
+            wait_for("Xfce's settings daemon", lambda: "org.xfce.Xfconf" in sh(
+                ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                 "org.freedesktop.DBus.ListNames"], self.env).stdout, 10)
+
+    def start_xfce_panel(self):
+        self.spawn("xfce4-panel", ["xfce4-panel", "--disable-wm-check"])
+        self.panel = wait_for("the Xfce panel", lambda: next(
+            (w for w in self.search(["--onlyvisible", "--class", "xfce4-panel"])
+             if (g := self.geometry(w)) and g[2] >= 1000), None), 30)
+
+    def panel_rect(self):
+        return self.geometry(self.panel) if self.panel else None
 
     # --- processes ---
 
@@ -149,6 +382,39 @@ class Desktop:
 
     def states(self, win):
         return sh(["xprop", "-id", win, "_NET_WM_STATE"], self.env).stdout
+
+    def focused_toplevel(self):
+        """The client window that has the keyboard (a focused child counts as its window)."""
+        return sh(["xdotool", "getwindowfocus"], self.env).stdout.strip()
+
+    def capture(self, x, y, w, h):
+        """The screen's pixels in a rectangle, as raw RGB bytes (X servers with a root window)."""
+        r = subprocess.run(["import", "-window", "root", "-crop", f"{w}x{h}+{x}+{y}", "-depth", "8", "rgb:-"],
+                           env=self.env, capture_output=True, timeout=30, check=False)
+        return r.stdout if r.returncode == 0 and r.stdout else None
+
+    def compositor_capture_top(self, height=24):
+        """The top strip of the left output as the Wayland compositor shows it (sway)."""
+        r = subprocess.run(["grim", "-g", f"0,0 1920x{height}", "-t", "ppm", "-"], env=self.env,
+                           capture_output=True, timeout=30, check=False)
+        return r.stdout if r.returncode == 0 and r.stdout else None
+
+    def click_tray_icon(self, nubo):
+        """Opens the popover as a user would: the tray icon, or launching Nubo again without a tray."""
+        if self.spec["panel"] == "trayer":
+            x, y = self.tray_icon_centre()
+            self.click(x, y, 1)
+        elif self.spec["panel"] == "xfce4-panel":
+            x, y = self.xfce_tray_icon_centre()
+            self.click(x, y, 1)
+        else:
+            sh([nubo.binary], nubo.env())
+
+    def xfce_tray_icon_centre(self):
+        # The status tray is the panel's last plugin, at its right end; its first
+        # icon is Nubo's.
+        x, y, w, h = self.panel_rect()
+        return x + w - h // 2 - 2, y + h // 2
 
     def active_window(self):
         return sh(["xdotool", "getactivewindow"], self.env).stdout.strip()
@@ -232,12 +498,14 @@ class Nubo:
     def start(self):
         self.runs += 1
         self.log_path = os.path.join(self.work, f"nubo-{self.runs}.log")
-        env = dict(self.desk.env, XDG_CONFIG_HOME=self.config, XDG_DATA_HOME=self.data)
         log = open(self.log_path, "w")
-        self.proc = subprocess.Popen([self.binary], env=env, stdout=log, stderr=subprocess.STDOUT,
+        self.proc = subprocess.Popen([self.binary], env=self.env(), stdout=log, stderr=subprocess.STDOUT,
                                      start_new_session=True)
         self.desk.procs.append(self.proc)
         wait_for("nubo's window", self.window, 30)
+
+    def env(self):
+        return dict(self.desk.env, XDG_CONFIG_HOME=self.config, XDG_DATA_HOME=self.data)
 
     def log(self):
         try:
@@ -261,10 +529,11 @@ class Nubo:
         return found
 
     def window(self):
-        """The one application window, when it shows (covers and menus bypass the window manager)."""
+        """The one application window, when it shows (the covers have a name of their own,
+        menus bypass the window manager)."""
         if not self.proc:
             return None
-        for win in self.desk.search(["--onlyvisible", "--pid", str(self.proc.pid), "--name", "^Nubo$"]):
+        for win in self.desk.search(["--all", "--onlyvisible", "--pid", str(self.proc.pid), "--name", "^Nubo$"]):
             geo = self.desk.geometry(win)
             if geo and geo[2] > 64 and not self.desk.override_redirect(win):
                 return win, geo
@@ -335,20 +604,24 @@ def today_key():
 
 # --- running a scenario ---
 
-def run(name, scenario, **desk_options):
+def run(name, scenario, extra_tools=(), **desk_options):
     """Runs `scenario(desk, nubo)` on a fresh desktop. On failure prints the reason and
     nubo's log and keeps the work folder with a screenshot; exits 0, 1 or 77."""
     if len(sys.argv) < 2:
         sys.exit(f"usage: {sys.argv[0]} <path to nubo>")
     binary = os.path.abspath(sys.argv[1])
-    tools = ["Xvfb", "xrandr", "xdotool", "xprop", "trayer", "xlogo", "import", "dbus-run-session"]
-    if desk_options.get("window_manager", True):
-        tools.append("openbox")
+    tools = ["xdotool", "xprop", "xlogo", "import", "dbus-run-session"] + list(extra_tools)
+    if not desk_options.get("session"):
+        tools += ["Xvfb", "xrandr", "trayer"]
+        if desk_options.get("window_manager", True):
+            tools.append("openbox")
     if desk_options.get("audio"):
         tools += ["pulseaudio", "pactl", "parecord"]
     need_tools(*tools)
-    if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
-        # Nubo talks to the session bus; give it a private one that ends with the test.
+    if not os.environ.get("NUBO_E2E_OWN_BUS"):
+        # Nubo, the panels and the window managers talk on the session bus: a private
+        # one that ends with the test, so that nothing of one desktop meets the next.
+        os.environ["NUBO_E2E_OWN_BUS"] = "1"
         os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable] + sys.argv)
     work = os.path.abspath(f"e2e-{name}")
     shutil.rmtree(work, ignore_errors=True)
@@ -361,7 +634,7 @@ def run(name, scenario, **desk_options):
         scenario(desk, nubo)
     except Failure as e:
         shot = os.path.join(work, "failure.png")
-        if desk:
+        if desk and not desk.rootless:
             desk.screenshot(shot)
         print(f"FAIL {name}: {e}")
         if nubo:

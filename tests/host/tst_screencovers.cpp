@@ -82,7 +82,11 @@ private slots:
             QVERIFY(c->isVisible());
             QVERIFY(c->flags().testFlag(Qt::FramelessWindowHint));
             QVERIFY(c->flags().testFlag(Qt::WindowStaysOnTopHint));
-            QVERIFY(c->flags().testFlag(Qt::X11BypassWindowManagerHint));
+            // Managed, so that window managers give it full screen and the layer over panels.
+            QVERIFY(!c->flags().testFlag(Qt::X11BypassWindowManagerHint));
+            QCOMPARE(c->flags() & Qt::WindowType_Mask, Qt::Window);
+            QVERIFY(c->flags().testFlag(Qt::WindowDoesNotAcceptFocus));
+            QVERIFY(c->windowStates().testFlag(Qt::WindowFullScreen));
             QCOMPARE(c->background(), QColor(0xFF, 0xF7, 0xE6));
         }
         // In the system's display order, without the application window's.

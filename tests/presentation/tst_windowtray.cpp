@@ -173,6 +173,45 @@ private slots:
         QVERIFY(manager.isVisible());
     }
 
+    // Window managers refuse full screen to tool windows: a window kept out of the
+    // task bar covers its monitor as an ordinary window, and is a tool window again after.
+    void window_fullScreen_isOrdinaryWindow_thenToolAgain()
+    {
+        QQuickWindow window;
+        QuickWindowManager manager;
+        manager.setWindow(&window);
+        QStringList events;
+        QObject::connect(&manager, &WindowManager::blurred, [&] { events << "blurred"; });
+        QVERIFY(manager.setSkipTaskbar(true).ok());
+        QCOMPARE(window.flags() & Qt::WindowType_Mask, Qt::Tool);
+        QVERIFY(manager.show().ok());
+        QTRY_VERIFY(window.isActive());
+
+        // Shown when full screen begins: it goes and comes back as the new kind, with
+        // no blur reported for it.
+        QVERIFY(manager.setFullScreen(true).ok());
+        QCOMPARE(window.flags() & Qt::WindowType_Mask, Qt::Window);
+        QVERIFY(window.isVisible());
+        QVERIFY(manager.isFullScreen());
+        QTRY_COMPARE(window.geometry(), window.screen()->geometry());
+        QTRY_VERIFY(window.isActive());
+        QVERIFY(events.isEmpty());
+
+        QVERIFY(manager.hide().ok());
+        QVERIFY(manager.setFullScreen(false).ok());
+        QCOMPARE(window.flags() & Qt::WindowType_Mask, Qt::Tool);
+        QVERIFY(!window.isVisible());
+
+        // Hidden when full screen begins: it only changes kind and shows as asked.
+        QVERIFY(manager.setFullScreen(true).ok());
+        QVERIFY(!window.isVisible());
+        QCOMPARE(window.flags() & Qt::WindowType_Mask, Qt::Window);
+        QVERIFY(manager.setFullScreen(false).ok());
+        QCOMPARE(window.flags() & Qt::WindowType_Mask, Qt::Tool);
+        QVERIFY(manager.setSkipTaskbar(false).ok());
+        QCOMPARE(window.flags() & Qt::WindowType_Mask, Qt::Window);
+    }
+
     // The step-away page shrinks the window under a pointer that stays still: the
     // control that was under it must not stay lit, nor a new one light up.
     void window_resizedOrHidden_leavesNothingHovered()

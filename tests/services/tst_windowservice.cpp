@@ -23,6 +23,7 @@ WindowService::Restore restoreOf(const QString &path, const QRectF &bounds)
 } // namespace
 
 Q_DECLARE_METATYPE(nubo::ChannelReply)
+Q_DECLARE_METATYPE(std::optional<QRectF>)
 
 class TestWindowService : public QObject {
     Q_OBJECT
@@ -69,9 +70,10 @@ private slots:
 
         rig.engine.takeBreakNow();
         rig.settle();
-        const QStringList entering = QStringList{"go /break"} + toCardMode
-                                     + QStringList{"setResizable true", "setAlwaysOnTop true", "show",
-                                                   "screens coverOtherScreens", "setFullScreen true", "focus"};
+        // A shown popover goes first: the break is a new window, full screen as it appears.
+        const QStringList entering = QStringList{"hide", "go /break"} + toCardMode
+                                     + QStringList{"setResizable true", "setAlwaysOnTop true", "setFullScreen true",
+                                                   "show", "screens coverOtherScreens", "focus"};
         QCOMPARE(rig.log, entering);
         QVERIFY(rig.service.inBreak());
         QCOMPARE(rig.service.restore(), restoreOf("/", popover));
@@ -279,6 +281,39 @@ private slots:
         QCOMPARE(rig.service.restore().has_value(), popoverOpen);
     }
 
+    // The card goes to the top right of the display with the tray icon, and of the
+    // pointer's display when no tray tells where it is.
+    void headsUp_topRightOfTrayDisplay_elsePointers_data()
+    {
+        QTest::addColumn<std::optional<QRectF>>("tray");
+        QTest::addColumn<QPointF>("pointer");
+        QTest::addColumn<QRectF>("card");
+        const QPointF onRight(2500, 500);
+        QTest::newRow("tray on the left, pointer on the right")
+            << std::optional(QRectF(1800, 0, 24, 24)) << onRight << QRectF(1480, 24, 440, 150);
+        QTest::newRow("tray on the right") << std::optional(QRectF(3100, 0, 24, 24)) << QPointF(100, 100)
+                                           << QRectF(2760, 24, 440, 150);
+        QTest::newRow("no tray") << std::optional<QRectF>() << onRight << QRectF(2760, 24, 440, 150);
+    }
+    void headsUp_topRightOfTrayDisplay_elsePointers()
+    {
+        QFETCH(std::optional<QRectF>, tray);
+        QFETCH(QPointF, pointer);
+        QFETCH(QRectF, card);
+        WindowRig rig;
+        rig.window.otherDisplays = {QRectF(1920, 24, 1280, 1000)};
+        rig.window.pointer = pointer;
+        if (tray)
+            rig.tray.rect = *tray;
+        QVERIFY(rig.service.init().ok());
+        rig.engine.start();
+        rig.engineRig.tick(60);
+        rig.settle();
+        QVERIFY(rig.service.headsUpShown());
+        QCOMPARE(rig.window.rect, card);
+        QVERIFY(!rig.window.focused);
+    }
+
     void headsUp_notForWarningFromAnotherState_andLeavesWhenBreakIsHeld()
     {
         WindowRig rig;
@@ -347,19 +382,35 @@ private slots:
         QVERIFY(!rig.window.isVisible());
     }
 
-    void placeUnder_keepsLeftEdgeAndSitsBelowIcon_data()
+    // A 360 × 420 card next to the icon, whole on the icon's display: below a top
+    // panel's icon, above a bottom panel's.
+    void placeUnder_nextToIconOnItsDisplay_data()
     {
         QTest::addColumn<QRectF>("anchor");
+        QTest::addColumn<QRectF>("display");
         QTest::addColumn<QString>("position");
-        QTest::newRow("near the left edge") << QRectF(100, 0, 24, 24) << "setPosition 8,28";
-        QTest::newRow("at the right") << QRectF(1800, 0, 24, 24) << "setPosition 1632,28";
-        QTest::newRow("past the right edge is allowed") << QRectF(1900, 2, 30, 30) << "setPosition 1735,36";
+        const QRectF topPanel(0, 24, 1920, 1056);
+        const QRectF bottomPanel(0, 0, 1920, 1048);
+        QTest::newRow("top panel, near the left edge") << QRectF(100, 0, 24, 24) << topPanel << "setPosition 8,28";
+        QTest::newRow("top panel, in the middle") << QRectF(900, 0, 24, 24) << topPanel << "setPosition 732,28";
+        QTest::newRow("top panel, at the right edge") << QRectF(1890, 0, 24, 24) << topPanel << "setPosition 1552,28";
+        QTest::newRow("bottom panel, at the right edge")
+            << QRectF(1890, 1052, 24, 24) << bottomPanel << "setPosition 1552,628";
+        QTest::newRow("top panel on the second display")
+            << QRectF(3150, 0, 24, 24) << QRectF(1920, 24, 1280, 1000) << "setPosition 2832,28";
+        QTest::newRow("bottom panel on the second display")
+            << QRectF(2500, 1000, 24, 24) << QRectF(1920, 0, 1280, 996) << "setPosition 2332,576";
     }
-    void placeUnder_keepsLeftEdgeAndSitsBelowIcon()
+    void placeUnder_nextToIconOnItsDisplay()
     {
         QFETCH(QRectF, anchor);
+        QFETCH(QRectF, display);
         QFETCH(QString, position);
         WindowRig rig;
+        if (display.left() >= 1920)
+            rig.window.otherDisplays = {display};
+        else
+            rig.window.available = display;
         QVERIFY(rig.service.init().ok());
         rig.log.clear();
         QVERIFY(rig.service.showPopover(anchor, "/catch-up").ok());
@@ -540,7 +591,7 @@ private slots:
         rig.water.set(true);
         rig.settle();
         const QStringList card = toCardMode + QStringList{"go /water", "setSize 360x310", "screens trayYCorrection",
-                                                          "setPosition 1632,28", "screens clampToScreen",
+                                                          "setPosition 1552,28", "screens clampToScreen",
                                                           "showInactive"};
         QCOMPARE(rig.log, card);
         rig.log.clear();

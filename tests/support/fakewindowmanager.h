@@ -2,8 +2,11 @@
 
 #include "services/window/windowmanager.h"
 
+#include <QList>
 #include <QRectF>
 #include <QStringList>
+
+#include <optional>
 
 namespace nubo::test {
 
@@ -20,6 +23,10 @@ public:
     QStringList *log;
     QString failOn;
     QRectF available{0, 24, 1920, 1056};
+    /// Displays beside `available` (the first display), by their available areas.
+    QList<QRectF> otherDisplays;
+    /// Where the pointer is; on the first display when not set.
+    std::optional<QPointF> pointer;
 
     bool visible = false;
     bool focused = false;
@@ -81,11 +88,24 @@ public:
         return ok();
     }
     [[nodiscard]] QRectF bounds() const override { return rect; }
-    Status alignTopRight() override
+    [[nodiscard]] QRectF availableArea(std::optional<QPointF> point) const override
     {
-        if (Status st = op(QStringLiteral("alignTopRight")); !st)
+        // The displays stand side by side: a point belongs to the one above or below it.
+        const std::optional<QPointF> at = point ? point : pointer;
+        if (at)
+            for (const QRectF &d : otherDisplays)
+                if (d.left() <= at->x() && at->x() < d.right())
+                    return d;
+        return available;
+    }
+    Status alignTopRight(std::optional<QPointF> point) override
+    {
+        if (Status st = op(point ? QStringLiteral("alignTopRight %1,%2").arg(point->x()).arg(point->y())
+                                 : QStringLiteral("alignTopRight"));
+            !st)
             return st;
-        rect.moveTopLeft({available.right() - rect.width(), available.top()});
+        const QRectF area = availableArea(point);
+        rect.moveTopLeft({area.right() - rect.width(), area.top()});
         return ok();
     }
     Status center() override

@@ -13,10 +13,11 @@ check() {
     fi
   done
 }
-check core boxstore data services presentation app host
-check boxstore data services presentation app host
-check data services presentation app host
-check services presentation app host
+check core boxstore data services platform presentation app host
+check boxstore data services platform presentation app host
+check data services platform presentation app host
+check services platform presentation app host
+check platform core boxstore data services presentation app host
 check presentation app host
 check host boxstore data services presentation app
 check app host

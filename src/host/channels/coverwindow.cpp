@@ -1,6 +1,9 @@
 #include "host/channels/coverwindow.h"
 
+#include "platform/coverhints.h"
+
 #include <QPainter>
+#include <QVariant>
 #include <QPainterPath>
 #include <QScreen>
 
@@ -8,13 +11,26 @@ namespace nubo::host {
 
 CoverWindow::CoverWindow(QScreen *screen)
 {
-    // Above everything, full-screen windows included, on every workspace and out
-    // of the taskbar: the window manager does not manage it at all.
-    setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint |
-             Qt::WindowDoesNotAcceptFocus);
-    setTitle(QStringLiteral("Nubo"));
+    // An ordinary window, full screen and above, as window managers give full
+    // screen and the layer over panels only to those; it never takes the keyboard.
+    setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+    // Its own name, so it is never taken for the application window.
+    setTitle(QStringLiteral("Nubo cover"));
     setScreen(screen);
     setGeometry(screen->geometry());
+}
+
+void CoverWindow::showOver()
+{
+    // Out of the task bar and pager; marked before every map, as the window manager
+    // drops the marks when a window goes away.
+    platform::setSkipTaskbarAndPager(this, true);
+    setWindowStates(Qt::WindowFullScreen);
+    // The break window keeps the focus: mapping a cover must not move it.
+    setProperty("_q_showWithoutActivating", QVariant(true));
+    // Not show(): that is showNormal() for a top-level window, which drops full screen.
+    setVisible(true);
+    raise();
 }
 
 void CoverWindow::setMirror(const QImage &image, const QColor &background, std::optional<Ground> ground)

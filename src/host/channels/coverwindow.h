@@ -31,6 +31,9 @@ public:
 
     explicit CoverWindow(QScreen *screen);
 
+    /// Shows the window over its whole display, above panels, without taking focus.
+    void showOver();
+
     void setMirror(const QImage &image, const QColor &background, std::optional<Ground> ground = std::nullopt);
     /// Where the clip shows, in this window's coordinates, and its corner radius.
     void setClip(const QRectF &rect, qreal radius);

@@ -135,8 +135,7 @@ void ScreensChannel::coverOtherScreens()
         if (screen == own)
             continue;
         auto cover = std::make_unique<CoverWindow>(screen);
-        cover->show();
-        cover->raise();
+        cover->showOver();
         m_covers.push_back(std::move(cover));
     }
 }

@@ -1,5 +1,7 @@
 #include "presentation/window/quickwindowmanager.h"
 
+#include "platform/coverhints.h"
+
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
@@ -144,12 +146,19 @@ Status QuickWindowManager::setAlwaysOnTop(bool onTop)
 Status QuickWindowManager::setSkipTaskbar(bool skip)
 {
     Q_ASSERT(m_window);
-    // A tool window has no task-bar entry on X11 desktops.
+    m_skipTaskbar = skip;
+    applyWindowType();
+    return ok();
+}
+
+void QuickWindowManager::applyWindowType()
+{
+    // A tool window has no task-bar entry on X11 desktops; a covering window is an
+    // ordinary one, kept out of the task bar by its states when it is shown.
     Qt::WindowFlags flags = m_window->flags() & ~Qt::WindowType_Mask;
-    flags |= skip ? Qt::Tool : Qt::Window;
+    flags |= (m_skipTaskbar && !m_covering) ? Qt::Tool : Qt::Window;
     if (flags != m_window->flags())
         m_window->setFlags(flags);
-    return ok();
 }
 
 Status QuickWindowManager::setSize(QSizeF size)
@@ -186,18 +195,43 @@ QRectF QuickWindowManager::bounds() const
     return m_window ? QRectF(m_window->frameGeometry()) : QRectF();
 }
 
-QRect QuickWindowManager::availableArea() const
+namespace {
+
+// With several screens Qt leaves the panels in every screen's available area;
+// the desktop's work area still tells where they are.
+QRect withoutPanels(const QScreen *screen)
+{
+    const QRect available = screen->availableGeometry();
+    if (const auto work = platform::workArea()) {
+        const QRect inside = available.intersected(*work);
+        if (!inside.isEmpty())
+            return inside;
+    }
+    return available;
+}
+
+} // namespace
+
+QRect QuickWindowManager::pointerArea() const
 {
     QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect();
+    return screen ? withoutPanels(screen) : QRect();
 }
 
-Status QuickWindowManager::alignTopRight()
+QRectF QuickWindowManager::availableArea(std::optional<QPointF> point) const
+{
+    if (point)
+        if (QScreen *screen = QGuiApplication::screenAt(point->toPoint()))
+            return QRectF(withoutPanels(screen));
+    return QRectF(pointerArea());
+}
+
+Status QuickWindowManager::alignTopRight(std::optional<QPointF> point)
 {
     Q_ASSERT(m_window);
-    const QRect area = availableArea();
+    const QRect area = availableArea(point).toRect();
     m_window->setPosition(area.right() + 1 - m_window->width(), area.top());
     return ok();
 }
@@ -205,7 +239,7 @@ Status QuickWindowManager::alignTopRight()
 Status QuickWindowManager::center()
 {
     Q_ASSERT(m_window);
-    const QRect area = availableArea();
+    const QRect area = pointerArea();
     m_window->setPosition(area.left() + (area.width() - m_window->width()) / 2,
                           area.top() + (area.height() - m_window->height()) / 2);
     return ok();
@@ -225,27 +259,42 @@ void QuickWindowManager::unminimize()
         m_window->setWindowStates(m_window->windowStates() & ~Qt::WindowMinimized);
 }
 
+void QuickWindowManager::showWindow(bool activate)
+{
+    fitContentBeforeShowing();
+    unminimize();
+    // The window manager drops a window's states when it goes away: mark a covering
+    // window again before every map.
+    if (!m_window->isVisible())
+        platform::setSkipTaskbarAndPager(m_window, m_covering && m_skipTaskbar);
+    // Read by the X11 window code when the window is mapped: no focus is taken.
+    if (!activate)
+        m_window->setProperty("_q_showWithoutActivating", true);
+    // Not show(): that is showNormal() for a top-level window, which drops full screen.
+    m_window->setVisible(true);
+    // Asked again of the window manager once mapped: Qt makes a new native window
+    // to show one whose stay-on-top flag changed, and it may still read the states
+    // the window manager dropped at the last hide after full screen was asked for.
+    if (m_covering)
+        platform::requestCoveringStates(m_window);
+    m_window->raise();
+    if (activate)
+        m_window->requestActivate();
+    else
+        m_window->setProperty("_q_showWithoutActivating", QVariant());
+}
+
 Status QuickWindowManager::show()
 {
     Q_ASSERT(m_window);
-    fitContentBeforeShowing();
-    unminimize();
-    m_window->show();
-    m_window->raise();
-    m_window->requestActivate();
+    showWindow(true);
     return ok();
 }
 
 Status QuickWindowManager::showInactive()
 {
     Q_ASSERT(m_window);
-    // Read by the X11 window code when the window is mapped: no focus is taken.
-    m_window->setProperty("_q_showWithoutActivating", true);
-    fitContentBeforeShowing();
-    unminimize();
-    m_window->show();
-    m_window->raise();
-    m_window->setProperty("_q_showWithoutActivating", QVariant());
+    showWindow(false);
     return ok();
 }
 
@@ -260,7 +309,11 @@ Status QuickWindowManager::focus()
 Status QuickWindowManager::hide()
 {
     Q_ASSERT(m_window);
+    const bool wasVisible = m_window->isVisible();
     m_window->hide();
+    // Shown again before the window manager took it back, it would lose its states.
+    if (wasVisible)
+        platform::waitUntilWithdrawn(m_window, 250);
     return ok();
 }
 
@@ -291,7 +344,21 @@ bool QuickWindowManager::isFullScreen() const
 Status QuickWindowManager::setFullScreen(bool fullScreen)
 {
     Q_ASSERT(m_window);
+    if (fullScreen == m_covering && fullScreen == isFullScreen())
+        return ok();
+    // Window managers read a window's type when they map it: a shown window
+    // changing type goes away and comes back.
+    const bool remap = m_window->isVisible() && fullScreen != m_covering;
+    const bool wasActive = m_window->isActive();
+    if (remap) {
+        // Its focus goes with it and comes back: that is no blur of the user's.
+        m_wasActive = false;
+        m_window->hide();
+        platform::waitUntilWithdrawn(m_window, 250);
+    }
+    m_covering = fullScreen;
     if (fullScreen) {
+        applyWindowType();
         // A fixed page size would keep the window manager from growing the window;
         // the screen's geometry also covers sessions without a window manager.
         m_window->setMinimumSize(QSize(0, 0));
@@ -301,7 +368,12 @@ Status QuickWindowManager::setFullScreen(bool fullScreen)
         m_window->setWindowStates((m_window->windowStates() & ~Qt::WindowMinimized) | Qt::WindowFullScreen);
     } else {
         m_window->setWindowStates(m_window->windowStates() & ~Qt::WindowFullScreen);
+        if (!m_window->isVisible())
+            platform::setSkipTaskbarAndPager(m_window, false);
+        applyWindowType();
     }
+    if (remap)
+        showWindow(fullScreen || wasActive);
     return ok();
 }
 

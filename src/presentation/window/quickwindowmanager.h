@@ -13,8 +13,11 @@ namespace nubo {
 
 /// The window manager over the one Qt Quick window. The window is frameless; the
 /// page draws its own window buttons, shown through the window's
-/// "windowButtonsVisible" property. Cards show without taking focus. Every
-/// operation needs the window set first: acting without one is a programming error.
+/// "windowButtonsVisible" property. Cards show without taking focus. Out of full
+/// screen a window kept out of the task bar is a tool window; in full screen it is
+/// an ordinary one marked to skip the task bar and pager, since window managers
+/// refuse full screen to tool windows. Every operation needs the window set first:
+/// acting without one is a programming error.
 class QuickWindowManager : public WindowManager {
     Q_OBJECT
 public:
@@ -37,7 +40,8 @@ public:
     Status setPosition(QPointF position) override;
     Status setBounds(QRectF bounds) override;
     [[nodiscard]] QRectF bounds() const override;
-    Status alignTopRight() override;
+    [[nodiscard]] QRectF availableArea(std::optional<QPointF> point) const override;
+    Status alignTopRight(std::optional<QPointF> point) override;
     Status center() override;
     Status show() override;
     Status showInactive() override;
@@ -58,16 +62,21 @@ protected:
 
 private:
     void setFlag(Qt::WindowType flag, bool on);
+    void applyWindowType();
+    void showWindow(bool activate);
     void unminimize();
     void fitContentBeforeShowing();
     void applySizeLimits(QSize size);
-    [[nodiscard]] QRect availableArea() const;
+    [[nodiscard]] QRect pointerArea() const;
 
     QPointer<QQuickWindow> m_window;
     bool m_preventClose = false;
     bool m_resizable = true;
     bool m_wasActive = false;
     bool m_wasFullScreen = false;
+    bool m_skipTaskbar = true;
+    // Full screen over a monitor: an ordinary window, out of the task bar by its states.
+    bool m_covering = false;
     std::vector<QMetaObject::Connection> m_connections;
 };
 

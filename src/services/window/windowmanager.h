@@ -7,6 +7,8 @@
 #include <QRectF>
 #include <QSizeF>
 
+#include <optional>
+
 namespace nubo {
 
 /// Moves the one application window. Positions and sizes are logical points with
@@ -40,9 +42,12 @@ public:
     virtual Status setPosition(QPointF position) = 0;
     virtual Status setBounds(QRectF bounds) = 0;
     [[nodiscard]] virtual QRectF bounds() const = 0;
-    /// Top-right corner of the available area of the display under the pointer
-    /// (the primary display when none).
-    virtual Status alignTopRight() = 0;
+    /// The available area (without panels) of the display holding `point`, or of
+    /// the display under the pointer when there is no point (the primary display
+    /// when neither finds one).
+    [[nodiscard]] virtual QRectF availableArea(std::optional<QPointF> point) const = 0;
+    /// Top-right corner of availableArea(point).
+    virtual Status alignTopRight(std::optional<QPointF> point = std::nullopt) = 0;
     /// Centred in the available area of that same display.
     virtual Status center() = 0;
     /// Shows and activates.

@@ -170,11 +170,24 @@ QSizeF WindowService::sizeFor(const QString &p) const
     return pageSize(routes::fromPath(p).value_or(RouteName::timer), holds<TimerSteppedAway>(m_engine.state()));
 }
 
+std::optional<QPointF> WindowService::trayPoint()
+{
+    const auto rect = trayBounds();
+    return rect ? std::optional(rect->center()) : std::nullopt;
+}
+
 Status WindowService::placeUnder(const QRectF &anchor, QSizeF size)
 {
-    // Only the left edge is kept on screen.
-    const double x = std::max(anchor.center().x() - size.width() / 2, 8.0);
-    const double y = anchor.bottom() + 4;
+    // Next to the icon on its own display: below it on a top panel, above it on a
+    // bottom one, and whole, with a small margin from the display's edges.
+    const QRectF area = m_window.availableArea(anchor.center());
+    constexpr double gap = 4;
+    constexpr double margin = 8;
+    const bool below = anchor.center().y() < area.center().y();
+    double x = anchor.center().x() - size.width() / 2;
+    x = std::max(std::min(x, area.right() - margin - size.width()), area.left() + margin);
+    double y = below ? anchor.bottom() + gap : anchor.top() - gap - size.height();
+    y = std::max(std::min(y, area.bottom() - size.height()), area.top());
     return m_window.setPosition({x, y});
 }
 
@@ -379,7 +392,7 @@ Status WindowService::showHeadsUp()
     }
     m_router.go(path::headsUp);
     NUBO_TRY(m_window.setSize(pageSize(RouteName::headsUp)));
-    NUBO_TRY(m_window.alignTopRight());
+    NUBO_TRY(m_window.alignTopRight(trayPoint()));
     NUBO_TRY(m_window.showInactive());
     m_mode = Mode::headsUp;
     return ok();
@@ -426,15 +439,19 @@ Status WindowService::enterBreak()
     // What the break is about to load would only be taken back from the system.
     m_releaseMemory.stop();
     rememberMain();
+    // The break comes up as a new window, full screen from its first frame: window
+    // managers settle a window's kind and place when it appears.
+    if (m_window.isVisible())
+        NUBO_TRY(m_window.hide());
     m_router.go(path::breakSession);
     if (mainMode())
         NUBO_TRY(setWindowMode(false));
     NUBO_TRY(m_window.setResizable(true)); // full screen needs it
     NUBO_TRY(m_window.setAlwaysOnTop(true));
     m_mode = Mode::breakScreen;
+    NUBO_TRY(m_window.setFullScreen(true));
     NUBO_TRY(m_window.show());
     NUBO_TRY(callScreens(&ScreensGateway::coverOtherScreens, channelmethod::coverOtherScreens));
-    NUBO_TRY(m_window.setFullScreen(true));
     return m_window.focus();
 }
 
@@ -518,7 +535,7 @@ Status WindowService::showWater()
         // Linux trays mostly sit at the right edge: keep the whole card on screen.
         NUBO_TRY(callScreens(&ScreensGateway::clampToScreen, channelmethod::clampToScreen));
     } else {
-        NUBO_TRY(m_window.alignTopRight());
+        NUBO_TRY(m_window.alignTopRight(trayPoint()));
     }
     return m_window.showInactive();
 }

@@ -73,6 +73,8 @@ public:
     /// The tray item's rectangle shifted by the host's vertical correction; none
     /// when unavailable.
     [[nodiscard]] std::optional<QRectF> trayBounds();
+    /// The tray icon's centre, which names the display cards go to; none without a tray.
+    [[nodiscard]] std::optional<QPointF> trayPoint();
     /// Leaves the heads-up card if it is up.
     Status dismissHeadsUp();
     /// The window's zoom button: a resizable main page fills the display or gets
