@@ -127,7 +127,7 @@ bar {{
     background #101010
   }}
 }}
-exec sh -c 'echo "$DISPLAY" > {display_file}'
+exec sh -c 'echo "$DISPLAY $SWAYSOCK" > {display_file}.part && mv {display_file}.part {display_file}'
 """
 
 
@@ -177,7 +177,7 @@ class Desktop:
         if spec["wm"]:
             self.spawn(spec["wm"][0], spec["wm"])
             wait_for(spec["wm"][0], lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in
-                     sh(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], self.env).stdout, 30)
+                     sh(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], self.env).stdout, 60)
             if spec["server"] == "xorg":
                 time.sleep(1)
                 self.arrange_outputs()
@@ -278,8 +278,8 @@ class Desktop:
         self.env.update(XDG_RUNTIME_DIR=runtime, WLR_BACKENDS="headless", WLR_HEADLESS_OUTPUTS="2",
                         WLR_RENDERER="pixman", WLR_LIBINPUT_NO_DEVICES="1")
         self.spawn("sway", ["sway", "-c", config])
-        self.display = wait_for("sway's XWayland", lambda: os.path.exists(display_file) and
-                                open(display_file).read().strip(), 40)
+        self.display, self.env["SWAYSOCK"] = wait_for("sway's XWayland", lambda: os.path.exists(display_file) and
+                                                      open(display_file).read().split(), 40)
         self.env["DISPLAY"] = self.display
         self.env["WAYLAND_DISPLAY"] = wait_for("sway's socket", lambda: next(
             (n for n in os.listdir(runtime) if n.startswith("wayland-") and not n.endswith(".lock")), None), 20)
@@ -423,7 +423,10 @@ class Desktop:
         return sh(["xdotool", "getwindowfocus", "-f"], self.env).stdout.strip()
 
     def focus_user_window(self):
-        if self.window_manager:
+        if self.session == "sway":
+            # sway does not act on X11 activation requests; ask it directly.
+            sh(["swaymsg", '[class="(?i)xlogo"] focus'], self.env)
+        elif self.window_manager:
             sh(["xdotool", "windowactivate", "--sync", self.user_window], self.env)
         else:
             sh(["xdotool", "windowfocus", "--sync", self.user_window], self.env)

@@ -58,7 +58,11 @@ def covering_kind(desk, win):
     """What is wrong with a window meant to cover its monitor, or None."""
     states = prop(desk, win, "_NET_WM_STATE")
     kind = prop(desk, win, "_NET_WM_WINDOW_TYPE")
-    missing = [s for s in ("FULLSCREEN", "ABOVE", "SKIP_TASKBAR", "SKIP_PAGER") if f"_NET_WM_STATE_{s}" not in states]
+    # Nubo asks for "above" too; xfwm4 keeps a full-screen window in its own layer over
+    # the docks instead, so the state itself is not required (the panel check is).
+    # sway keeps only the states it acts on, and has no task bar or pager.
+    wanted = ("FULLSCREEN",) if desk.session == "sway" else ("FULLSCREEN", "SKIP_TASKBAR", "SKIP_PAGER")
+    missing = [s for s in wanted if f"_NET_WM_STATE_{s}" not in states]
     if missing:
         return f"missing states {missing}: {states.strip()}"
     if "_NET_WM_WINDOW_TYPE_NORMAL" not in kind:
@@ -99,13 +103,13 @@ def start_from_panel_tray(desk, nubo):
     wait_for("Nubo's item in the panel's tray", lambda: nubo_tooltip(desk, nubo), 20)
     x, y = desk.xfce_tray_icon_centre()
     strip = lambda: desk.capture(x - 12, y - 12, 24, 24)  # noqa: E731
+    before = desk.capture(x + 20 - 200, y + 14, 200, 120)
     desk.click(x, y, 3)
-    menu = wait_for("the tray menu", lambda: next(
-        (g for w in desk.search(["--onlyvisible", "--class", "xfce4-panel"])
-         if (g := desk.geometry(w)) and 60 <= g[2] <= 400 and 40 <= g[3] <= 400), None), 10)
+    # The panel draws the menu from Nubo's exported one, under the icon.
+    wait_for("the tray menu", lambda: (now := desk.capture(x + 20 - 200, y + 14, 200, 120)) and
+             not same_image(now, before, 24, 2000), 10)
     time.sleep(0.5)
-    mx, my, mw, _ = menu
-    desk.click(mx + mw // 3, my + 14)  # "Start"
+    desk.key("Down", "Return")  # "Start", the first entry
     desk.park_pointer()
     tip = wait_for("the countdown in the tooltip",
                    lambda: (t := nubo_tooltip(desk, nubo)) and re.search(r"Nubo \d+:\d\d", t) and t, 15)
@@ -124,12 +128,23 @@ def start_from_panel_tray(desk, nubo):
 def heads_up_card(desk, nubo):
     """The heads-up card of the final minute: top right of the monitor with the tray
     (the left one; the pointer's without a tray), whole, and the keyboard left alone."""
-    card = wait_for("the heads-up card", lambda: (w := nubo.window()) and (w[1][2], w[1][3]) == HEADS_UP and w, 75)
-    win, (x, y, w, h) = card
+    # Under sway the card is left unmanaged (sway would centre and focus it).
+    def card():
+        return next(((w, g) for w, g in nubo.windows() if (g[2], g[3]) == HEADS_UP), None)
+    wait_for("the heads-up card", card, 75)
     mx, my, mw, mh = MONITORS["LEFT"]
     top = desk.panel_rect()[1] + desk.panel_rect()[3] if desk.panel else my
-    check(x + w == mx + mw and top <= y <= top + 8,
-          f"the heads-up card is at {card[1]}, not at the top right of the left monitor (below y={top})")
+
+    def placed():
+        found = card()
+        if found:
+            x, y, w, h = found[1]
+            return x + w == mx + mw and top <= y <= top + 8
+        return False
+    try:
+        wait_for("the heads-up card at the top right", placed, 3)
+    except Failure:
+        raise Failure(f"the heads-up card is at {card()}, not at the top right of the left monitor (below y={top})")
     time.sleep(1.0)
     check(desk.active_window() == desk.user_window and desk.focused_toplevel() == desk.user_window,
           f"the heads-up card took the keyboard (active {desk.active_window()}, focus {desk.focused_toplevel()})")
@@ -144,6 +159,10 @@ def break_on_desktop(desk, nubo):
     if desk.spec["panel"] in ("trayer", "xfce4-panel"):
         time.sleep(1)
         desk.click_tray_icon(nubo)
+        wait_for("the popover to close", lambda: not nubo.window(), 10)
+    elif desk.session == "sway":
+        # Its close button, as sway's own "kill" asks it (the tray is sway's bar).
+        sh(["swaymsg", f"[id={nubo.window()[0]}] kill"], desk.env)
         wait_for("the popover to close", lambda: not nubo.window(), 10)
     desk.focus_user_window()
     wait_for("the user's window to have the focus", lambda: desk.active_window() == desk.user_window, 10)
@@ -167,6 +186,11 @@ def break_on_desktop(desk, nubo):
     check(app and app[0] == main, f"the break window {app} is not the one on the left monitor: "
           + ", ".join(f"{w} {g} {prop(desk, w, 'WM_NAME').strip()}" for w, g in nubo.windows()))
     for name, win in windows.items():
+        if name == "RIGHT" and desk.session == "sway":
+            # sway would put a managed cover on the focused output, over the break:
+            # there the cover is unmanaged, kept where it is put.
+            check(desk.override_redirect(win), "the cover under sway is a managed window")
+            continue
         try:
             wait_for(f"the {name.lower()} window's full-screen states", lambda w=win: covering_kind(desk, w) is None,
                      10)

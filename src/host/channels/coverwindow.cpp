@@ -13,7 +13,13 @@ CoverWindow::CoverWindow(QScreen *screen)
 {
     // An ordinary window, full screen and above, as window managers give full
     // screen and the layer over panels only to those; it never takes the keyboard.
-    setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+    // Tiling compositors put every window they manage on the focused output, over
+    // the break itself: there the cover is left unmanaged, where it is put.
+    Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                            Qt::WindowDoesNotAcceptFocus;
+    if (m_unmanaged)
+        flags |= Qt::X11BypassWindowManagerHint;
+    setFlags(flags);
     // Its own name, so it is never taken for the application window.
     setTitle(QStringLiteral("Nubo cover"));
     setScreen(screen);
@@ -24,8 +30,10 @@ void CoverWindow::showOver()
 {
     // Out of the task bar and pager; marked before every map, as the window manager
     // drops the marks when a window goes away.
-    platform::setSkipTaskbarAndPager(this, true);
-    setWindowStates(Qt::WindowFullScreen);
+    if (!m_unmanaged) {
+        platform::setSkipTaskbarAndPager(this, true);
+        setWindowStates(Qt::WindowFullScreen);
+    }
     // The break window keeps the focus: mapping a cover must not move it.
     setProperty("_q_showWithoutActivating", QVariant(true));
     // Not show(): that is showNormal() for a top-level window, which drops full screen.

@@ -9,12 +9,14 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QTimer>
 
 namespace nubo {
 
 namespace {
 // Qt's limit for an unconstrained window size.
 constexpr int unlimited = (1 << 24) - 1;
+constexpr int askAgainAfterMs = 300;
 } // namespace
 
 QuickWindowManager::QuickWindowManager(QObject *parent) : WindowManager(parent) {}
@@ -263,6 +265,10 @@ void QuickWindowManager::showWindow(bool activate)
 {
     fitContentBeforeShowing();
     unminimize();
+    // Tiling compositors focus and centre every window they manage: a card that must
+    // leave the keyboard alone and sit where it is put stays unmanaged there.
+    if (!m_window->isVisible())
+        setFlag(Qt::X11BypassWindowManagerHint, !activate && !m_covering && m_tiling);
     // The window manager drops a window's states when it goes away: mark a covering
     // window again before every map.
     if (!m_window->isVisible())
@@ -275,13 +281,29 @@ void QuickWindowManager::showWindow(bool activate)
     // Asked again of the window manager once mapped: Qt makes a new native window
     // to show one whose stay-on-top flag changed, and it may still read the states
     // the window manager dropped at the last hide after full screen was asked for.
-    if (m_covering)
+    if (m_covering) {
         platform::requestCoveringStates(m_window);
+        askAgainUntilFullScreen(3);
+    }
     m_window->raise();
     if (activate)
         m_window->requestActivate();
     else
         m_window->setProperty("_q_showWithoutActivating", QVariant());
+}
+
+void QuickWindowManager::askAgainUntilFullScreen(int tries)
+{
+    // An XWayland window manager (sway) may not yet know the window when the first
+    // request comes: ask again until the window manager says it is full screen.
+    QTimer::singleShot(askAgainAfterMs, this, [this, tries] {
+        if (!m_window || !m_window->isVisible() || !m_covering ||
+            platform::hasNetWmState(m_window, "_NET_WM_STATE_FULLSCREEN"))
+            return;
+        platform::requestCoveringStates(m_window);
+        if (tries > 1)
+            askAgainUntilFullScreen(tries - 1);
+    });
 }
 
 Status QuickWindowManager::show()

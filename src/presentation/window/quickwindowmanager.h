@@ -64,6 +64,7 @@ private:
     void setFlag(Qt::WindowType flag, bool on);
     void applyWindowType();
     void showWindow(bool activate);
+    void askAgainUntilFullScreen(int tries);
     void unminimize();
     void fitContentBeforeShowing();
     void applySizeLimits(QSize size);
@@ -77,6 +78,7 @@ private:
     bool m_skipTaskbar = true;
     // Full screen over a monitor: an ordinary window, out of the task bar by its states.
     bool m_covering = false;
+    const bool m_tiling = qEnvironmentVariableIsSet("SWAYSOCK") || qEnvironmentVariableIsSet("I3SOCK");
     std::vector<QMetaObject::Connection> m_connections;
 };
 
