@@ -137,6 +137,37 @@ private slots:
         QCOMPARE(f.repo.getToday().value(), f.day(at(2025, 3, 5)));
     }
 
+    void countersAtTheirLargest_stayThere_data()
+    {
+        QTest::addColumn<DailyStats>("stored");
+        QTest::addColumn<int>("what"); // 0 completed break, 1 emergency skip, 2 focus minute
+        QTest::addColumn<DailyStats>("expected");
+        constexpr int top = std::numeric_limits<int>::max();
+        const DailyStats full = DailyStats{}.withBreaksTaken(top).withSkipsUsed(top).withEmergencySkipsUsed(top)
+                                    .withFocusMinutes(top).withStreak(top);
+        QTest::newRow("completed break") << full << 0 << full;
+        QTest::newRow("emergency skip") << full << 1 << full;
+        QTest::newRow("focus minute") << full << 2 << full;
+        QTest::newRow("streak from a full yesterday") << DailyStats{} << 3
+                                                      << DailyStats{}.withBreaksTaken(1).withStreak(top);
+    }
+    void countersAtTheirLargest_stayThere()
+    {
+        QFETCH(DailyStats, stored);
+        QFETCH(int, what);
+        QFETCH(DailyStats, expected);
+        Fixture f;
+        f.setDay(f.now, stored);
+        f.setDay(at(2025, 3, 4), DailyStats{}.withBreaksTaken(1).withStreak(std::numeric_limits<int>::max()));
+        if (what == 0 || what == 3)
+            QVERIFY(f.repo.recordBreak(session(at(2025, 3, 5, 9), BreakOutcome::completed)).ok());
+        else if (what == 1)
+            QVERIFY(f.repo.recordBreak(session(at(2025, 3, 5, 9), BreakOutcome::skipped, true)).ok());
+        else
+            QVERIFY(f.repo.addFocusMinutes(f.now).ok());
+        QCOMPARE(f.day(f.now), expected);
+    }
+
     void skippedInARow_data()
     {
         QTest::addColumn<std::vector<BreakSession>>("written");

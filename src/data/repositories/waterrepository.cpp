@@ -1,5 +1,6 @@
 #include "data/repositories/waterrepository.h"
 
+#include "data/models/dailystats.h"
 #include "data/sources/local/statsdatabase.h"
 
 namespace nubo {
@@ -99,7 +100,7 @@ Result<std::optional<WaterEntry>> WaterRepository::undoLast(const LocalDateTime 
 Status WaterRepository::recordSkip()
 {
     const QString day = m_clock().dayKey();
-    if (const Status st = m_db.writeWaterSkips(day, m_db.readWaterSkips(day) + 1); !st)
+    if (const Status st = m_db.writeWaterSkips(day, plusOne(m_db.readWaterSkips(day))); !st)
         return st;
     m_changes.publish({});
     return ok();
