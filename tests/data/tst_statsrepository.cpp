@@ -257,8 +257,16 @@ private slots:
         QVERIFY(log.lines().isEmpty());
     }
 
+    void unreadableDayRecord_isRebuiltFromTheDaysSessions_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("not JSON") << QByteArray("{\"breaksTaken\":2,\"focu");
+        QTest::newRow("nested too deep") << "{\"breaksTaken\":2,\"x\":" + QByteArray(5000, '[') + QByteArray(5000, ']')
+                                                + "}";
+    }
     void unreadableDayRecord_isRebuiltFromTheDaysSessions()
     {
+        QFETCH(QByteArray, text);
         QTemporaryDir dir;
         const LocalDateTime now = at(2025, 3, 5);
         const Clock clock = [now] { return now; };
@@ -273,10 +281,10 @@ private slots:
                 QVERIFY(repo.recordBreak(s).ok());
         }
         {
-            // A frame whose checksum holds but whose text is not JSON.
+            // A frame whose checksum holds but whose text is no record.
             auto raw = Box::open(dir.path(), QStringLiteral("daily_stats"));
             QVERIFY(raw.ok());
-            QVERIFY(raw.value()->put("2025-03-05", "{\"breaksTaken\":2,\"focu").ok());
+            QVERIFY(raw.value()->put("2025-03-05", text).ok());
         }
         StatsDatabase db;
         QVERIFY(db.open(dir.path()).ok());
@@ -293,7 +301,7 @@ private slots:
                                           + dir.filePath(copies.first())
                                           + " and rebuilt it from the day's break sessions");
         // The bad text is kept in the copy.
-        QVERIFY(readFile(dir.filePath(copies.first())).contains("{\"breaksTaken\":2,\"focu"));
+        QVERIFY(readFile(dir.filePath(copies.first())).contains(text));
 
         // Counting goes on: minutes, breaks, and hard mode's emergency skips.
         QVERIFY(repo.addFocusMinutes(now).ok());

@@ -105,7 +105,7 @@ Status StatsRepository::repair()
     std::map<QString, Tally> tallies;
     std::vector<quint32> unreadable;
     for (const auto &[logKey, text] : m_db.sessionTexts()) {
-        const Json json = Json::parse(text.constBegin(), text.constEnd(), nullptr, false);
+        const Json json = StatsDatabase::parseRecord(text);
         const auto session = json.is_object() ? BreakSession::fromJson(json)
                                               : Result<BreakSession>(Error{QStringLiteral("not a JSON object")});
         if (!session) {
@@ -136,7 +136,7 @@ Status StatsRepository::repair()
 
     std::map<QString, std::optional<DailyStats>> stored;
     for (const auto &[day, text] : m_db.dailyTexts()) {
-        const Json json = Json::parse(text.constBegin(), text.constEnd(), nullptr, false);
+        const Json json = StatsDatabase::parseRecord(text);
         auto stats = json.is_object() ? DailyStats::fromJson(json) : Result<DailyStats>(Error{QString()});
         stored[day] = stats ? std::optional(*stats) : std::nullopt;
     }

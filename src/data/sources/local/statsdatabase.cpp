@@ -1,6 +1,7 @@
 #include "data/sources/local/statsdatabase.h"
 
 #include "data/log.h"
+#include "data/sources/local/boundedjson.h"
 
 #include <QStandardPaths>
 
@@ -57,12 +58,21 @@ QByteArray StatsDatabase::encode(const Json &json)
     return QByteArray::fromStdString(json.dump());
 }
 
+StatsDatabase::Json StatsDatabase::parseRecord(const QByteArray &text)
+{
+    Json json;
+    if (text.size() > maxRecordSize
+        || boundedjson::parse(text.constBegin(), text.constEnd(), json) != boundedjson::Outcome::parsed)
+        return Json(Json::value_t::discarded);
+    return json;
+}
+
 Result<std::optional<StatsDatabase::Json>> StatsDatabase::decode(const std::optional<QByteArray> &text,
                                                                   const Box &box)
 {
     if (!text)
         return std::optional<Json>();
-    Json json = Json::parse(text->constBegin(), text->constEnd(), nullptr, false);
+    Json json = parseRecord(*text);
     if (json.is_discarded())
         return readError(box, QStringLiteral("not valid JSON"));
     if (!json.is_object())
@@ -150,7 +160,7 @@ Result<std::vector<StatsDatabase::Json>> StatsDatabase::readWater(const QString 
     const auto text = m_water->get(dayKey);
     if (!text)
         return std::vector<Json>();
-    Json json = Json::parse(text->constBegin(), text->constEnd(), nullptr, false);
+    Json json = parseRecord(*text);
     if (json.is_discarded())
         return readError(*m_water, QStringLiteral("not valid JSON"));
     if (!json.is_array())

@@ -68,6 +68,12 @@ public:
     /// The day's count; 0 when none is stored or the text is not a number.
     [[nodiscard]] int readWaterSkips(const QString &dayKey) const;
 
+    /// A stored text as JSON: discarded when it is not valid JSON, is larger than
+    /// maxRecordSize or nests deeper than boundedjson::maxDepth.
+    [[nodiscard]] static Json parseRecord(const QByteArray &text);
+    /// The largest record text read; every record this program writes is far smaller.
+    static constexpr qsizetype maxRecordSize = 4 * 1024 * 1024;
+
     /// Asks the system to write every box's buffered data to disk.
     Status flush();
 
