@@ -54,6 +54,9 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
     if (const Status st = StatsRepository(**stats, config.clock).repair(); !st)
         qCWarning(lcApp).noquote()
             << QStringLiteral("StatsRepository: cannot repair the record store: %1").arg(st.error().message);
+    if (const Status st = WaterRepository(**stats, config.clock).repair(); !st)
+        qCWarning(lcApp).noquote()
+            << QStringLiteral("WaterRepository: cannot repair the water log: %1").arg(st.error().message);
 
     // The preferences, all in memory from here on.
     const QString prefsPath =

@@ -133,6 +133,20 @@ Result<QString> StatsDatabase::keepSessionsCopy()
     return m_sessions->keepCopy();
 }
 
+std::vector<std::pair<QString, QByteArray>> StatsDatabase::waterTexts() const
+{
+    std::vector<std::pair<QString, QByteArray>> out;
+    for (auto &[key, text] : m_water->entries())
+        if (key.isText() && !key.textKey().endsWith(skipKey(QString())))
+            out.emplace_back(key.textKey(), std::move(text));
+    return out;
+}
+
+Result<QString> StatsDatabase::keepWaterCopy()
+{
+    return m_water->keepCopy();
+}
+
 Result<std::vector<StatsDatabase::Json>> StatsDatabase::readSessions() const
 {
     std::vector<Json> out;

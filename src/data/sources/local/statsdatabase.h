@@ -60,6 +60,9 @@ public:
     /// ("<box>.box.damaged-<date-time>") and returns the copy's path.
     Result<QString> keepDailyCopy();
     Result<QString> keepSessionsCopy();
+    /// The water box's day lists as stored, by day key (skip counts left out), and its copy.
+    [[nodiscard]] std::vector<std::pair<QString, QByteArray>> waterTexts() const;
+    Result<QString> keepWaterCopy();
 
     Status writeWater(const QString &dayKey, const std::vector<Json> &entries);
     /// The day's list; empty when none is stored.
