@@ -16,6 +16,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -404,6 +405,56 @@ private slots:
         QVERIFY(store);
         QCOMPARE(store.value()->getInt("k199999"), std::optional<qint64>(199999));
         QCOMPARE(store.value()->getInt("work_minutes"), std::optional<qint64>(25));
+    }
+
+    void jsonFile_leftoverTemporaries_ofEndedProcessesAreRemoved()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("preferences.json"));
+        const QString gone = path + ".4194305.tmp"; // above any process id
+        const QString alive = path + "." + QString::number(::getppid()) + ".tmp";
+        const QString own = path + "." + QString::number(::getpid()) + ".tmp";
+        const QString other = path + ".notes.tmp";
+        for (const QString &name : {gone, alive, own, other}) {
+            QFile f(name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("{\"work_minutes\": 3");
+        }
+        test::LogCapture log;
+        QVERIFY(JsonPreferencesStore::open(path));
+        QVERIFY(!QFile::exists(gone));
+        QVERIFY(!QFile::exists(own));
+        QVERIFY(QFile::exists(alive));
+        QVERIFY(QFile::exists(other));
+        QCOMPARE(log.lines().size(), 2);
+    }
+
+    void longUserName_isCutAsTheWholeNameWouldBe_data()
+    {
+        QTest::addColumn<QString>("name");
+        const QString acute = QString(QChar(0x0301));
+        QTest::newRow("10 MB") << QString(10 * 1024 * 1024, u'a');
+        QTest::newRow("spaces before, past the first look") << QString(300, u' ') + "Ada Lovelace" + QString(500, u'x');
+        QTest::newRow("controls before, past the first look") << QString(1000, QChar(0x202E)) + QString(40, u'b');
+        QTest::newRow("marks on one letter, past the first look") << "a" + acute.repeated(600) + QString(40, u'c');
+        QTest::newRow("emoji families across the first look") << family().repeated(200);
+        QTest::newRow("short, trailing spaces") << "  Ada  ";
+        QTest::newRow("29 letters and spaces") << QString(29, u'd') + QString(900, u' ') + "e";
+    }
+    void longUserName_isCutAsTheWholeNameWouldBe()
+    {
+        QFETCH(QString, name);
+        // The whole name cleaned, trimmed and cut: what the cut must equal.
+        QString cleaned;
+        for (const char32_t c : name.toUcs4())
+            if (!SettingsRepository::isStrippedFromName(c))
+                cleaned += QString::fromUcs4(&c, 1);
+        const QString expected = SettingsRepository::firstCharacters(cleaned.trimmed(), 30);
+        QCOMPARE(SettingsRepository::normaliseUserName(name), expected);
+
+        Fixture f;
+        f.store->values[prefkey::userName] = name;
+        QCOMPARE(f.repo.load().userName, expected);
     }
 
     void jsonFile_aFolderInItsPlace_failsToOpen()

@@ -10,10 +10,12 @@
 #include <QStandardPaths>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <string_view>
 #include <unordered_set>
 
@@ -62,6 +64,26 @@ nlohmann::ordered_json toJson(const PreferencesStore::Value &value)
     return std::get<qint64>(value);
 }
 
+// Temporary files "<file>.<pid>.tmp" of writes that a kill cut short: those of
+// processes that are gone, and any of this process's own id.
+void removeStaleTemporaries(const QString &target)
+{
+    const QFileInfo info(target);
+    const QString prefix = info.fileName() + u'.';
+    const QDir folder = info.absoluteDir();
+    for (const QString &name : folder.entryList({prefix + QStringLiteral("*.tmp")}, QDir::Files | QDir::System)) {
+        bool isNumber = false;
+        const qint64 pid = name.mid(prefix.size(), name.size() - prefix.size() - 4).toLongLong(&isNumber);
+        if (!isNumber || pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+            continue;
+        if (pid != ::getpid() && (::kill(pid_t(pid), 0) == 0 || errno != ESRCH))
+            continue;
+        if (QFile::remove(folder.filePath(name)))
+            qCInfo(lcData).noquote() << QStringLiteral("JsonPreferencesStore: removed %1, left by an unfinished save")
+                                            .arg(folder.filePath(name));
+    }
+}
+
 } // namespace
 
 QString JsonPreferencesStore::defaultPath()
@@ -77,6 +99,7 @@ Result<std::unique_ptr<JsonPreferencesStore>> JsonPreferencesStore::open(const Q
     if (!ops)
         ops = std::make_shared<FileOps>();
     std::unique_ptr<JsonPreferencesStore> store(new JsonPreferencesStore(path, std::move(ops)));
+    removeStaleTemporaries(resolveLinks(path));
     QFile file(path);
     if (!file.exists())
         return store;
