@@ -49,8 +49,8 @@ void TimerEngine::finishBreak(BreakOutcome outcome, Duration elapsed, bool emerg
     if (m_breakStart) {
         // The wall clock may have stepped either way since the start; the time since
         // boot does not, and it runs on through a suspend as the break does.
-        const Duration lasted = endByCount ? elapsed
-                                           : std::max(Duration::zero(), m_uptime().sinceBoot - m_breakStartUptime);
+        const Duration lasted =
+            endByCount ? elapsed : std::max(Duration::zero(), m_uptime().sinceBoot - m_breakStartUptime);
         const LocalDateTime end = *m_breakStart + lasted;
         const BreakSession session{*m_breakStart, end, outcome, m_breakType, emergency};
         m_pendingWrite = recordBreak(session);

@@ -374,7 +374,8 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray text = file.readAll();
         QStringList keys;
-        for (const auto &m : QRegularExpression(R"re(^  "(\w+)":)re", QRegularExpression::MultilineOption).globalMatch(text))
+        for (const auto &m :
+             QRegularExpression(R"re(^  "(\w+)":)re", QRegularExpression::MultilineOption).globalMatch(text))
             keys << m.captured(1);
         QCOMPARE(keys, (QStringList{"zeta", "work_minutes", "alpha", "mid", "added"}));
         QVERIFY(text.contains("\"zeta\": 3"));

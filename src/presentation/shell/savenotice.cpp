@@ -14,8 +14,7 @@ SaveNotice::SaveNotice(QObject *parent)
 {
 }
 
-SaveNotice::SaveNotice(StatsDatabase &records, SettingsRepository &settings, QObject *parent)
-    : QObject(parent)
+SaveNotice::SaveNotice(StatsDatabase &records, SettingsRepository &settings, QObject *parent) : QObject(parent)
 {
     m_records.failing = !records.isWriting();
     m_settings.failing = !settings.isSaving();

@@ -92,9 +92,8 @@ QString JsonPreferencesStore::defaultPath()
         + QStringLiteral("/nubo/preferences.json");
 }
 
-Result<std::unique_ptr<JsonPreferencesStore>> JsonPreferencesStore::open(const QString &path,
-                                                                         std::shared_ptr<FileOps> ops,
-                                                                         const std::function<bool()> &keepGoing)
+Result<std::unique_ptr<JsonPreferencesStore>>
+JsonPreferencesStore::open(const QString &path, std::shared_ptr<FileOps> ops, const std::function<bool()> &keepGoing)
 {
     if (!ops)
         ops = std::make_shared<FileOps>();

@@ -26,8 +26,7 @@ Error readError(const Box &box, const QString &what)
 
 } // namespace
 
-StatsDatabase::StatsDatabase(std::shared_ptr<FileOps> ops)
-    : m_ops(ops ? std::move(ops) : std::make_shared<FileOps>())
+StatsDatabase::StatsDatabase(std::shared_ptr<FileOps> ops) : m_ops(ops ? std::move(ops) : std::make_shared<FileOps>())
 {
 }
 
