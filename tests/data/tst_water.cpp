@@ -126,7 +126,9 @@ private slots:
         QTest::addColumn<int>("keptMl"); // what can still be read, before the new drink
         QTest::addColumn<bool>("atStart"); // repaired at start rather than by the drink
         const QByteArray good = "{\"time\":\"2025-03-05T10:00:00.000\",\"ml\":100}";
-        QTest::newRow("not JSON") << "[" + good + ",{\"ti" << 0 << false;
+        QTest::newRow("cut short") << "[" + good + ",{\"ti" << 100 << false;
+        QTest::newRow("cut short in a number") << "[" + good + "," + good.left(good.size() - 3) << 100 << false;
+        QTest::newRow("not JSON at all") << QByteArray("\x01\x02garbage") << 0 << false;
         QTest::newRow("one bad drink") << "[" + good + ",{\"time\":\"noon\",\"ml\":50}]" << 100 << false;
         QTest::newRow("not a list") << good << 0 << false;
         QTest::newRow("nested too deep") << "[" + good + "," + QByteArray(200, '[') + QByteArray(200, ']') + "]" << 0

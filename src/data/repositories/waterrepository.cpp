@@ -2,6 +2,7 @@
 
 #include "data/log.h"
 #include "data/models/dailystats.h"
+#include "data/sources/local/boundedjson.h"
 #include "data/sources/local/statsdatabase.h"
 
 namespace nubo {
@@ -75,9 +76,16 @@ Status WaterRepository::writeEntries(const QString &dayKey, const std::vector<Wa
 Result<std::vector<WaterEntry>> WaterRepository::rebuildDay(const QString &dayKey, const QByteArray &text,
                                                             std::optional<QString> &copy)
 {
-    const StatsDatabase::Json json = StatsDatabase::parseRecord(text);
+    // A text cut short still gives the drinks before the cut: every one the reader
+    // finished, but not the one it was in, which may have lost digits.
+    StatsDatabase::Json json;
+    const auto outcome = text.size() > StatsDatabase::maxRecordSize
+                             ? boundedjson::Outcome::invalid
+                             : boundedjson::parse(text.constBegin(), text.constEnd(), json);
+    if (outcome == boundedjson::Outcome::invalid && json.is_array() && !json.empty())
+        json.erase(json.size() - 1);
     std::vector<WaterEntry> kept;
-    if (json.is_array()) {
+    if (outcome != boundedjson::Outcome::tooDeep && json.is_array()) {
         for (const auto &item : json)
             if (auto entry = entryFromJson(item))
                 kept.push_back(entry.value());
