@@ -54,11 +54,18 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
     if (const Status st = StatsRepository(**stats, config.clock).repair(); !st)
         qCWarning(lcApp).noquote()
             << QStringLiteral("StatsRepository: cannot repair the record store: %1").arg(st.error().message);
+    if (const Status st = WaterRepository(**stats, config.clock).repair(); !st)
+        qCWarning(lcApp).noquote()
+            << QStringLiteral("WaterRepository: cannot repair the water log: %1").arg(st.error().message);
 
     // The preferences, all in memory from here on.
     const QString prefsPath =
         config.preferencesPath.isEmpty() ? JsonPreferencesStore::defaultPath() : config.preferencesPath;
-    auto opened = JsonPreferencesStore::open(prefsPath);
+    // A long read still ends on SIGTERM or Ctrl-C, as the wait for the lock does.
+    std::function<bool()> keepGoing;
+    if (config.lockPause)
+        keepGoing = [pause = config.lockPause] { return pause(std::chrono::milliseconds(0)); };
+    auto opened = JsonPreferencesStore::open(prefsPath, {}, keepGoing);
     if (!opened)
         return Error{QStringLiteral("cannot open preferences: %1").arg(opened.error().message)};
     // Shared so the builder stays copyable; the provider takes it over on first lookup.

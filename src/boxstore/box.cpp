@@ -98,6 +98,28 @@ Status makePath(FileOps &ops, const QString &directory)
     return ok();
 }
 
+const QString notRegularText = QStringLiteral("it is not a regular file");
+
+Error notRegular(const QString &path)
+{
+    return Error{QStringLiteral("cannot use %1: %2").arg(path, notRegularText)};
+}
+
+// A path that exists must name a regular file (through any symbolic links); the
+// error says only what is wrong with it.
+Status checkRegular(FileOps &ops, const QString &path)
+{
+    struct stat info{};
+    if (ops.stat(native(path).constData(), &info) != 0) {
+        if (errno == ELOOP)
+            return Error{QStringLiteral("it is a symbolic link that leads back to itself")};
+        return errno == ENOENT ? ok() : Status(sysError(QStringLiteral("look at"), path));
+    }
+    if (!S_ISREG(info.st_mode))
+        return Error{notRegularText};
+    return ok();
+}
+
 // The file a box path names: the target when it is a symbolic link (also when the
 // target does not exist yet), so that rewriting the box keeps the link.
 QString resolveLinks(const QString &path)
@@ -152,14 +174,64 @@ Result<std::unique_ptr<Box>> Box::open(const QString &directory, const QString &
     return box;
 }
 
+Result<std::unique_ptr<Box>> Box::openReadOnly(const QString &directory, const QString &name,
+                                               std::shared_ptr<FileOps> ops)
+{
+    if (!ops)
+        ops = std::make_shared<FileOps>();
+    QString dir = directory;
+    if (dir.endsWith(u'/'))
+        dir.chop(1);
+    std::unique_ptr<Box> box(new Box(std::move(ops), dir, name.toLower()));
+    FileOps &fs = *box->m_ops;
+    if (const Status st = checkRegular(fs, box->m_path); !st)
+        return st.error();
+    // A compaction that did not finish left the whole old file; one that was not
+    // yet put in place left only the copy.
+    QString source = box->m_filePath;
+    if (!exists(fs, source) && exists(fs, box->m_compactPath))
+        source = box->m_compactPath;
+    const int fd = fs.open(native(source).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return box;
+        return sysError(QStringLiteral("open"), box->m_path);
+    }
+    const auto closeFd = qScopeGuard([&] { fs.close(fd); });
+    struct stat info{};
+    if (fs.fstat(fd, &info) != 0)
+        return sysError(QStringLiteral("read"), box->m_path);
+    if (!S_ISREG(info.st_mode))
+        return Error{notRegularText};
+    QByteArray bytes(qsizetype(info.st_size), Qt::Uninitialized);
+    const auto n = readUpTo(fs, fd, bytes.data(), bytes.size(), 0, box->m_path);
+    if (!n)
+        return n.error();
+    bytes.resize(*n);
+    boxframes::Scan scan = boxframes::scan(bytes.constData(), size_t(bytes.size()));
+    if (scan.error)
+        return Error{*scan.error};
+    box->m_index = std::move(scan.index);
+    box->m_loaded = std::move(bytes);
+    box->m_writeOffset = scan.end;
+    return box;
+}
+
 Status Box::takeLock(const LockWait &wait)
 {
     for (;;) {
-        if (exists(*m_ops, m_lockPath)) {
+        // Never blocks: a FIFO or a device in its place is refused, not waited on.
+        if (const Status st = checkRegular(*m_ops, m_lockPath); !st)
+            return Error{QStringLiteral("cannot use %1: %2").arg(m_lockPath, st.error().message)};
+        const bool existed = exists(*m_ops, m_lockPath);
+        if (existed) {
             QByteArray text(4096, Qt::Uninitialized);
-            const int fd = m_ops->open(native(m_lockPath).constData(), O_RDONLY);
+            const int fd = m_ops->open(native(m_lockPath).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
             if (fd >= 0) {
-                const auto n = readUpTo(*m_ops, fd, text.data(), text.size(), 0, m_lockPath);
+                struct stat info{};
+                const bool regular = m_ops->fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+                const auto n = regular ? readUpTo(*m_ops, fd, text.data(), text.size(), 0, m_lockPath)
+                                       : Result<qsizetype>(qsizetype(0));
                 m_ops->close(fd);
                 text.resize(n ? *n : 0);
                 const QJsonDocument doc = QJsonDocument::fromJson(text);
@@ -169,20 +241,27 @@ Status Box::takeLock(const LockWait &wait)
             }
         }
 
-        const int fd = m_ops->open(native(m_lockPath).constData(), O_WRONLY | O_CREAT | O_TRUNC);
-        if (fd < 0)
+        const int fd = m_ops->open(native(m_lockPath).constData(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            if (errno == ENXIO)
+                return notRegular(m_lockPath);
             return sysError(QStringLiteral("open lock file"), m_lockPath);
-        if (const Status st = writeAll(*m_ops, fd, lockText.constData(), size_t(lockText.size()), 0, m_lockPath);
-            !st) {
-            m_ops->close(fd);
-            return st;
         }
+        // Whatever fails from here leaves no lock file of ours behind.
+        auto giveUp = [&](Error err) {
+            m_ops->close(fd);
+            if (!existed)
+                m_ops->unlink(native(m_lockPath).constData());
+            return Status(std::move(err));
+        };
+        struct stat opened{};
+        if (m_ops->fstat(fd, &opened) != 0)
+            return giveUp(sysError(QStringLiteral("open lock file"), m_lockPath));
+        if (!S_ISREG(opened.st_mode))
+            return giveUp(notRegular(m_lockPath));
         if (m_ops->flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            if (errno != EWOULDBLOCK) {
-                const Error err = sysError(QStringLiteral("lock"), m_lockPath);
-                m_ops->close(fd);
-                return err;
-            }
+            if (errno != EWOULDBLOCK)
+                return giveUp(sysError(QStringLiteral("lock"), m_lockPath));
             if (wait.waiting)
                 wait.waiting();
             else
@@ -193,6 +272,11 @@ Status Box::takeLock(const LockWait &wait)
                 return st;
             }
         }
+        // The text says what holds the lock; on a full disk the lock holds without it.
+        if (m_ops->ftruncate(fd, 0) == 0
+            && m_ops->pwrite(fd, lockText.constData(), size_t(lockText.size()), 0) != lockText.size()
+            && errno != ENOSPC && errno != EDQUOT && errno != EINTR)
+            return giveUp(sysError(QStringLiteral("write"), m_lockPath));
         // The previous owner deletes the lock file when it closes; a lock on that
         // deleted file would guard nothing, so start again on the new one.
         struct stat held{};
@@ -229,6 +313,8 @@ Status Box::waitForLock(int fd, const LockWait &wait)
 
 Status Box::settleLeftovers()
 {
+    if (const Status st = checkRegular(*m_ops, m_path); !st)
+        return st;
     const bool haveBox = exists(*m_ops, m_filePath);
     const bool haveCompacted = exists(*m_ops, m_compactPath);
     if (haveBox && haveCompacted) {

@@ -36,6 +36,11 @@ public:
     /// wait says how to wait for a lock held elsewhere.
     static Result<std::unique_ptr<Box>> open(const QString &directory, const QString &name,
                                              std::shared_ptr<FileOps> ops = {}, const LockWait &wait = {});
+    /// Reads the box for a folder that cannot be written: no lock, nothing on disk
+    /// changed. A torn tail and damaged stretches are skipped in memory only; a
+    /// missing file is an empty box. Reads work as after open(); writes fail.
+    static Result<std::unique_ptr<Box>> openReadOnly(const QString &directory, const QString &name,
+                                                     std::shared_ptr<FileOps> ops = {});
     ~Box();
     Box(const Box &) = delete;
     Box &operator=(const Box &) = delete;

@@ -103,7 +103,18 @@ bool Scan::onlyTornTail(const char *data, size_t size) const
     if (end >= size)
         return true;
     const quint64 rest = size - end;
-    return rest < 4 || quint64(readLength(data + end)) > rest;
+    if (rest < 4)
+        return true;
+    if (quint64(readLength(data + end)) <= rest)
+        return false;
+    // The length runs past the end. A write cut short leaves only the start of its
+    // frame; when the bytes there make a whole frame under their own count, every
+    // byte was written and it is the length field that broke.
+    if (rest < 8 || rest > quint64(UINT32_MAX))
+        return true;
+    QByteArray frame(data + end, qsizetype(rest));
+    qToLittleEndian<quint32>(quint32(rest), frame.data());
+    return crc(frame.constData(), size_t(rest - 4)) != qFromLittleEndian<quint32>(frame.constData() + rest - 4);
 }
 
 Scan scan(const char *data, size_t size)

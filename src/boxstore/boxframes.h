@@ -33,8 +33,9 @@ struct Scan {
     std::optional<QString> error;
 
     /// Whether anything from end to the file's end is a torn last frame (fewer than
-    /// 4 bytes, or a frame that declares more bytes than follow) and nothing else
-    /// was damaged: the only case that may be cut without keeping a copy.
+    /// 4 bytes, or a frame that declares more bytes than follow and is not whole
+    /// when its length is taken as what follows) and nothing else was damaged: the
+    /// only case that may be cut without keeping a copy.
     [[nodiscard]] bool onlyTornTail(const char *data, size_t size) const;
 };
 

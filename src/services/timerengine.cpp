@@ -40,16 +40,18 @@ void TimerEngine::beginBreak(BreakType type)
     m_breakLength = minutes(m_settings.load().breakMinutes);
     m_breakType = type;
     m_breakStart = m_clock();
+    m_breakStartUptime = m_uptime().sinceBoot;
     emitState(TimerOnBreak{Duration::zero(), m_breakLength, type});
 }
 
 void TimerEngine::finishBreak(BreakOutcome outcome, Duration elapsed, bool emergency, bool endByCount)
 {
     if (m_breakStart) {
-        // The wall clock may have stepped back since the start; the counted seconds cannot.
-        LocalDateTime end = m_clock();
-        if (endByCount || end < *m_breakStart)
-            end = *m_breakStart + elapsed;
+        // The wall clock may have stepped either way since the start; the time since
+        // boot does not, and it runs on through a suspend as the break does.
+        const Duration lasted =
+            endByCount ? elapsed : std::max(Duration::zero(), m_uptime().sinceBoot - m_breakStartUptime);
+        const LocalDateTime end = *m_breakStart + lasted;
         const BreakSession session{*m_breakStart, end, outcome, m_breakType, emergency};
         m_pendingWrite = recordBreak(session);
     }

@@ -100,6 +100,7 @@ private:
     bool m_breakHold = false;
     int m_heldSeconds = 0;
     std::optional<LocalDateTime> m_breakStart;
+    Duration m_breakStartUptime{};
     Duration m_breakLength{};
     BreakType m_breakType = BreakType::scheduled;
 };

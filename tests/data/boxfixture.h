@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QtEndian>
 
+#include <fcntl.h>
 #include <zlib.h>
 
 #include <cerrno>
@@ -155,6 +156,43 @@ private:
     bool pendingFailure = false;
     bool diskFull = false;
     int writesBeforeFailure = 0;
+};
+
+/// Real file operations on a file system that can be made read-only: every call
+/// that would change something fails with "Read-only file system" while it is.
+class ReadOnlyFileOps : public FileOps {
+public:
+    bool readOnly = true;
+
+    int open(const char *path, int flags, mode_t mode) override
+    {
+        if (readOnly && (flags & (O_CREAT | O_WRONLY | O_RDWR | O_TRUNC)))
+            return refuse();
+        return FileOps::open(path, flags, mode);
+    }
+    ssize_t pwrite(int fd, const void *buffer, size_t count, off_t offset) override
+    {
+        return readOnly ? refuse() : FileOps::pwrite(fd, buffer, count, offset);
+    }
+    int ftruncate(int fd, off_t length) override { return readOnly ? refuse() : FileOps::ftruncate(fd, length); }
+    int mkdir(const char *path, mode_t mode) override
+    {
+        struct stat info{};
+        if (readOnly && FileOps::stat(path, &info) == 0) {
+            errno = EEXIST;
+            return -1;
+        }
+        return readOnly ? refuse() : FileOps::mkdir(path, mode);
+    }
+    int rename(const char *from, const char *to) override { return readOnly ? refuse() : FileOps::rename(from, to); }
+    int unlink(const char *path) override { return readOnly ? refuse() : FileOps::unlink(path); }
+
+private:
+    static int refuse()
+    {
+        errno = EROFS;
+        return -1;
+    }
 };
 
 } // namespace nubo::test

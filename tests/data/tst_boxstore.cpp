@@ -205,6 +205,9 @@ private slots:
         QTest::newRow("middle frame, text") << 50 << 16 << true;
         QTest::newRow("middle frame, checksum") << 50 << -1 << true;
         QTest::newRow("last frame, text") << 99 << 15 << true;
+        // Every byte written, but the length now runs past the end of the file.
+        QTest::newRow("last frame, length field low byte") << 99 << 0 << true;
+        QTest::newRow("last frame, length field high byte") << 99 << 1 << true;
         QTest::newRow("last frame, torn") << 99 << -100 << false;
     }
     void damagedFrame_ofAHundred()

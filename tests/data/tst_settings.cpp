@@ -16,6 +16,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -301,7 +302,10 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("preferences.json"));
-        const QList<QByteArray> damaged{"{\"work_minutes\": 25, \"break_m", "", "[1, 2]"};
+        // The last is valid JSON, but nested far deeper than any value Nubo writes.
+        const QList<QByteArray> damaged{"{\"work_minutes\": 25, \"break_m", "", "[1, 2]",
+                                        "{\"work_minutes\": 25, \"x\": " + QByteArray(100000, '[')
+                                            + QByteArray(100000, ']') + "}"};
         for (int round = 0; round < damaged.size(); ++round) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -332,6 +336,126 @@ private slots:
             }
             QCOMPARE(kept, QSet<QByteArray>(damaged.begin(), damaged.begin() + round + 1));
         }
+    }
+
+    void jsonFile_nestingUpToTheLimit_isKeptThroughASave()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("preferences.json"));
+        const int depth = 63; // the top-level object is one more
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\"deep\": " + QByteArray(depth, '[') + QByteArray(depth, ']') + ", \"work_minutes\": 25}");
+        file.close();
+        auto store = JsonPreferencesStore::open(path);
+        QVERIFY(store);
+        PreferencesProvider prefs(std::move(store).value());
+        QCOMPARE(SettingsRepository(prefs).load().workMinutes, 25);
+        QVERIFY(prefs.setBool(prefkey::doNotDisturb, true));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QCOMPARE(text.count('['), depth);
+        QVERIFY(QDir(dir.path()).entryList({"preferences.json.bad-*"}).isEmpty());
+    }
+
+    void jsonFile_keepsItsKeyOrder_andTheLastOfARepeatedKey()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("preferences.json"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"zeta": 1, "work_minutes": 20, "alpha": {"b": 1, "a": 2}, "zeta": 3, "mid": true})");
+        file.close();
+        auto store = JsonPreferencesStore::open(path);
+        QVERIFY(store);
+        QCOMPARE(store.value()->getInt("zeta"), std::optional<qint64>(3));
+        QVERIFY(store.value()->setInt("work_minutes", 30));
+        QVERIFY(store.value()->setBool("added", true));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QStringList keys;
+        for (const auto &m :
+             QRegularExpression(R"re(^  "(\w+)":)re", QRegularExpression::MultilineOption).globalMatch(text))
+            keys << m.captured(1);
+        QCOMPARE(keys, (QStringList{"zeta", "work_minutes", "alpha", "mid", "added"}));
+        QVERIFY(text.contains("\"zeta\": 3"));
+        QVERIFY(text.contains("\"work_minutes\": 30"));
+    }
+
+    void jsonFile_manyKeys_loadCanBeStopped()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("preferences.json"));
+        QByteArray text = "{";
+        for (int i = 0; i < 200000; ++i)
+            text += "\"k" + QByteArray::number(i) + "\": " + QByteArray::number(i) + ",";
+        text += "\"work_minutes\": 25}";
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        file.close();
+
+        int asked = 0;
+        auto stopped = JsonPreferencesStore::open(path, {}, [&asked] { return ++asked < 2; });
+        QVERIFY(!stopped);
+        QCOMPARE(asked, 2);
+        QVERIFY(stopped.error().message.startsWith("stopped reading"));
+        QVERIFY(QFile::exists(path));
+
+        auto store = JsonPreferencesStore::open(path, {}, [] { return true; });
+        QVERIFY(store);
+        QCOMPARE(store.value()->getInt("k199999"), std::optional<qint64>(199999));
+        QCOMPARE(store.value()->getInt("work_minutes"), std::optional<qint64>(25));
+    }
+
+    void jsonFile_leftoverTemporaries_ofEndedProcessesAreRemoved()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("preferences.json"));
+        const QString gone = path + ".4194305.tmp"; // above any process id
+        const QString alive = path + "." + QString::number(::getppid()) + ".tmp";
+        const QString own = path + "." + QString::number(::getpid()) + ".tmp";
+        const QString other = path + ".notes.tmp";
+        for (const QString &name : {gone, alive, own, other}) {
+            QFile f(name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("{\"work_minutes\": 3");
+        }
+        test::LogCapture log;
+        QVERIFY(JsonPreferencesStore::open(path));
+        QVERIFY(!QFile::exists(gone));
+        QVERIFY(!QFile::exists(own));
+        QVERIFY(QFile::exists(alive));
+        QVERIFY(QFile::exists(other));
+        QCOMPARE(log.lines().size(), 2);
+    }
+
+    void longUserName_isCutAsTheWholeNameWouldBe_data()
+    {
+        QTest::addColumn<QString>("name");
+        const QString acute = QString(QChar(0x0301));
+        QTest::newRow("10 MB") << QString(10 * 1024 * 1024, u'a');
+        QTest::newRow("spaces before, past the first look") << QString(300, u' ') + "Ada Lovelace" + QString(500, u'x');
+        QTest::newRow("controls before, past the first look") << QString(1000, QChar(0x202E)) + QString(40, u'b');
+        QTest::newRow("marks on one letter, past the first look") << "a" + acute.repeated(600) + QString(40, u'c');
+        QTest::newRow("emoji families across the first look") << family().repeated(200);
+        QTest::newRow("short, trailing spaces") << "  Ada  ";
+        QTest::newRow("29 letters and spaces") << QString(29, u'd') + QString(900, u' ') + "e";
+    }
+    void longUserName_isCutAsTheWholeNameWouldBe()
+    {
+        QFETCH(QString, name);
+        // The whole name cleaned, trimmed and cut: what the cut must equal.
+        QString cleaned;
+        for (const char32_t c : name.toUcs4())
+            if (!SettingsRepository::isStrippedFromName(c))
+                cleaned += QString::fromUcs4(&c, 1);
+        const QString expected = SettingsRepository::firstCharacters(cleaned.trimmed(), 30);
+        QCOMPARE(SettingsRepository::normaliseUserName(name), expected);
+
+        Fixture f;
+        f.store->values[prefkey::userName] = name;
+        QCOMPARE(f.repo.load().userName, expected);
     }
 
     void jsonFile_aFolderInItsPlace_failsToOpen()

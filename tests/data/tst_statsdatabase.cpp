@@ -5,8 +5,12 @@
 #include "data/models/dailystats.h"
 #include "data/sources/local/statsdatabase.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace nubo;
 using namespace nubo::test;
@@ -260,6 +264,94 @@ private slots:
         ops->failNextWrite(0);
         QVERIFY(!db->addSession(parse("{}")).ok());
         QVERIFY(db->readSessions().value().empty());
+    }
+
+    void unwritableFolder_readsTheRecords_andWritesWhenItCan_data()
+    {
+        QTest::addColumn<bool>("readOnly"); // else the disk is full
+        QTest::newRow("read-only") << true;
+        QTest::newRow("full") << false;
+    }
+    void unwritableFolder_readsTheRecords_andWritesWhenItCan()
+    {
+        QFETCH(bool, readOnly);
+        {
+            auto db = openDb();
+            QVERIFY(db);
+            QVERIFY(db->writeDaily("2025-03-05", DailyStats{}.withFocusMinutes(3).toJson()));
+            QVERIFY(db->writeWater("2025-03-05", {parse(R"({"time":"2025-03-05T10:00:00.000","ml":250})")}));
+        }
+        auto roOps = std::make_shared<ReadOnlyFileOps>();
+        auto fullOps = std::make_shared<FailingFileOps>();
+        if (!readOnly)
+            fullOps->fillDiskAfterWrites(0);
+        StatsDatabase db(readOnly ? std::shared_ptr<FileOps>(roOps) : std::shared_ptr<FileOps>(fullOps));
+        QVERIFY(db.open(m_dir.path()).ok());
+        QCOMPARE(db.isReadOnly(), readOnly);
+        QCOMPARE(db.readDaily("2025-03-05").value()->at("focusMinutes").get<int>(), 3);
+        QCOMPARE(db.readWater("2025-03-05").value().size(), size_t(1));
+        // Read-only, no lock file could be made; full, the lock holds without its text.
+        QCOMPARE(QFileInfo::exists(m_dir.filePath("daily_stats.lock")), !readOnly);
+
+        QVERIFY(!db.writeDaily("2025-03-05", DailyStats{}.withFocusMinutes(4).toJson()));
+        QVERIFY(!db.isWriting());
+        QCOMPARE(db.readDaily("2025-03-05").value()->at("focusMinutes").get<int>(), 3);
+
+        roOps->readOnly = false;
+        fullOps->emptyDisk();
+        QVERIFY(db.writeDaily("2025-03-05", DailyStats{}.withFocusMinutes(4).toJson()));
+        QVERIFY(db.isWriting());
+        QVERIFY(!db.isReadOnly());
+        QVERIFY(QFileInfo::exists(m_dir.filePath("daily_stats.lock")));
+        QCOMPARE(db.readWater("2025-03-05").value().size(), size_t(1));
+        QVERIFY(db.addSession(parse(R"({"start":"x"})")));
+    }
+
+    void unwritableFolder_thatCannotBeReadEither_failsOpen()
+    {
+        writeFile(m_dir.filePath("daily_stats.box"), frame("k", "v") + withLengthAndCrc(QByteArray("\x02xyzw", 5)));
+        StatsDatabase db(std::make_shared<ReadOnlyFileOps>());
+        const Status st = db.open(m_dir.path());
+        QVERIFY(!st.ok());
+        QVERIFY2(st.error().message.startsWith("cannot open " + m_dir.filePath("daily_stats.box") + ": cannot open lock file"),
+                 qPrintable(st.error().message));
+        QVERIFY(!QFileInfo::exists(m_dir.filePath("daily_stats.lock")));
+    }
+
+    void strangeFiles_areRefusedAtOnce_withAPlainMessage_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("fifo"); // else a symbolic link to itself
+        QTest::addColumn<QString>("message");
+        QTest::newRow("FIFO as a lock") << "daily_stats.lock" << true
+                                        << "cannot open %1/daily_stats.box: cannot use %1/daily_stats.lock: it is not "
+                                           "a regular file";
+        QTest::newRow("link loop as a lock") << "water_entries.lock" << false
+                                             << "cannot open %1/water_entries.box: cannot use %1/water_entries.lock: "
+                                                "it is a symbolic link that leads back to itself";
+        QTest::newRow("FIFO as a box") << "break_sessions.box" << true
+                                       << "cannot open %1/break_sessions.box: it is not a regular file";
+        QTest::newRow("link loop as a box") << "daily_stats.box" << false
+                                            << "cannot open %1/daily_stats.box: it is a symbolic link that leads back "
+                                               "to itself";
+    }
+    void strangeFiles_areRefusedAtOnce_withAPlainMessage()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, fifo);
+        QFETCH(QString, message);
+        const QString path = m_dir.filePath(name);
+        if (fifo)
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(path, path));
+        StatsDatabase db;
+        const Status st = db.open(m_dir.path());
+        QVERIFY(!st.ok());
+        QCOMPARE(st.error().message, message.arg(m_dir.path()));
+        QCOMPARE(QFileInfo(path).isSymLink(), !fifo);
+        for (const QString &lock : QDir(m_dir.path()).entryList({"*.lock"}, QDir::Files | QDir::System))
+            QCOMPARE(m_dir.filePath(lock), path);
     }
 
     void boxBeyondUse_failsOpen_namingTheFile()

@@ -137,6 +137,37 @@ private slots:
         QCOMPARE(f.repo.getToday().value(), f.day(at(2025, 3, 5)));
     }
 
+    void countersAtTheirLargest_stayThere_data()
+    {
+        QTest::addColumn<DailyStats>("stored");
+        QTest::addColumn<int>("what"); // 0 completed break, 1 emergency skip, 2 focus minute
+        QTest::addColumn<DailyStats>("expected");
+        constexpr int top = std::numeric_limits<int>::max();
+        const DailyStats full = DailyStats{}.withBreaksTaken(top).withSkipsUsed(top).withEmergencySkipsUsed(top)
+                                    .withFocusMinutes(top).withStreak(top);
+        QTest::newRow("completed break") << full << 0 << full;
+        QTest::newRow("emergency skip") << full << 1 << full;
+        QTest::newRow("focus minute") << full << 2 << full;
+        QTest::newRow("streak from a full yesterday") << DailyStats{} << 3
+                                                      << DailyStats{}.withBreaksTaken(1).withStreak(top);
+    }
+    void countersAtTheirLargest_stayThere()
+    {
+        QFETCH(DailyStats, stored);
+        QFETCH(int, what);
+        QFETCH(DailyStats, expected);
+        Fixture f;
+        f.setDay(f.now, stored);
+        f.setDay(at(2025, 3, 4), DailyStats{}.withBreaksTaken(1).withStreak(std::numeric_limits<int>::max()));
+        if (what == 0 || what == 3)
+            QVERIFY(f.repo.recordBreak(session(at(2025, 3, 5, 9), BreakOutcome::completed)).ok());
+        else if (what == 1)
+            QVERIFY(f.repo.recordBreak(session(at(2025, 3, 5, 9), BreakOutcome::skipped, true)).ok());
+        else
+            QVERIFY(f.repo.addFocusMinutes(f.now).ok());
+        QCOMPARE(f.day(f.now), expected);
+    }
+
     void skippedInARow_data()
     {
         QTest::addColumn<std::vector<BreakSession>>("written");
@@ -226,8 +257,16 @@ private slots:
         QVERIFY(log.lines().isEmpty());
     }
 
+    void unreadableDayRecord_isRebuiltFromTheDaysSessions_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("not JSON") << QByteArray("{\"breaksTaken\":2,\"focu");
+        QTest::newRow("nested too deep") << "{\"breaksTaken\":2,\"x\":" + QByteArray(5000, '[') + QByteArray(5000, ']')
+                                                + "}";
+    }
     void unreadableDayRecord_isRebuiltFromTheDaysSessions()
     {
+        QFETCH(QByteArray, text);
         QTemporaryDir dir;
         const LocalDateTime now = at(2025, 3, 5);
         const Clock clock = [now] { return now; };
@@ -242,10 +281,10 @@ private slots:
                 QVERIFY(repo.recordBreak(s).ok());
         }
         {
-            // A frame whose checksum holds but whose text is not JSON.
+            // A frame whose checksum holds but whose text is no record.
             auto raw = Box::open(dir.path(), QStringLiteral("daily_stats"));
             QVERIFY(raw.ok());
-            QVERIFY(raw.value()->put("2025-03-05", "{\"breaksTaken\":2,\"focu").ok());
+            QVERIFY(raw.value()->put("2025-03-05", text).ok());
         }
         StatsDatabase db;
         QVERIFY(db.open(dir.path()).ok());
@@ -262,7 +301,7 @@ private slots:
                                           + dir.filePath(copies.first())
                                           + " and rebuilt it from the day's break sessions");
         // The bad text is kept in the copy.
-        QVERIFY(readFile(dir.filePath(copies.first())).contains("{\"breaksTaken\":2,\"focu"));
+        QVERIFY(readFile(dir.filePath(copies.first())).contains(text));
 
         // Counting goes on: minutes, breaks, and hard mode's emergency skips.
         QVERIFY(repo.addFocusMinutes(now).ok());

@@ -1,6 +1,10 @@
 // The water log: drinks, undo, skipped reminders, totals and the goal streak.
 #include "data/repositories/waterrepository.h"
 #include "data/sources/local/statsdatabase.h"
+#include "boxstore/box.h"
+#include "support/logcapture.h"
+
+#include <QDir>
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -112,9 +116,68 @@ private slots:
         World w;
         QVERIFY(w.db.writeWater(w.now.dayKey(), {StatsDatabase::Json{{"time", "yesterday"}, {"ml", 100}}}));
         QVERIFY(!w.water.entriesFor(w.now));
-        QVERIFY(!w.water.add(100));
         QVERIFY(w.db.writeWater(w.now.dayKey(), {StatsDatabase::Json{{"time", "2025-03-05T10:00:00.000"}, {"ml", 1.5}}}));
         QVERIFY(!w.water.totalFor(w.now));
+    }
+
+    void unreadableDay_isSetAsideAndTheDrinkStored_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("keptMl"); // what can still be read, before the new drink
+        QTest::addColumn<bool>("atStart"); // repaired at start rather than by the drink
+        const QByteArray good = "{\"time\":\"2025-03-05T10:00:00.000\",\"ml\":100}";
+        QTest::newRow("cut short") << "[" + good + ",{\"ti" << 100 << false;
+        QTest::newRow("cut short in a number") << "[" + good + "," + good.left(good.size() - 3) << 100 << false;
+        QTest::newRow("not JSON at all") << QByteArray("\x01\x02garbage") << 0 << false;
+        QTest::newRow("one bad drink") << "[" + good + ",{\"time\":\"noon\",\"ml\":50}]" << 100 << false;
+        QTest::newRow("not a list") << good << 0 << false;
+        QTest::newRow("nested too deep") << "[" + good + "," + QByteArray(200, '[') + QByteArray(200, ']') + "]" << 0
+                                         << false;
+        QTest::newRow("at start") << "[" + good + ",{\"ml\":\"x\"}]" << 100 << true;
+    }
+    void unreadableDay_isSetAsideAndTheDrinkStored()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, keptMl);
+        QFETCH(bool, atStart);
+        QTemporaryDir dir;
+        const LocalDateTime now = LocalDateTime::fromParts(2025, 3, 5, 14, 30);
+        {
+            // A frame whose checksum holds but whose text is no day list.
+            auto raw = Box::open(dir.path(), QStringLiteral("water_entries"));
+            QVERIFY(raw.ok());
+            QVERIFY(raw.value()->put(now.dayKey(), text).ok());
+            QVERIFY(raw.value()->put(now.dayKey() + ":skipped", "2").ok());
+        }
+        StatsDatabase db;
+        QVERIFY(db.open(dir.path()).ok());
+        WaterRepository water(db, [now] { return now; });
+        QVERIFY(!water.totalFor(now));
+
+        test::LogCapture log;
+        if (atStart) {
+            QVERIFY(water.repair());
+            QCOMPARE(water.totalFor(now).value(), keptMl);
+        }
+        QVERIFY(water.add(250).value());
+        QCOMPARE(water.totalFor(now).value(), keptMl + 250);
+        QCOMPARE(water.skippedOn(now), 2);
+        const QStringList copies = QDir(dir.path()).entryList({"water_entries.box.damaged-*"}, QDir::Files);
+        QCOMPARE(copies.size(), 1);
+        QCOMPARE(log.lines().size(), 1);
+        QVERIFY2(log.lines().first().startsWith("WaterRepository: the water record of 2025-03-05 could not be read; "
+                                                "kept a copy as " + dir.filePath(copies.first())),
+                 qPrintable(log.lines().first()));
+        QFile copy(dir.filePath(copies.first()));
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QVERIFY(copy.readAll().contains(text));
+
+        // Mended once: later drinks and the next start find nothing to do.
+        log.clear();
+        QVERIFY(water.add(100));
+        QVERIFY(water.repair());
+        QVERIFY(log.lines().isEmpty());
+        QCOMPARE(water.totalFor(now).value(), keptMl + 350);
     }
 };
 

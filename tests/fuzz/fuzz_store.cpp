@@ -1,13 +1,17 @@
 // Feeds arbitrary bytes to the box reader (as raw frames and as real box files
-// opened through the store) and to the record readers. Every input must end in
-// a value or an error, never a crash, a hang or a sanitizer report.
+// opened through the store), to the record readers and to the preferences file
+// reader. Every input must end in a value or an error, never a crash, a hang or a
+// sanitizer report.
 
 #include "boxstore/box.h"
 #include "boxstore/boxframes.h"
 #include "core/localdatetime.h"
 #include "data/models/breaksession.h"
 #include "data/models/dailystats.h"
+#include "data/repositories/settingsrepository.h"
 #include "data/repositories/statsrepository.h"
+#include "data/repositories/waterrepository.h"
+#include "data/sources/local/jsonpreferencesstore.h"
 #include "data/sources/local/statsdatabase.h"
 
 #include <QByteArray>
@@ -28,7 +32,7 @@ void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
 
 void readRecords(const QByteArray &text)
 {
-    const auto json = nlohmann::ordered_json::parse(text.constBegin(), text.constEnd(), nullptr, false);
+    const auto json = StatsDatabase::parseRecord(text);
     if (!json.is_discarded()) {
         if (const auto d = DailyStats::fromJson(json); d.ok())
             (void)d->toJson().dump();
@@ -39,6 +43,25 @@ void readRecords(const QByteArray &text)
         if (const auto t = LocalDateTime::parseIso(QString::fromUtf8(text)))
             (void)t->toIsoString();
     }
+}
+
+// The bytes as preferences.json: read, loaded as settings, and saved back over it.
+void readPreferences(const uint8_t *data, size_t size)
+{
+    const QString path = g_dir + QStringLiteral("/preferences.json");
+    for (const QString &bad : QDir(g_dir).entryList({QStringLiteral("preferences.json.bad-*")}, QDir::Files))
+        QFile::remove(g_dir + u'/' + bad);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        std::abort();
+    f.write(reinterpret_cast<const char *>(data), qint64(size));
+    f.close();
+    auto store = JsonPreferencesStore::open(path);
+    if (!store)
+        return;
+    PreferencesProvider prefs(std::move(store).value());
+    SettingsRepository repo(prefs);
+    (void)repo.save(repo.load().copyWith({.doNotDisturb = true}));
 }
 
 void writeBox(const QString &name, const uint8_t *data, size_t size)
@@ -75,6 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The record readers on the bytes as JSON text.
     readRecords(QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)));
 
+    readPreferences(data, size);
+
     // The whole store over the bytes as its three box files: open (with recovery),
     // every reader, then writes and a compaction.
     for (const char *name : {"daily_stats", "break_sessions", "water_entries"})
@@ -85,6 +110,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const LocalDateTime now = LocalDateTime::fromParts(2025, 3, 5, 12);
     StatsRepository repo(db, [now] { return now; });
     (void)repo.repair();
+    WaterRepository water(db, [now] { return now; });
+    (void)water.repair();
+    (void)water.add(250);
     (void)repo.getToday();
     (void)repo.currentStreak();
     (void)repo.skippedInARow();

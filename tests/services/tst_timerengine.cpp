@@ -630,24 +630,28 @@ private slots:
         QCOMPARE(rig.stats.breaks.size(), std::size_t(1));
     }
 
-    void wallClockStepBack_duringBreak_neverEndsBeforeItsStart_data()
+    void wallClockStep_duringBreak_keepsTheBreaksLength_data()
     {
         QTest::addColumn<bool>("skip");
+        QTest::addColumn<Duration>("step");
         QTest::addColumn<Duration>("length");
-        QTest::newRow("completed") << false << Duration(300s);
-        QTest::newRow("skipped") << true << Duration(120s);
+        QTest::newRow("back, completed") << false << Duration(-1h) << Duration(300s);
+        QTest::newRow("back, skipped") << true << Duration(-1h) << Duration(120s);
+        QTest::newRow("forward, completed") << false << Duration(1h) << Duration(300s);
+        QTest::newRow("forward, skipped") << true << Duration(1h) << Duration(120s);
     }
 
-    void wallClockStepBack_duringBreak_neverEndsBeforeItsStart()
+    void wallClockStep_duringBreak_keepsTheBreaksLength()
     {
         QFETCH(bool, skip);
+        QFETCH(Duration, step);
         QFETCH(Duration, length);
         EngineRig rig;
         rig.engine.start();
         const LocalDateTime began = rig.now;
         rig.engine.takeBreakNow();
         rig.tick(60);
-        rig.now = rig.now - 1h;
+        rig.now = rig.now + step;
         if (skip) {
             rig.tick(60);
             rig.engine.skipBreak();
@@ -655,7 +659,7 @@ private slots:
             rig.tick(240);
         }
         QCOMPARE(rig.stats.breaks.size(), std::size_t(1));
-        QVERIFY(rig.stats.breaks[0].end >= rig.stats.breaks[0].start);
+        QCOMPARE(rig.stats.breaks[0].start, began);
         QCOMPARE(rig.stats.breaks[0].end, began + length);
     }
 

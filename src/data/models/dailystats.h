@@ -4,7 +4,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
+
 namespace nubo {
+
+/// One more on a counter, staying at the largest int instead of wrapping.
+[[nodiscard]] constexpr int plusOne(int count)
+{
+    return count < std::numeric_limits<int>::max() ? count + 1 : count;
+}
 
 /// One calendar day's counters, stored under the day key.
 struct DailyStats {

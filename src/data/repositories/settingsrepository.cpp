@@ -90,12 +90,22 @@ bool SettingsRepository::isStrippedFromName(char32_t c)
 
 QString SettingsRepository::normaliseUserName(const QString &name)
 {
-    QString cleaned;
-    cleaned.reserve(name.size());
-    for (const char32_t c : name.toUcs4())
-        if (!isStrippedFromName(c))
-            cleaned += QString::fromUcs4(&c, 1);
-    return firstCharacters(cleaned.trimmed(), maxUserNameLength);
+    // Only the name's start can stay, so a growing start of it is cleaned and cut,
+    // until the cut falls short of that start's last character: the characters
+    // after it cannot change the result. A very long name costs no more than a short one.
+    for (qsizetype window = 256;; window *= 4) {
+        const bool whole = window >= name.size();
+        const QList<uint> codes = (whole ? name : name.left(window)).toUcs4();
+        QList<char32_t> kept;
+        kept.reserve(codes.size());
+        for (const uint c : codes)
+            if (!isStrippedFromName(char32_t(c)))
+                kept.push_back(char32_t(c));
+        const QString cleaned = QString::fromUcs4(kept.constData(), kept.size()).trimmed();
+        const QString cut = firstCharacters(cleaned, maxUserNameLength);
+        if (whole || cut.size() < cleaned.size() - 1)
+            return cut;
+    }
 }
 
 QString SettingsRepository::firstCharacters(const QString &text, int count)
@@ -169,7 +179,12 @@ Result<Settings> SettingsRepository::save(const Settings &settings)
         {prefkey::modeSuggestionHandled, V(s.modeSuggestionHandled)},
         {prefkey::userName, V(s.userName)},
     };
-    if (const Status st = m_prefs.setValues(values); !st)
+    const Status st = m_prefs.setValues(values);
+    if (bool(st) != m_saving) {
+        m_saving = bool(st);
+        m_savingChanges.publish(m_saving);
+    }
+    if (!st)
         return st.error();
     m_changes.publish(s);
     return s;

@@ -21,6 +21,10 @@ public:
     /// publishes nothing.
     Result<Settings> save(const Settings &settings);
     [[nodiscard]] Broadcast<Settings> &changes() { return m_changes; }
+    /// Whether the last save reached the file (true before any save).
+    [[nodiscard]] bool isSaving() const { return m_saving; }
+    /// Announces every change of isSaving().
+    [[nodiscard]] Broadcast<bool> &savingChanges() { return m_savingChanges; }
 
     /// The record as save() would write it.
     [[nodiscard]] static Settings normalise(Settings s);
@@ -40,6 +44,8 @@ public:
 private:
     PreferencesProvider &m_prefs;
     Broadcast<Settings> m_changes;
+    bool m_saving = true;
+    Broadcast<bool> m_savingChanges;
 };
 
 } // namespace nubo

@@ -56,9 +56,9 @@ Status StatsRepository::countBreak(const BreakSession &session)
         return current.error();
     DailyStats day = *current;
     if (session.outcome == BreakOutcome::skipped) {
-        day = day.withSkipsUsed(day.skipsUsed + 1);
+        day = day.withSkipsUsed(plusOne(day.skipsUsed));
         if (session.emergency)
-            day = day.withEmergencySkipsUsed(day.emergencySkipsUsed + 1);
+            day = day.withEmergencySkipsUsed(plusOne(day.emergencySkipsUsed));
     } else {
         if (day.breaksTaken == 0) {
             const auto streak = streakFor(session.start);
@@ -66,7 +66,7 @@ Status StatsRepository::countBreak(const BreakSession &session)
                 return streak.error();
             day = day.withStreak(*streak);
         }
-        day = day.withBreaksTaken(day.breaksTaken + 1);
+        day = day.withBreaksTaken(plusOne(day.breaksTaken));
     }
     return m_db.writeDaily(key(session.start), day.toJson());
 }
@@ -105,7 +105,7 @@ Status StatsRepository::repair()
     std::map<QString, Tally> tallies;
     std::vector<quint32> unreadable;
     for (const auto &[logKey, text] : m_db.sessionTexts()) {
-        const Json json = Json::parse(text.constBegin(), text.constEnd(), nullptr, false);
+        const Json json = StatsDatabase::parseRecord(text);
         const auto session = json.is_object() ? BreakSession::fromJson(json)
                                               : Result<BreakSession>(Error{QStringLiteral("not a JSON object")});
         if (!session) {
@@ -136,7 +136,7 @@ Status StatsRepository::repair()
 
     std::map<QString, std::optional<DailyStats>> stored;
     for (const auto &[day, text] : m_db.dailyTexts()) {
-        const Json json = Json::parse(text.constBegin(), text.constEnd(), nullptr, false);
+        const Json json = StatsDatabase::parseRecord(text);
         auto stats = json.is_object() ? DailyStats::fromJson(json) : Result<DailyStats>(Error{QString()});
         stored[day] = stats ? std::optional(*stats) : std::nullopt;
     }
@@ -197,7 +197,7 @@ Status StatsRepository::addFocusMinutes(const LocalDateTime &now)
     const auto current = getDailyStats(now);
     if (!current)
         return current.error();
-    return m_db.writeDaily(key(now), current->withFocusMinutes(current->focusMinutes + 1).toJson());
+    return m_db.writeDaily(key(now), current->withFocusMinutes(plusOne(current->focusMinutes)).toJson());
 }
 
 Result<int> StatsRepository::streakFor(const LocalDateTime &date) const
@@ -205,7 +205,7 @@ Result<int> StatsRepository::streakFor(const LocalDateTime &date) const
     const auto previous = getDailyStats(previousDay(date));
     if (!previous)
         return previous.error();
-    return previous->breaksTaken < 1 ? 1 : previous->streak + 1;
+    return previous->breaksTaken < 1 ? 1 : plusOne(previous->streak);
 }
 
 Result<int> StatsRepository::currentStreak() const

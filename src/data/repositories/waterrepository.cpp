@@ -1,5 +1,8 @@
 #include "data/repositories/waterrepository.h"
 
+#include "data/log.h"
+#include "data/models/dailystats.h"
+#include "data/sources/local/boundedjson.h"
 #include "data/sources/local/statsdatabase.h"
 
 namespace nubo {
@@ -54,6 +57,11 @@ Result<int> WaterRepository::totalFor(const LocalDateTime &date) const
 
 Status WaterRepository::writeEntries(const LocalDateTime &date, const std::vector<WaterEntry> &entries)
 {
+    return writeEntries(date.dayKey(), entries);
+}
+
+Status WaterRepository::writeEntries(const QString &dayKey, const std::vector<WaterEntry> &entries)
+{
     std::vector<StatsDatabase::Json> list;
     list.reserve(entries.size());
     for (const auto &e : entries) {
@@ -62,7 +70,72 @@ Status WaterRepository::writeEntries(const LocalDateTime &date, const std::vecto
         json["ml"] = e.ml;
         list.push_back(std::move(json));
     }
-    return m_db.writeWater(date.dayKey(), list);
+    return m_db.writeWater(dayKey, list);
+}
+
+Result<std::vector<WaterEntry>> WaterRepository::rebuildDay(const QString &dayKey, const QByteArray &text,
+                                                            std::optional<QString> &copy)
+{
+    // A text cut short still gives the drinks before the cut: every one the reader
+    // finished, but not the one it was in, which may have lost digits.
+    StatsDatabase::Json json;
+    const auto outcome = text.size() > StatsDatabase::maxRecordSize
+                             ? boundedjson::Outcome::invalid
+                             : boundedjson::parse(text.constBegin(), text.constEnd(), json);
+    if (outcome == boundedjson::Outcome::invalid && json.is_array() && !json.empty())
+        json.erase(json.size() - 1);
+    std::vector<WaterEntry> kept;
+    if (outcome != boundedjson::Outcome::tooDeep && json.is_array()) {
+        for (const auto &item : json)
+            if (auto entry = entryFromJson(item))
+                kept.push_back(entry.value());
+    }
+    if (!copy) {
+        // The unreadable text stays in the copy; the box keeps only what could be read.
+        const auto made = m_db.keepWaterCopy();
+        if (!made)
+            return made.error();
+        copy = *made;
+    }
+    if (const Status st = writeEntries(dayKey, kept); !st)
+        return st.error();
+    qCWarning(lcData).noquote()
+        << QStringLiteral("WaterRepository: the water record of %1 could not be read; kept a copy as %2 and "
+                          "stored it again with its %3 readable drink(s)")
+               .arg(dayKey, *copy)
+               .arg(kept.size());
+    return kept;
+}
+
+Status WaterRepository::repair()
+{
+    std::optional<QString> copy;
+    for (const auto &[day, text] : m_db.waterTexts()) {
+        const StatsDatabase::Json json = StatsDatabase::parseRecord(text);
+        bool readable = json.is_array();
+        for (auto it = json.begin(); readable && it != json.end(); ++it)
+            readable = entryFromJson(*it).ok();
+        if (readable)
+            continue;
+        if (auto rebuilt = rebuildDay(day, text, copy); !rebuilt)
+            return rebuilt.error();
+    }
+    return ok();
+}
+
+Result<std::vector<WaterEntry>> WaterRepository::entriesMending(const LocalDateTime &date)
+{
+    auto entries = entriesFor(date);
+    if (entries)
+        return entries;
+    const QString day = date.dayKey();
+    for (const auto &[key, text] : m_db.waterTexts()) {
+        if (key == day) {
+            std::optional<QString> copy;
+            return rebuildDay(day, text, copy);
+        }
+    }
+    return entries;
 }
 
 Result<std::optional<WaterEntry>> WaterRepository::add(int ml)
@@ -70,7 +143,7 @@ Result<std::optional<WaterEntry>> WaterRepository::add(int ml)
     if (ml < 1)
         return std::optional<WaterEntry>();
     const LocalDateTime now = m_clock();
-    auto entries = entriesFor(now);
+    auto entries = entriesMending(now);
     if (!entries)
         return entries.error();
     const WaterEntry entry{now, ml};
@@ -83,7 +156,7 @@ Result<std::optional<WaterEntry>> WaterRepository::add(int ml)
 
 Result<std::optional<WaterEntry>> WaterRepository::undoLast(const LocalDateTime &date)
 {
-    auto entries = entriesFor(date);
+    auto entries = entriesMending(date);
     if (!entries)
         return entries.error();
     if (entries->empty())
@@ -99,7 +172,7 @@ Result<std::optional<WaterEntry>> WaterRepository::undoLast(const LocalDateTime 
 Status WaterRepository::recordSkip()
 {
     const QString day = m_clock().dayKey();
-    if (const Status st = m_db.writeWaterSkips(day, m_db.readWaterSkips(day) + 1); !st)
+    if (const Status st = m_db.writeWaterSkips(day, plusOne(m_db.readWaterSkips(day))); !st)
         return st;
     m_changes.publish({});
     return ok();

@@ -35,12 +35,22 @@ public:
     /// today below the goal does not break the streak.
     [[nodiscard]] Result<int> currentStreak(int goalMl) const;
 
+    /// Every day whose list cannot be read is set aside (a copy of the water box)
+    /// and stored again with the drinks that can still be read. A drink logged on
+    /// such a day does the same first.
+    Status repair();
+
     [[nodiscard]] Broadcast<WaterChange> &changes() { return m_changes; }
 
     static constexpr int maxStreakDays = 366;
 
 private:
     Status writeEntries(const LocalDateTime &date, const std::vector<WaterEntry> &entries);
+    Status writeEntries(const QString &dayKey, const std::vector<WaterEntry> &entries);
+    /// The day's drinks; an unreadable list is first repaired.
+    Result<std::vector<WaterEntry>> entriesMending(const LocalDateTime &date);
+    Result<std::vector<WaterEntry>> rebuildDay(const QString &dayKey, const QByteArray &text,
+                                               std::optional<QString> &copy);
 
     StatsDatabase &m_db;
     Clock m_clock;

@@ -36,4 +36,11 @@ Window {
         anchors.fill: parent
         focus: true
     }
+
+    SaveNoticeBar {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: Theme.space.sm
+    }
 }

@@ -2,10 +2,12 @@
 target_sources(nubo_presentation PRIVATE
   shell/approot.cpp shell/approot.h
   shell/externallinks.cpp shell/externallinks.h
+  shell/savenotice.cpp shell/savenotice.h
   shell/windowcontrols.cpp shell/windowcontrols.h
 )
 list(APPEND nubo_qml_files
   shell/Main.qml
+  shell/SaveNoticeBar.qml
   shell/WindowButtons.qml
   shell/WindowFrame.qml
 )

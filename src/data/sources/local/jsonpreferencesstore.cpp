@@ -1,6 +1,7 @@
 #include "data/sources/local/jsonpreferencesstore.h"
 
 #include "data/log.h"
+#include "data/sources/local/boundedjson.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -9,10 +10,14 @@
 #include <QStandardPaths>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <limits>
+#include <string_view>
+#include <unordered_set>
 
 namespace nubo {
 
@@ -59,6 +64,26 @@ nlohmann::ordered_json toJson(const PreferencesStore::Value &value)
     return std::get<qint64>(value);
 }
 
+// Temporary files "<file>.<pid>.tmp" of writes that a kill cut short: those of
+// processes that are gone, and any of this process's own id.
+void removeStaleTemporaries(const QString &target)
+{
+    const QFileInfo info(target);
+    const QString prefix = info.fileName() + u'.';
+    const QDir folder = info.absoluteDir();
+    for (const QString &name : folder.entryList({prefix + QStringLiteral("*.tmp")}, QDir::Files | QDir::System)) {
+        bool isNumber = false;
+        const qint64 pid = name.mid(prefix.size(), name.size() - prefix.size() - 4).toLongLong(&isNumber);
+        if (!isNumber || pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+            continue;
+        if (pid != ::getpid() && (::kill(pid_t(pid), 0) == 0 || errno != ESRCH))
+            continue;
+        if (QFile::remove(folder.filePath(name)))
+            qCInfo(lcData).noquote() << QStringLiteral("JsonPreferencesStore: removed %1, left by an unfinished save")
+                                            .arg(folder.filePath(name));
+    }
+}
+
 } // namespace
 
 QString JsonPreferencesStore::defaultPath()
@@ -67,12 +92,13 @@ QString JsonPreferencesStore::defaultPath()
         + QStringLiteral("/nubo/preferences.json");
 }
 
-Result<std::unique_ptr<JsonPreferencesStore>> JsonPreferencesStore::open(const QString &path,
-                                                                         std::shared_ptr<FileOps> ops)
+Result<std::unique_ptr<JsonPreferencesStore>>
+JsonPreferencesStore::open(const QString &path, std::shared_ptr<FileOps> ops, const std::function<bool()> &keepGoing)
 {
     if (!ops)
         ops = std::make_shared<FileOps>();
     std::unique_ptr<JsonPreferencesStore> store(new JsonPreferencesStore(path, std::move(ops)));
+    removeStaleTemporaries(resolveLinks(path));
     QFile file(path);
     if (!file.exists())
         return store;
@@ -80,14 +106,32 @@ Result<std::unique_ptr<JsonPreferencesStore>> JsonPreferencesStore::open(const Q
         return Error{QStringLiteral("cannot read %1: it is a folder, not a file").arg(path)};
     if (!file.open(QIODevice::ReadOnly))
         return Error{QStringLiteral("cannot read %1: %2").arg(path, file.errorString())};
-    const QByteArray bytes = file.readAll();
+    const bool tooLarge = file.size() > maxFileSize;
+    const QByteArray bytes = tooLarge ? QByteArray() : file.readAll();
     const bool readFailed = file.error() != QFileDevice::NoError;
     file.close();
     if (readFailed)
         return Error{QStringLiteral("cannot read %1: %2").arg(path, file.errorString())};
 
-    Json doc = Json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
-    if (!doc.is_object()) {
+    // Read into a tree with sorted keys, which takes each key in logarithmic time,
+    // noting the file's own key order to rebuild the document in it.
+    std::vector<std::string> order;
+    nlohmann::json tree;
+    boundedjson::Outcome outcome = boundedjson::Outcome::invalid;
+    QString problem = QStringLiteral("is not valid JSON");
+    if (tooLarge) {
+        problem = QStringLiteral("is larger than %1 bytes").arg(maxFileSize);
+    } else {
+        outcome = boundedjson::parse(bytes.constBegin(), bytes.constEnd(), tree,
+                                     {.keepGoing = keepGoing, .topLevelKeys = &order});
+        if (outcome == boundedjson::Outcome::stopped)
+            return Error{QStringLiteral("stopped reading %1").arg(path)};
+        if (outcome == boundedjson::Outcome::tooDeep)
+            problem = QStringLiteral("nests values more than %1 deep").arg(boundedjson::maxDepth);
+        else if (outcome == boundedjson::Outcome::parsed && !tree.is_object())
+            problem = QStringLiteral("is not a JSON object");
+    }
+    if (outcome != boundedjson::Outcome::parsed || !tree.is_object()) {
         // Keep the damaged file for the user, beside any kept before, instead of
         // overwriting it on the next save.
         const QString stem =
@@ -98,9 +142,22 @@ Result<std::unique_ptr<JsonPreferencesStore>> JsonPreferencesStore::open(const Q
         if (!QFile::rename(path, bad))
             return Error{QStringLiteral("cannot move damaged %1 aside to %2").arg(path, bad)};
         qCWarning(lcData).noquote()
-            << QStringLiteral("JsonPreferencesStore: %1 is not valid JSON; kept it as %2 and started with defaults")
-                   .arg(path, bad);
+            << QStringLiteral("JsonPreferencesStore: %1 %2; kept it as %3 and started with defaults")
+                   .arg(path, problem, bad);
         return store;
+    }
+
+    Json doc = Json::object();
+    // Appended directly: the ordered object's own insert looks for the key first.
+    auto &members = doc.get_ref<Json::object_t &>();
+    members.reserve(tree.size());
+    std::unordered_set<std::string_view> taken;
+    taken.reserve(order.size());
+    for (const std::string &key : order) {
+        // A repeated key keeps its first place and its last value, as before.
+        if (!taken.insert(key).second)
+            continue;
+        members.emplace_back(key, Json(std::move(tree[key])));
     }
 
     for (const auto &[key, value] : doc.items()) {

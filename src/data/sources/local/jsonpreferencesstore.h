@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -21,11 +22,17 @@ public:
     [[nodiscard]] static QString defaultPath();
 
     /// Reads the file into memory. A missing file is an empty store. A file that is
-    /// not a JSON object is moved aside to "<path>.bad-<date-time>" (never over an
-    /// earlier one) and the store starts empty; a file that cannot be read at all
-    /// is an error. ops defaults to the real file system.
-    static Result<std::unique_ptr<JsonPreferencesStore>> open(const QString &path,
-                                                              std::shared_ptr<FileOps> ops = {});
+    /// not a JSON object, is larger than maxFileSize or nests values deeper than
+    /// boundedjson::maxDepth is moved aside to "<path>.bad-<date-time>" (never over
+    /// an earlier one) and the store starts empty; a file that cannot be read at
+    /// all is an error. Reading takes time linear in the file's size;
+    /// keepGoing, asked now and then, can stop it (an error). ops defaults to the
+    /// real file system.
+    static Result<std::unique_ptr<JsonPreferencesStore>> open(const QString &path, std::shared_ptr<FileOps> ops = {},
+                                                              const std::function<bool()> &keepGoing = {});
+
+    /// The largest preferences file read; a larger one is set aside like a damaged one.
+    static constexpr qsizetype maxFileSize = 32 * 1024 * 1024;
 
     [[nodiscard]] std::optional<bool> getBool(const QString &key) const override;
     [[nodiscard]] std::optional<qint64> getInt(const QString &key) const override;

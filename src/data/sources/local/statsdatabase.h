@@ -1,6 +1,7 @@
 #pragma once
 
 #include "boxstore/box.h"
+#include "core/broadcast.h"
 #include "core/result.h"
 
 #include <nlohmann/json.hpp>
@@ -37,7 +38,18 @@ public:
     /// once; the error names the box file and the reason. When another process
     /// holds the folder, one line is logged and the open waits for it, between
     /// pauses when `pause` is given (which may end the wait: the open then fails).
+    /// A folder that cannot be written (read-only, or too full to take the lock)
+    /// still opens: its records are read and kept in memory, every write fails,
+    /// and each write first tries the folder again, so writing resumes once it can.
     Status open(const QString &directory = QString(), const LockPause &pause = {});
+
+    /// Whether the last write reached its box file: false from a failed write, or
+    /// from an open that could only read, until a write succeeds.
+    [[nodiscard]] bool isWriting() const { return m_writing; }
+    /// Announces every change of isWriting().
+    [[nodiscard]] Broadcast<bool> &writingChanges() { return m_writingChanges; }
+    /// Whether the boxes were opened for reading only and are not yet writable.
+    [[nodiscard]] bool isReadOnly() const { return m_readOnly; }
 
     [[nodiscard]] Result<std::optional<Json>> readDaily(const QString &dayKey) const;
     Status writeDaily(const QString &dayKey, const Json &record);
@@ -60,6 +72,9 @@ public:
     /// ("<box>.box.damaged-<date-time>") and returns the copy's path.
     Result<QString> keepDailyCopy();
     Result<QString> keepSessionsCopy();
+    /// The water box's day lists as stored, by day key (skip counts left out), and its copy.
+    [[nodiscard]] std::vector<std::pair<QString, QByteArray>> waterTexts() const;
+    Result<QString> keepWaterCopy();
 
     Status writeWater(const QString &dayKey, const std::vector<Json> &entries);
     /// The day's list; empty when none is stored.
@@ -67,6 +82,12 @@ public:
     Status writeWaterSkips(const QString &dayKey, int count);
     /// The day's count; 0 when none is stored or the text is not a number.
     [[nodiscard]] int readWaterSkips(const QString &dayKey) const;
+
+    /// A stored text as JSON: discarded when it is not valid JSON, is larger than
+    /// maxRecordSize or nests deeper than boundedjson::maxDepth.
+    [[nodiscard]] static Json parseRecord(const QByteArray &text);
+    /// The largest record text read; every record this program writes is far smaller.
+    static constexpr qsizetype maxRecordSize = 4 * 1024 * 1024;
 
     /// Asks the system to write every box's buffered data to disk.
     Status flush();
@@ -77,12 +98,27 @@ private:
     static Result<std::optional<Json>> decode(const std::optional<QByteArray> &text, const Box &box);
     static QString skipKey(const QString &dayKey) { return dayKey + QStringLiteral(":skipped"); }
     static QByteArray encode(const Json &json);
+    Status openBoxes(const LockWait &wait);
+    Status openForReading(const Error &why);
+    /// Before a write: a store opened for reading tries the folder again.
+    void reopenIfReadOnly();
+    /// After a write: notes whether it reached the file.
+    Status track(Status st);
+    template <class T>
+    Result<T> track(Result<T> r)
+    {
+        (void)track(r ? ok() : Status(r.error()));
+        return r;
+    }
 
     std::shared_ptr<FileOps> m_ops;
     QString m_directory;
     std::unique_ptr<Box> m_daily;
     std::unique_ptr<Box> m_sessions;
     std::unique_ptr<Box> m_water;
+    bool m_readOnly = false;
+    bool m_writing = true;
+    Broadcast<bool> m_writingChanges;
 };
 
 } // namespace nubo
