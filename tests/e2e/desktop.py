@@ -239,6 +239,13 @@ class Nubo:
         self.desk.procs.append(self.proc)
         wait_for("nubo's window", self.window, 30)
 
+    def action(self, name):
+        """Runs `nubo --action <name>` as the desktop entry's actions do; the running nubo acts."""
+        env = dict(self.desk.env, XDG_CONFIG_HOME=self.config, XDG_DATA_HOME=self.data)
+        done = subprocess.run([self.binary, "--action", name], env=env, capture_output=True, timeout=20)
+        if done.returncode != 0:
+            raise Failure(f"nubo --action {name} exited with {done.returncode}: {done.stderr.decode(errors='replace')}")
+
     def log(self):
         try:
             with open(self.log_path, errors="replace") as f:

@@ -3,7 +3,7 @@
 from outside and checked by what a user would see and the files it writes.
 
 Usage: scenarios.py <path to nubo> <scenario>
-Scenarios: first_start, scheduled_break, idle, call_hold, sigterm_break.
+Scenarios: first_start, scheduled_break, idle, break_not_away, call_hold, sigterm_break.
 A second launch (it should exit 0 and make the first show its popover) needs the
 application's own D-Bus interface and is not among them yet.
 Exits 0 when the scenario holds, 1 when it does not (with the reason, nubo's log
@@ -221,6 +221,36 @@ def idle(desk, nubo):
     check("TimerEngine" not in nubo.log(), "the engine reported trouble:\n" + nubo.log())
 
 
+def break_not_away(desk, nubo):
+    """A break sat through without input is one break: the idle time counts again only
+    from the return to work, so no welcome back and no away break over the same minutes."""
+    nubo.write_preferences(dict(QUICK, work_minutes=30, break_minutes=2, pause_when_away=True,
+                                idle_threshold_minutes=1))
+    nubo.start()
+    start_timer(desk, nubo)
+    nubo.action("take-break")
+    wait_for_break(desk, nubo, 20)
+    sessions = wait_for("the break in the record store", lambda: store_contents(nubo.store)["break_sessions"], 150)
+    ended = time.monotonic()
+    # The completion counts back a minute, then work goes on; by then the user has been
+    # without input for three minutes, well past the 1-minute threshold.
+    nubo.wait_for_log("IdleService: pausing, idle for", 200)
+    paused_after = time.monotonic() - ended
+    line = next(l for l in nubo.log().splitlines() if "IdleService: pausing, idle for" in l)
+    idle_for = int(line.rsplit(" ", 1)[1].rstrip("s"))
+    check(idle_for < 90, f"the pause counted the break as idle time: {line!r}")
+    check(paused_after >= 110, f"paused {paused_after:.0f}s after the break ended, inside its count-back and a minute")
+
+    desk.key("shift")
+    nubo.wait_for_log("IdleService: input detected, resuming", 20)
+    time.sleep(2)
+    stored = store_contents(nubo.store)["break_sessions"]
+    check(stored == sessions, f"the break was recorded again as an absence: {list(stored.values())}")
+    session = next(iter(stored.values()))
+    check(session["type"] == "manual", f"wrong session {session}")
+    check(nubo.window() is None or size(nubo.window()[1]) != CATCH_UP, "the welcome-back card came up after the break")
+
+
 def call_hold(desk, nubo):
     """A recording stream holds the due break; when it stops, the catch-up is offered."""
     nubo.write_preferences(dict(QUICK, hold_during_calls=True))
@@ -280,6 +310,7 @@ SCENARIOS = {
     "first_start": (first_start, {}),
     "scheduled_break": (scheduled_break, {}),
     "idle": (idle, {}),
+    "break_not_away": (break_not_away, {}),
     "call_hold": (call_hold, {"audio": True}),
     "sigterm_break": (sigterm_break, {"window_manager": False}),
 }
