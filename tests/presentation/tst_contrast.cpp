@@ -69,11 +69,8 @@ const std::vector<Pair> &pairs()
     const Pick disabledText = [](const Look &l) {
         return Contrast::over(faded(l.palette.text, Theme::disabledOpacityFor(l.dark)), l.palette.surface);
     };
-    const Pick ringTrack = [](const Look &l) {
-        if (l.dark)
-            return l.palette.outline;
-        return Contrast::over(faded(FixedColors::accent, 0.25), l.palette.surface);
-    };
+    const Pick ringTrack = [](const Look &l) { return l.palette.outline; };
+    const Pick accentText = [](const Look &l) { return Theme::accentTextFor(l.dark); };
 
     static const std::vector<Pair> all = {
         {"text on background", body, background, text},
@@ -86,6 +83,7 @@ const std::vector<Pair> &pairs()
         {"onSecondary on secondary (tooltips, notes)", onSecondary, secondary, text},
         {"onAccent on coral (streak chip)", onAccent, coral, text},
         {"error text on surface", error, surface, text},
+        {"focused field's floating label on surface", accentText, surface, text},
         {"coral countdown (large) on background", coral, background, mark},
         {"done dot / confetti secondary on background", secondary, background, mark},
         {"secondary on surface", secondary, surface, mark},
@@ -104,8 +102,9 @@ const std::vector<Pair> &pairs()
     return all;
 }
 
-// The light theme's own accent, sand, coral, outline and red are the brand's
-// and predate these floors; they are known to fall short and kept as they are.
+// The light theme's own accent, sand, coral and red are the brand's and predate
+// these floors; they are known to fall short and kept as they are (a disabled
+// filled button is a faded accent).
 const QStringList knownLightShortfalls = {
     "error text on surface",
     "coral countdown (large) on background",
@@ -113,12 +112,7 @@ const QStringList knownLightShortfalls = {
     "ring arc / switch accent on surface",
     "upcoming dot sand on background",
     "confetti coral on background",
-    "control outline on surface",
-    "control outline on surfaceMuted",
-    "ring track on surface",
     "disabled filled button on surface",
-    "disabled filled button's label",
-    "disabled outlined button's label",
 };
 
 } // namespace

@@ -63,7 +63,7 @@ T.TextField {
         x: control.leftPadding
         y: control.floating ? -height / 2 : (control.height - height) / 2
         font: control.floating ? Theme.captionFont : Theme.bodyFont
-        color: control.activeFocus ? Theme.accent : Theme.textMuted
+        color: control.activeFocus ? Theme.accentText : Theme.textMuted
         visible: control.label.length > 0
         Behavior on y { NumberAnimation { duration: Theme.duration.quick } }
     }

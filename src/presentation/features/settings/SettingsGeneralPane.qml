@@ -35,7 +35,7 @@ Column {
     }
     SettingRow {
         width: parent.width
-        title: "Show timer in menu bar"
+        title: "Show timer in the panel"
         subtitle: "Show the countdown next to the character."
         isToggle: true
         checked: pane.model.showTimerInMenuBar
