@@ -232,14 +232,14 @@ def break_not_away(desk, nubo):
     wait_for_break(desk, nubo, 20)
     sessions = wait_for("the break in the record store", lambda: store_contents(nubo.store)["break_sessions"], 150)
     ended = time.monotonic()
-    # The completion counts back a minute, then work goes on; by then the user has been
-    # without input for three minutes, well past the 1-minute threshold.
+    # Work goes on after the completion; by then the user has been without input for
+    # over two minutes, well past the 1-minute threshold, but that time was the break.
     nubo.wait_for_log("IdleService: pausing, idle for", 200)
     paused_after = time.monotonic() - ended
     line = next(l for l in nubo.log().splitlines() if "IdleService: pausing, idle for" in l)
     idle_for = int(line.rsplit(" ", 1)[1].rstrip("s"))
     check(idle_for < 90, f"the pause counted the break as idle time: {line!r}")
-    check(paused_after >= 110, f"paused {paused_after:.0f}s after the break ended, inside its count-back and a minute")
+    check(paused_after >= 55, f"paused {paused_after:.0f}s after the break ended, before a minute of work")
 
     desk.key("shift")
     nubo.wait_for_log("IdleService: input detected, resuming", 20)

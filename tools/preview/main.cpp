@@ -13,8 +13,8 @@
 //       cover window with the mirror (run with two offscreen screens)
 //       the application window as it starts, optionally on another page
 //   nubo_preview screen <out.png> --location <path> [--dark] [--prefs <json fields>] [--skips <n>]
-//                       [--call <method>=<text>]...
-//       a page at its own size with extra stored settings (for example
+//                       [--call <method>=<text>]... [--size WxH]
+//       a page at its own size (or the size given) with extra stored settings (for example
 //       '"work_minutes": 90'), n breaks skipped today, and calls on the page's
 //       view model made before the picture (for example customWorkChanged=0)
 //   nubo_preview water <out.png> [--dark] [--other <typed>] [--stay <ms>]
@@ -543,6 +543,11 @@ int screen(const QString &out, const QStringList &args)
             std::fprintf(stderr, "nubo_preview: cannot call %s\n", qPrintable(call));
     }
 
+    // A window the screen's clamp or the user made smaller (or larger).
+    const QStringList size = option(QStringLiteral("--size")).split(u'x');
+    if (size.size() == 2)
+        QTimer::singleShot(300, [&] { app.window()->resize(size[0].toInt(), size[1].toInt()); });
+
     int rc = 1;
     QTimer::singleShot(800, [&] {
         rc = app.window()->grabWindow().save(out) ? 0 : 1;
@@ -758,7 +763,7 @@ int main(int argc, char *argv[])
                          "                          [--name n]\n"
                          "       nubo_preview window <out.png> [--dark] [--location <path>]\n"
                          "       nubo_preview screen <out.png> --location <path> [--dark] [--prefs <fields>]\n"
-                         "                           [--skips n] [--call method=text]...\n"
+                         "                           [--skips n] [--call method=text]... [--size WxH]\n"
                          "       nubo_preview timer <out.png> <state> [--dark]\n"
                          "       nubo_preview water <out.png> [--dark] [--other <typed>] [--stay <ms>]\n"
                          "       nubo_preview card <out.png> <heads-up|calm|catch-up|welcome-back> [--dark]\n"
