@@ -333,7 +333,7 @@ private slots:
             QTRY_VERIFY(card->height() > 0);
             const bool fits = card->height() <= area->height() + 0.5;
             QQuickItem *bar = item("cardScrollBar");
-            QVERIFY2(fits || (bar && bar->isVisible()),
+            QVERIFY2(fits || (bar && bar->isVisible() && bar->width() > 0 && bar->height() > 0),
                      qPrintable(QStringLiteral("step %1: the card is cut off without a scroll bar").arg(step)));
             QVERIFY(inside(item("primaryButton"), page()));
         }

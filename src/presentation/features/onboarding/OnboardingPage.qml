@@ -42,6 +42,8 @@ Rectangle {
             objectName: "cardScrollBar"
             policy: cardArea.overflows ? T.ScrollBar.AlwaysOn : T.ScrollBar.AlwaysOff
             padding: Theme.space.xxs
+            // A template has no size of its own: without one the bar is never drawn.
+            implicitWidth: implicitContentWidth + leftPadding + rightPadding
             contentItem: Rectangle {
                 implicitWidth: Theme.space.sm
                 radius: width / 2
