@@ -430,6 +430,13 @@ int waterCard(const QString &out, const QStringList &args)
     config.preferencesPath = prefs;
     config.dataDirectory = dir.path();
     config.clock = [ahead] { return nubo::LocalDateTime::now() + *ahead; };
+    // The reminders time their prompts on the uptime clock: it moves ahead too.
+    config.uptime = [ahead, uptime = nubo::systemUptimeClock()] {
+        nubo::Uptime u = uptime();
+        u.awake += *ahead;
+        u.sinceBoot += *ahead;
+        return u;
+    };
     config.channels = &channels;
     nubo::Application app(std::move(config));
     if (const nubo::Status st = app.start(); !st) {
