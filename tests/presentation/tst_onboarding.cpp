@@ -384,6 +384,13 @@ private slots:
         QTRY_VERIFY((name = item("nameField")));
         QVERIFY(name->hasFocus());
         QCOMPARE(name->property("text").toString(), QStringLiteral("<b>x</b>"));
+        // Words are capitalised as they are typed.
+        QVERIFY(QMetaObject::invokeMethod(name, "selectAll"));
+        for (const char c : QByteArray("ann van lee"))
+            QTest::keyClick(app.window(), c);
+        QCOMPARE(name->property("text").toString(), QStringLiteral("Ann Van Lee"));
+        QCOMPARE(app.window()->property("page").value<QQuickItem *>()->property("model").value<QObject *>()->property("name").toString(),
+                 QStringLiteral("Ann Van Lee"));
 
         router.go(QStringLiteral("/onboarding?step=4"));
         QTRY_VERIFY((primary = item("primaryButton")));
