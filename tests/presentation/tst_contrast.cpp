@@ -95,7 +95,7 @@ const std::vector<Pair> &pairs()
         {"control outline on surfaceMuted", outline, surfaceMuted, mark},
         {"error border on surface", error, surface, mark},
         {"ring track on surface", ringTrack, surface, mark},
-        {"disabled filled button on surface", disabledFill, surface, mark},
+        {"disabled filled button's edge on surface", outline, surface, mark},
         {"disabled filled button's label", disabledLabel, disabledFill, mark},
         {"disabled outlined button's label", disabledText, surface, mark},
     };
@@ -103,8 +103,7 @@ const std::vector<Pair> &pairs()
 }
 
 // The light theme's own accent, sand, coral and red are the brand's and predate
-// these floors; they are known to fall short and kept as they are (a disabled
-// filled button is a faded accent).
+// these floors; they are known to fall short and kept as they are.
 const QStringList knownLightShortfalls = {
     "error text on surface",
     "coral countdown (large) on background",
@@ -112,7 +111,6 @@ const QStringList knownLightShortfalls = {
     "ring arc / switch accent on surface",
     "upcoming dot sand on background",
     "confetti coral on background",
-    "disabled filled button on surface",
 };
 
 } // namespace
