@@ -129,10 +129,10 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
         return std::make_unique<MeetingService>(l.get<TimerEngine>(), l.get<SettingsRepository>(),
                                                 std::make_unique<PlatformMediaActivitySource>(*channels));
     });
-    locator.registerLazySingleton<WaterReminderService>([clock = config.clock](ServiceLocator &l) {
+    locator.registerLazySingleton<WaterReminderService>([uptime = config.uptime](ServiceLocator &l) {
         return std::make_unique<WaterReminderService>(l.get<TimerEngine>(), l.get<MeetingService>(),
                                                       l.get<PromptTracker>(), l.get<SettingsRepository>(),
-                                                      l.get<WaterRepository>(), clock);
+                                                      l.get<WaterRepository>(), uptime);
     });
     locator.registerLazySingleton<PromptTracker>(
         [](ServiceLocator &l) { return std::make_unique<PromptTracker>(l.get<PreferencesProvider>()); });

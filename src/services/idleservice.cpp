@@ -55,9 +55,12 @@ void IdleService::check()
 
     // Looked at again: the state may have moved on while the host answered.
     const TimerState now = m_engine.state();
-    if (isWorking(now) && *idle >= threshold) {
-        qCInfo(lcServices).noquote() << QStringLiteral("IdleService: pausing, idle for %1s").arg(wholeSeconds(*idle));
-        m_engine.pauseForIdle(*idle);
+    // A break, pause, hold or step-away sat through without input is not an
+    // absence from work: only the time since work came back counts.
+    const Duration away = std::min(*idle, m_engine.workedFor());
+    if (isWorking(now) && away >= threshold) {
+        qCInfo(lcServices).noquote() << QStringLiteral("IdleService: pausing, idle for %1s").arg(wholeSeconds(away));
+        m_engine.pauseForIdle(away);
         return;
     }
     if (holds<TimerIdlePaused>(now) && *idle < threshold) {

@@ -17,8 +17,19 @@ TimerEngine::TimerEngine(SettingsRepository &settings, StatsRecorder &stats, Clo
     connect(&m_ticker, &QTimer::timeout, this, &TimerEngine::tick);
 }
 
+namespace {
+
+bool countsDown(const TimerState &s)
+{
+    return holds<TimerWorking>(s) || (holds<TimerWarning>(s) && !isBreakHeld(s));
+}
+
+} // namespace
+
 void TimerEngine::emitState(const TimerState &state)
 {
+    if (!countsDown(m_state) && countsDown(state))
+        m_workedFor = Duration::zero();
     m_state = state;
     m_states.publish(m_state);
 }
@@ -81,6 +92,7 @@ void TimerEngine::startScheduledBreakOrHold()
 void TimerEngine::tickWork(Duration remaining)
 {
     ++m_focusSeconds;
+    m_workedFor += tickPeriod;
     if (m_focusSeconds % focusMinuteSeconds == 0) {
         if (const Status st = m_stats.addFocusMinutes(m_clock()); !st)
             qCWarning(lcServices).noquote()
@@ -208,6 +220,9 @@ void TimerEngine::setBreakHold(bool hold)
     if (hold == m_breakHold)
         return;
     m_breakHold = hold;
+    // Nobody types through a call: a hold's end counts as a new start of work.
+    if (!hold)
+        m_workedFor = Duration::zero();
     if (!hold && isBreakHeld(m_state))
         emitState(TimerCatchUp{catchUpLength, catchUpLength});
     else if (hold && holds<TimerCatchUp>(m_state))

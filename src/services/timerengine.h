@@ -46,6 +46,10 @@ public:
     [[nodiscard]] const Status &pendingWrite() const { return m_pendingWrite; }
     /// Whether the one-second ticker runs: from start to stop.
     [[nodiscard]] bool isTicking() const { return m_ticker.isActive(); }
+    /// How long the work countdown has run since it last began: at a start, or
+    /// on coming back from a break, pause, hold, step-away or absence. Time
+    /// without input before then was not time away from work.
+    [[nodiscard]] Duration workedFor() const { return m_workedFor; }
 
     void start();
     void stop();
@@ -95,6 +99,7 @@ private:
     Broadcast<TimerState> m_states;
     QTimer m_ticker{this};
     qint64 m_focusSeconds = 0;
+    Duration m_workedFor{};
     int m_completeTicks = 0;
     Status m_pendingWrite = ok();
     bool m_breakHold = false;

@@ -23,10 +23,10 @@ Duration intervalOf(const Settings &settings)
 } // namespace
 
 WaterReminderService::WaterReminderService(TimerEngine &engine, MeetingService &meeting, PromptTracker &tracker,
-                                           SettingsRepository &settings, WaterRepository &water, Clock clock,
-                                           QObject *parent)
+                                           SettingsRepository &settings, WaterRepository &water,
+                                           UptimeClock uptime, QObject *parent)
     : QObject(parent), m_engine(engine), m_meeting(meeting), m_tracker(tracker), m_settings(settings), m_water(water),
-      m_clock(std::move(clock))
+      m_uptime(std::move(uptime))
 {
     m_ticker.setInterval(tickPeriod);
     connect(&m_ticker, &QTimer::timeout, this, &WaterReminderService::tick);
@@ -58,7 +58,7 @@ void WaterReminderService::tick()
         switchOff();
         return;
     }
-    const LocalDateTime now = m_clock();
+    const Duration now = m_uptime().sinceBoot;
     const Duration interval = intervalOf(settings);
     // The first reminder after start, or after switching on, is one interval away.
     if (!m_nextDue)
@@ -119,7 +119,7 @@ void WaterReminderService::settle(bool answered)
 {
     m_tracker.record(PromptKind::water, answered ? PromptOutcome::answered : PromptOutcome::skipped);
     close();
-    m_nextDue = m_clock() + intervalOf(m_settings.load());
+    m_nextDue = m_uptime().sinceBoot + intervalOf(m_settings.load());
 }
 
 void WaterReminderService::close()

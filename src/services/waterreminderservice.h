@@ -32,7 +32,8 @@ public:
     static constexpr std::chrono::milliseconds tickPeriod = std::chrono::seconds(1);
 
     WaterReminderService(TimerEngine &engine, MeetingService &meeting, PromptTracker &tracker,
-                         SettingsRepository &settings, WaterRepository &water, Clock clock = systemClock(),
+                         SettingsRepository &settings, WaterRepository &water,
+                         UptimeClock uptime = systemUptimeClock(),
                          QObject *parent = nullptr);
 
     /// Starts the one-second ticker; a second call does nothing. There is no stop.
@@ -65,14 +66,16 @@ private:
     PromptTracker &m_tracker;
     SettingsRepository &m_settings;
     WaterRepository &m_water;
-    Clock m_clock;
+    UptimeClock m_uptime;
     QTimer m_ticker;
     Broadcast<bool> m_changes;
 
     bool m_showing = false;
-    std::optional<LocalDateTime> m_shownAt;
-    std::optional<LocalDateTime> m_nextDue;
-    std::optional<LocalDateTime> m_clearSince;
+    // Time since boot: wall clock steps neither stretch a prompt nor delay the next;
+    // a suspend counts, as time away from the desk does.
+    std::optional<Duration> m_shownAt;
+    std::optional<Duration> m_nextDue;
+    std::optional<Duration> m_clearSince;
 };
 
 } // namespace nubo

@@ -58,7 +58,9 @@ private slots:
                    // The offscreen platform cannot raise windows and has no X11 tray signal.
                    || l.startsWith(QStringLiteral("This plugin does not support"))
                    || l.contains(QStringLiteral("systemTrayWindowChanged"))
-                   || (l.startsWith(QStringLiteral("WindowService: ")) && l.endsWith(QStringLiteral("unavailable: no handler")));
+                   || (l.startsWith(QStringLiteral("WindowService: ")) && l.endsWith(QStringLiteral("unavailable: no handler")))
+                   // Onboarding shows whether Nubo already starts at login.
+                   || l == QStringLiteral("StartupService: cannot read launch at login: no handler");
         });
         QVERIFY2(others.isEmpty(), qPrintable(others.join(QLatin1Char('\n'))));
     }

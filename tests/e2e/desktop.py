@@ -510,6 +510,12 @@ class Nubo:
     def env(self):
         return dict(self.desk.env, XDG_CONFIG_HOME=self.config, XDG_DATA_HOME=self.data)
 
+    def action(self, name):
+        """Runs `nubo --action <name>` as the desktop entry's actions do; the running nubo acts."""
+        done = subprocess.run([self.binary, "--action", name], env=self.env(), capture_output=True, timeout=20)
+        if done.returncode != 0:
+            raise Failure(f"nubo --action {name} exited with {done.returncode}: {done.stderr.decode(errors='replace')}")
+
     def log(self):
         try:
             with open(self.log_path, errors="replace") as f:

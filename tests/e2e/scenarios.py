@@ -3,7 +3,7 @@
 from outside and checked by what a user would see and the files it writes.
 
 Usage: scenarios.py <path to nubo> <scenario>
-Scenarios: first_start, scheduled_break, idle, call_hold, sigterm_break.
+Scenarios: first_start, scheduled_break, idle, break_not_away, welcome_back, call_hold, sigterm_break.
 A second launch (it should exit 0 and make the first show its popover) needs the
 application's own D-Bus interface and is not among them yet.
 Exits 0 when the scenario holds, 1 when it does not (with the reason, nubo's log
@@ -221,6 +221,61 @@ def idle(desk, nubo):
     check("TimerEngine" not in nubo.log(), "the engine reported trouble:\n" + nubo.log())
 
 
+def break_not_away(desk, nubo):
+    """A break sat through without input is one break: the idle time counts again only
+    from the return to work, so no welcome back and no away break over the same minutes."""
+    nubo.write_preferences(dict(QUICK, work_minutes=30, break_minutes=2, pause_when_away=True,
+                                idle_threshold_minutes=1))
+    nubo.start()
+    start_timer(desk, nubo)
+    nubo.action("take-break")
+    wait_for_break(desk, nubo, 20)
+    sessions = wait_for("the break in the record store", lambda: store_contents(nubo.store)["break_sessions"], 150)
+    ended = time.monotonic()
+    # Work goes on after the completion; by then the user has been without input for
+    # over two minutes, well past the 1-minute threshold, but that time was the break.
+    nubo.wait_for_log("IdleService: pausing, idle for", 200)
+    paused_after = time.monotonic() - ended
+    line = next(l for l in nubo.log().splitlines() if "IdleService: pausing, idle for" in l)
+    idle_for = int(line.rsplit(" ", 1)[1].rstrip("s"))
+    check(idle_for < 90, f"the pause counted the break as idle time: {line!r}")
+    check(paused_after >= 55, f"paused {paused_after:.0f}s after the break ended, before a minute of work")
+
+    desk.key("shift")
+    nubo.wait_for_log("IdleService: input detected, resuming", 20)
+    time.sleep(2)
+    stored = store_contents(nubo.store)["break_sessions"]
+    check(stored == sessions, f"the break was recorded again as an absence: {list(stored.values())}")
+    session = next(iter(stored.values()))
+    check(session["type"] == "manual", f"wrong session {session}")
+    check(nubo.window() is None or size(nubo.window()[1]) != CATCH_UP, "the welcome-back card came up after the break")
+
+
+def welcome_back(desk, nubo):
+    """An absence as long as a break: the timer pauses, and the next input brings up the
+    welcome-back card under the tray icon with the away break in the record store."""
+    nubo.write_preferences(dict(QUICK, work_minutes=30, break_minutes=2, pause_when_away=True,
+                                idle_threshold_minutes=1))
+    nubo.start()
+    start_timer(desk, nubo)
+    nubo.wait_for_log("IdleService: pausing, idle for", 100)
+    # Paused after a minute without input; a second minute makes it a break's length.
+    time.sleep(65)
+    check(not store_contents(nubo.store)["break_sessions"], "an away break was recorded before the user came back")
+
+    desk.key("shift")
+    nubo.wait_for_log("IdleService: input detected, resuming", 20)
+    card = wait_for("the welcome-back card", lambda: (w := nubo.window()) and size(w[1]) == CATCH_UP and w, 15)
+    tray_x, tray_y = desk.tray_icon_centre()
+    x, y, w, h = card[1]
+    check(abs(x + w / 2 - tray_x) <= w / 2 + 8 and tray_y < y < tray_y + 80,
+          f"the welcome-back card at {card[1]} is not under the tray icon at {tray_x},{tray_y}")
+    sessions = list(store_contents(nubo.store)["break_sessions"].values())
+    check(len(sessions) == 1 and sessions[0]["type"] == "away", f"expected one away break: {sessions}")
+    length = (parse_time(sessions[0]["end"]) - parse_time(sessions[0]["start"])).total_seconds()
+    check(120 <= length <= 145, f"the away break lasted {length}s, not the two minutes or so without input")
+
+
 def call_hold(desk, nubo):
     """A recording stream holds the due break; when it stops, the catch-up is offered."""
     nubo.write_preferences(dict(QUICK, hold_during_calls=True))
@@ -280,6 +335,8 @@ SCENARIOS = {
     "first_start": (first_start, {}),
     "scheduled_break": (scheduled_break, {}),
     "idle": (idle, {}),
+    "break_not_away": (break_not_away, {}),
+    "welcome_back": (welcome_back, {}),
     "call_hold": (call_hold, {"audio": True}),
     "sigterm_break": (sigterm_break, {"window_manager": False}),
 }

@@ -354,26 +354,50 @@ private slots:
         QCOMPARE(launch.handle("launchAtStartupIsEnabled", {}).value, QVariant(false));
     }
 
-    void autostart_switchedOffEntriesReadAsDisabled_data()
+    // Only an entry that is on and starts this very program reads as on; one left by a
+    // moved or removed copy reads as off, so turning launch at login on rewrites it.
+    void autostart_entriesReadAsEnabledOnlyWhenTheyStartThisProgram_data()
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("plain") << QByteArray("[Desktop Entry]\nType=Application\nExec=nubo\n") << true;
-        QTest::newRow("hidden") << QByteArray("[Desktop Entry]\nExec=nubo\nHidden=true\n") << false;
-        QTest::newRow("gnome off") << QByteArray("[Desktop Entry]\nX-GNOME-Autostart-enabled=false\n") << false;
-        QTest::newRow("other group") << QByteArray("[Desktop Entry]\nExec=nubo\n[Action x]\nHidden=true\n") << true;
+        QTest::newRow("plain") << QByteArray("[Desktop Entry]\nType=Application\nExec=\"@EXE@\"\n") << true;
+        QTest::newRow("hidden") << QByteArray("[Desktop Entry]\nExec=@EXE@\nHidden=true\n") << false;
+        QTest::newRow("gnome off") << QByteArray("[Desktop Entry]\nExec=@EXE@\nX-GNOME-Autostart-enabled=false\n")
+                                   << false;
+        QTest::newRow("other group") << QByteArray("[Desktop Entry]\nExec=@EXE@\n[Action x]\nHidden=true\n") << true;
+        QTest::newRow("through a link") << QByteArray("[Desktop Entry]\nExec=@DIR@/link\n") << true;
+        QTest::newRow("by name on PATH") << QByteArray("[Desktop Entry]\nExec=nubo\n") << true;
+        QTest::newRow("moved away") << QByteArray("[Desktop Entry]\nExec=/opt/old-place/nubo\n") << false;
+        QTest::newRow("another program") << QByteArray("[Desktop Entry]\nExec=/bin/sh\n") << false;
+        QTest::newRow("no Exec") << QByteArray("[Desktop Entry]\nType=Application\n") << false;
+        QTest::newRow("broken quoting") << QByteArray("[Desktop Entry]\nExec=\"@EXE@\n") << false;
     }
-    void autostart_switchedOffEntriesReadAsDisabled()
+    void autostart_entriesReadAsEnabledOnlyWhenTheyStartThisProgram()
     {
         QFETCH(QByteArray, text);
         QFETCH(bool, enabled);
         QTemporaryDir config;
-        const QString path = config.filePath("a.desktop");
-        QFile f(path);
+        const QString exe = config.filePath("nubo");
+        QFile program(exe);
+        QVERIFY(program.open(QIODevice::WriteOnly));
+        program.close();
+        QVERIFY(program.setPermissions(program.permissions() | QFile::ExeOwner));
+        QVERIFY(QFile::link(exe, config.filePath("link")));
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(config.path()) + ":" + path);
+        auto restore = qScopeGuard([&] { qputenv("PATH", path); });
+
+        const QString entryPath = config.filePath("a.desktop");
+        QFile f(entryPath);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(text);
+        f.write(text.replace("@EXE@", QFile::encodeName(exe)).replace("@DIR@", QFile::encodeName(config.path())));
         f.close();
-        QCOMPARE(AutostartEntry(path, "/usr/bin/nubo").isEnabled(), enabled);
+        QCOMPARE(AutostartEntry(entryPath, exe).isEnabled(), enabled);
+
+        // Turned on, a stale entry is written afresh for this program.
+        LaunchChannel launch(AutostartEntry(entryPath, exe));
+        QVERIFY(launch.handle("launchAtStartupSetEnabled", {{"setEnabledValue", true}}).isSuccess());
+        QVERIFY(AutostartEntry(entryPath, exe).isEnabled());
     }
 
     void autostart_failureRepliesFailed()

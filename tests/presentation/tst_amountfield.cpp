@@ -30,27 +30,34 @@ void typeText(QWindow *window, const QString &text)
 class TestAmountField : public QObject {
     Q_OBJECT
 private slots:
-    void amountInput_reportsValidChangesAndShowsTheErrorOnlyAfterOne_data()
+    // "⏎" commits (Enter, or leaving the field); anything else is the text after an edit.
+    void amountInput_reportsCommittedAmountsAndShowsTheErrorOnlyAfterAChange_data()
     {
         QTest::addColumn<QStringList>("edits");
         QTest::addColumn<QString>("error");
         QTest::addColumn<QList<int>>("reported");
-        QTest::newRow("untouched") << QStringList{} << "" << QList<int>{};
-        QTest::newRow("30") << QStringList{"30"} << "Enter 50 to 2000" << QList<int>{};
-        QTest::newRow("300 after 30") << QStringList{"30", "300"} << "" << QList<int>{300};
-        QTest::newRow("bounds") << QStringList{"49", "50", "2000", "2001"} << "Enter 50 to 2000"
+        QTest::newRow("untouched") << QStringList{"⏎"} << "" << QList<int>{};
+        QTest::newRow("30") << QStringList{"30", "⏎"} << "Enter 50 to 2000" << QList<int>{};
+        QTest::newRow("1000 typed") << QStringList{"1", "10", "100", "1000", "⏎"} << "" << QList<int>{1000};
+        QTest::newRow("not committed") << QStringList{"100", "300"} << "" << QList<int>{};
+        QTest::newRow("bounds") << QStringList{"49", "⏎", "50", "⏎", "2000", "⏎", "2001", "⏎"} << "Enter 50 to 2000"
                                 << QList<int>{50, 2000};
-        QTest::newRow("cleared") << QStringList{"250", ""} << "Enter 50 to 2000" << QList<int>{250};
+        QTest::newRow("cleared") << QStringList{"250", "", "⏎"} << "Enter 50 to 2000" << QList<int>{};
+        QTest::newRow("committed twice") << QStringList{"250", "⏎", "⏎"} << "" << QList<int>{250};
     }
-    void amountInput_reportsValidChangesAndShowsTheErrorOnlyAfterOne()
+    void amountInput_reportsCommittedAmountsAndShowsTheErrorOnlyAfterAChange()
     {
         QFETCH(QStringList, edits);
         QFETCH(QString, error);
         QFETCH(QList<int>, reported);
         AmountInput input;
         QSignalSpy spy(&input, &AmountInput::amountEdited);
-        for (const QString &text : edits)
-            input.edit(text);
+        for (const QString &text : edits) {
+            if (text == QStringLiteral("⏎"))
+                input.commit();
+            else
+                input.edit(text);
+        }
         QCOMPARE(input.errorText(), error);
         QCOMPARE(input.valid(), error.isEmpty());
         QList<int> got;
@@ -94,6 +101,8 @@ private slots:
         QCOMPARE(error->property("text").toString(), QStringLiteral("Enter 50 to 2000"));
         typeText(window, QStringLiteral("0"));
         QCOMPARE(error->property("text").toString(), QString());
+        QCOMPARE(root->property("reported").toList(), QVariantList{}); // still typing
+        QTest::keyClick(window, Qt::Key_Return);
         QCOMPARE(root->property("reported").toList(), QVariantList{300});
     }
 };

@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <set>
 
 using namespace nubo;
@@ -142,6 +143,43 @@ private slots:
         QCOMPARE(calm.steps[0].animation, SpriteAnimation::idle);
         QCOMPARE(calm.steps[0].message, QStringLiteral("Break coming up."));
         QVERIFY(!calm.steps[0].duration);
+    }
+
+    // Every step before the invitation, as the card plays it: animation, text, time shown.
+    void chains_stepTextsAndDurations_data()
+    {
+        QTest::addColumn<QString>("chain");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("animation");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("ms");
+        const auto row = [](const char *chain, int step, SpriteAnimation a, const char *message, int ms) {
+            QTest::addRow("%s %d", chain, step) << QString::fromLatin1(chain) << step << int(a)
+                                                << QString::fromUtf8(message) << ms;
+        };
+        row("yawn-tap", 0, SpriteAnimation::yawn, "*yaaawn*", 2000);
+        row("yawn-tap", 1, SpriteAnimation::wristTap, "Almost time...", 2000);
+        row("thinking", 0, SpriteAnimation::thinking, "Hmm, how long has it been?", 2500);
+        row("thinking", 1, SpriteAnimation::wristTap, "Oh. A while.", 2000);
+        row("coffee", 0, SpriteAnimation::coffee, "Nice run. Coffee can wait a minute.", 3000);
+        row("tired", 0, SpriteAnimation::tired, "Long stretch of focus...", 2500);
+        row("tired", 1, SpriteAnimation::yawn, "Your shoulders agree.", 2000);
+    }
+    void chains_stepTextsAndDurations()
+    {
+        QFETCH(QString, chain);
+        QFETCH(int, step);
+        QFETCH(int, animation);
+        QFETCH(QString, message);
+        QFETCH(int, ms);
+        const auto &all = WarningChain::all();
+        const auto found = std::ranges::find(all, chain, &WarningChain::name);
+        QVERIFY(found != all.end());
+        QVERIFY(std::size_t(step) + 1 < found->steps.size());
+        const WarningStep &s = found->steps[std::size_t(step)];
+        QCOMPARE(int(s.animation), animation);
+        QCOMPARE(s.message, message);
+        QCOMPARE(s.duration, std::optional(std::chrono::milliseconds(ms)));
     }
 
     void picker_choosesAmongTheChainsOfTheDayPart_data()
@@ -413,7 +451,8 @@ private slots:
         engine.setBreakHold(false);
         QTRY_COMPARE(router.path(), QStringLiteral("/catch-up"));
         QCOMPARE(text("cardTitle"), QStringLiteral("You missed a break"));
-        QVERIFY(text("cardBody").startsWith(QStringLiteral("We held it back while you were busy. Starting in 0:")));
+        // The countdown keeps to its words when the line wraps.
+        QVERIFY(text("cardBody").startsWith(QStringLiteral("We held it back while you were busy. Starting in\u00a00:")));
         QCOMPARE(text("primaryButton"), QStringLiteral("Stretch now"));
         QVERIFY(!item("secondaryButton")->isVisible());
         QTRY_VERIFY(app.window()->isVisible());
@@ -431,7 +470,7 @@ private slots:
         QTRY_COMPARE(router.path(), QStringLiteral("/welcome-back"));
         QCOMPARE(text("cardTitle"), QStringLiteral("Welcome back!"));
         QCOMPARE(text("cardBody"),
-                 QStringLiteral("You were away for 25 minutes, so we paused your timer and counted it as a break."));
+                 QStringLiteral("You were away for 25 minutes, so we paused your timer and counted it as a\u00a0break."));
         QCOMPARE(text("primaryButton"), QStringLiteral("Start focus"));
         QCOMPARE(text("secondaryButton"), QStringLiteral("Not now"));
         QVERIFY(item("secondaryButton")->isVisible());

@@ -69,11 +69,8 @@ const std::vector<Pair> &pairs()
     const Pick disabledText = [](const Look &l) {
         return Contrast::over(faded(l.palette.text, Theme::disabledOpacityFor(l.dark)), l.palette.surface);
     };
-    const Pick ringTrack = [](const Look &l) {
-        if (l.dark)
-            return l.palette.outline;
-        return Contrast::over(faded(FixedColors::accent, 0.25), l.palette.surface);
-    };
+    const Pick ringTrack = [](const Look &l) { return l.palette.outline; };
+    const Pick accentText = [](const Look &l) { return Theme::accentTextFor(l.dark); };
 
     static const std::vector<Pair> all = {
         {"text on background", body, background, text},
@@ -86,6 +83,7 @@ const std::vector<Pair> &pairs()
         {"onSecondary on secondary (tooltips, notes)", onSecondary, secondary, text},
         {"onAccent on coral (streak chip)", onAccent, coral, text},
         {"error text on surface", error, surface, text},
+        {"focused field's floating label on surface", accentText, surface, text},
         {"coral countdown (large) on background", coral, background, mark},
         {"done dot / confetti secondary on background", secondary, background, mark},
         {"secondary on surface", secondary, surface, mark},
@@ -97,15 +95,15 @@ const std::vector<Pair> &pairs()
         {"control outline on surfaceMuted", outline, surfaceMuted, mark},
         {"error border on surface", error, surface, mark},
         {"ring track on surface", ringTrack, surface, mark},
-        {"disabled filled button on surface", disabledFill, surface, mark},
+        {"disabled filled button's edge on surface", outline, surface, mark},
         {"disabled filled button's label", disabledLabel, disabledFill, mark},
         {"disabled outlined button's label", disabledText, surface, mark},
     };
     return all;
 }
 
-// The light theme's own accent, sand, coral, outline and red are the brand's
-// and predate these floors; they are known to fall short and kept as they are.
+// The light theme's own accent, sand, coral and red are the brand's and predate
+// these floors; they are known to fall short and kept as they are.
 const QStringList knownLightShortfalls = {
     "error text on surface",
     "coral countdown (large) on background",
@@ -113,12 +111,6 @@ const QStringList knownLightShortfalls = {
     "ring arc / switch accent on surface",
     "upcoming dot sand on background",
     "confetti coral on background",
-    "control outline on surface",
-    "control outline on surfaceMuted",
-    "ring track on surface",
-    "disabled filled button on surface",
-    "disabled filled button's label",
-    "disabled outlined button's label",
 };
 
 } // namespace

@@ -119,6 +119,8 @@ private slots:
         vm.primary();
         QCOMPARE(vm.step(), 4);
         QCOMPARE(vm.title(), QStringLiteral("You're all set, Ann"));
+        // Linux desktops have a panel with a tray, not a menu bar.
+        QCOMPARE(vm.line(), QStringLiteral("Find Settings any time in the tray icon's menu."));
         QCOMPARE(vm.character(), QStringLiteral("celebrating"));
         vm.back();
         QCOMPARE(vm.step(), 3);
@@ -207,6 +209,34 @@ private slots:
         QVERIFY(std::holds_alternative<TimerIdle>(w.locator.get<TimerEngine>().state()));
     }
 
+    // The answer starts as the system has it: "Allow", quit, and a second run's
+    // finish must not store off while the autostart entry still starts Nubo.
+    void launchAtLogin_startsFromTheSystem_data()
+    {
+        QTest::addColumn<bool>("systemOn");
+        QTest::addColumn<bool>("unreadable");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("on") << true << false << true;
+        QTest::newRow("off") << false << false << false;
+        QTest::newRow("unreadable") << true << true << false;
+    }
+    void launchAtLogin_startsFromTheSystem()
+    {
+        QFETCH(bool, systemOn);
+        QFETCH(bool, unreadable);
+        QFETCH(bool, expected);
+        World w(R"({"launch_at_login": false})");
+        w.launch.enabled = systemOn;
+        w.launch.unreadable = unreadable;
+        OnboardingViewModel vm(w.locator);
+        QCOMPARE(vm.launchAtLogin(), expected);
+        vm.nameChanged(QStringLiteral("Ann"));
+        vm.cubit().goToStep(4);
+        vm.primary();
+        QCOMPARE(w.stored().launchAtLogin, expected);
+        QCOMPARE(w.launch.changes, 0);
+    }
+
     void launchAtLogin_refusedKeepsAllow()
     {
         World w;
@@ -262,6 +292,61 @@ private slots:
 
     // --- the page ---
 
+    // On a short window every card fits or shows that it scrolls, the buttons stay
+    // in sight, and a control reached by keyboard is scrolled into view.
+    void page_everyStepFitsOrScrollsVisibly_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("scale 1") << QSize(720, 560);
+        QTest::newRow("1920x1080 at scale 2") << QSize(720, 526);
+        QTest::newRow("1366x768 at scale 2") << QSize(683, 370);
+    }
+    void page_everyStepFitsOrScrollsVisibly()
+    {
+        QFETCH(QSize, size);
+        QTemporaryDir dir;
+        LocatorConfig config;
+        config.preferencesPath = dir.filePath(QStringLiteral("preferences.json"));
+        config.dataDirectory = dir.path();
+        Application app(std::move(config));
+        QVERIFY(app.start().ok());
+        QQuickWindow *window = app.window();
+        window->resize(size);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_COMPARE(window->size(), size);
+
+        auto &router = app.locator().get<AppRouter>();
+        const auto page = [&] { return window->property("page").value<QQuickItem *>(); };
+        const auto item = [&](const char *name) { return page()->findChild<QQuickItem *>(QLatin1String(name)); };
+        const auto inside = [](QQuickItem *what, QQuickItem *area) {
+            const QRectF r = what->mapRectToItem(area, QRectF(0, 0, what->width(), what->height()));
+            return r.top() >= -0.5 && r.bottom() <= area->height() + 0.5;
+        };
+        for (int step = 0; step < 5; ++step) {
+            router.go(QStringLiteral("/onboarding?step=%1").arg(step));
+            QTRY_COMPARE(item("dots")->property("current").toInt(), step);
+            window->resize(size); // as the screen's clamp leaves it
+            QTRY_COMPARE(window->size(), size);
+            QQuickItem *area = item("cardArea");
+            QQuickItem *card = item("card");
+            QTRY_VERIFY(card->height() > 0);
+            const bool fits = card->height() <= area->height() + 0.5;
+            QQuickItem *bar = item("cardScrollBar");
+            QVERIFY2(fits || (bar && bar->isVisible() && bar->width() > 0 && bar->height() > 0),
+                     qPrintable(QStringLiteral("step %1: the card is cut off without a scroll bar").arg(step)));
+            QVERIFY(inside(item("primaryButton"), page()));
+        }
+
+        router.go(QStringLiteral("/onboarding?step=3"));
+        QQuickItem *allow = nullptr;
+        QTRY_VERIFY((allow = item("allowButton")));
+        window->resize(size);
+        QTRY_COMPARE(window->size(), size);
+        allow->forceActiveFocus();
+        QTRY_VERIFY(inside(allow, item("cardArea")));
+    }
+
     void page_everyStepBuilds_andFinishingLeaves()
     {
         QTemporaryDir dir;
@@ -299,6 +384,13 @@ private slots:
         QTRY_VERIFY((name = item("nameField")));
         QVERIFY(name->hasFocus());
         QCOMPARE(name->property("text").toString(), QStringLiteral("<b>x</b>"));
+        // Words are capitalised as they are typed.
+        QVERIFY(QMetaObject::invokeMethod(name, "selectAll"));
+        for (const char c : QByteArray("ann van lee"))
+            QTest::keyClick(app.window(), c);
+        QCOMPARE(name->property("text").toString(), QStringLiteral("Ann Van Lee"));
+        QCOMPARE(app.window()->property("page").value<QQuickItem *>()->property("model").value<QObject *>()->property("name").toString(),
+                 QStringLiteral("Ann Van Lee"));
 
         router.go(QStringLiteral("/onboarding?step=4"));
         QTRY_VERIFY((primary = item("primaryButton")));

@@ -22,6 +22,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(NuboPlugin)
@@ -373,6 +374,16 @@ private slots:
         QCOMPARE(vm.customText(), QString());
         QCOMPARE(w.stored().workMinutes, 45);
 
+        // Typing shows the error at once but saves nothing; only the committed text counts.
+        for (const QString &typed : {QStringLiteral("3"), QStringLiteral("30"), QStringLiteral("300")})
+            vm.customWorkTyped(typed);
+        QCOMPARE(vm.customError(), QStringLiteral("Enter 1 to 240"));
+        QCOMPARE(w.stored().workMinutes, 45);
+        vm.customWorkTyped(QStringLiteral(""));
+        QCOMPARE(vm.customError(), QString());
+        vm.customWorkChanged(QStringLiteral("300"));
+        QCOMPARE(vm.customError(), QStringLiteral("Enter 1 to 240"));
+        QCOMPARE(w.stored().workMinutes, 45);
         vm.customWorkChanged(QStringLiteral("0"));
         QCOMPARE(vm.customError(), QStringLiteral("Enter 1 to 240"));
         vm.customWorkChanged(QStringLiteral("25"));
@@ -484,6 +495,65 @@ private slots:
         QVERIFY(!vm.exercises().front().toMap().value("locked").toBool());
     }
 
+    // A toggle by keyboard updates its row in place: the switch keeps the focus,
+    // the page stays where it was, and a second Space switches it back.
+    void exercisesPane_toggleKeepsRowFocusAndScroll()
+    {
+        QTemporaryDir dir;
+        QFile f(dir.filePath(QStringLiteral("preferences.json")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(R"({"onboarding_done": true})");
+        f.close();
+        LocatorConfig config;
+        config.preferencesPath = f.fileName();
+        config.dataDirectory = dir.path();
+        Application app(std::move(config));
+        QVERIFY(app.start().ok());
+        app.locator().get<AppRouter>().go(QStringLiteral("/settings"));
+        QQuickWindow *window = app.window();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        // Repeated rows are visual children only, out of reach of findChild.
+        const std::function<QQuickItem *(QQuickItem *, const QString &)> find = [&](QQuickItem *in,
+                                                                                    const QString &name) {
+            for (QQuickItem *child : in->childItems()) {
+                if (child->objectName() == name)
+                    return child;
+                if (QQuickItem *found = find(child, name))
+                    return found;
+            }
+            return static_cast<QQuickItem *>(nullptr);
+        };
+        const auto item = [&](const QString &name) { return find(window->contentItem(), name); };
+
+        const auto &catalogue = exerciseCatalogue();
+        const int index = int(catalogue.size()) - 2;
+        QPointer<QQuickItem> row;
+        QTRY_VERIFY(item(QStringLiteral("pane")));
+        QObject *model = window->property("page").value<QQuickItem *>()->property("model").value<QObject *>();
+        QVERIFY(QMetaObject::invokeMethod(model, "selectPane", Q_ARG(int, 2)));
+        QTRY_VERIFY((row = item(QStringLiteral("exercise%1").arg(index))));
+        QQuickItem *toggle = find(row, QStringLiteral("toggle"));
+        QVERIFY(toggle);
+        auto *scroll = item(QStringLiteral("paneScroll"));
+        window->resize(720, 480); // the smallest the window goes
+        QTRY_COMPARE(scroll->height(), 480.0 - scroll->mapToScene(QPointF(0, 0)).y());
+        toggle->forceActiveFocus();
+        const double y = scroll->property("contentY").toDouble();
+        QVERIFY2(y > 0, "the window is tall enough to show every row; the test needs it to scroll");
+
+        auto &settings = app.locator().get<SettingsRepository>();
+        const QString id = catalogue[std::size_t(index)].id;
+        for (const bool enabled : {false, true}) {
+            QTest::keyClick(window, Qt::Key_Space);
+            QTRY_COMPARE(!settings.load().disabledExerciseIds.contains(id), enabled);
+            QVERIFY(row);
+            QCOMPARE(toggle->property("checked").toBool(), enabled);
+            QCOMPARE(window->activeFocusItem(), toggle);
+            QCOMPARE(scroll->property("contentY").toDouble(), y);
+        }
+    }
+
     void waterPane_presetsChecked()
     {
         World w;
@@ -541,6 +611,27 @@ private slots:
         QQuickItem *custom = nullptr;
         QTRY_VERIFY((custom = item("customMinutes")));
         QCOMPARE(custom->property("text").toString(), QStringLiteral("90"));
+
+        // Typed key by key, a length is saved only once committed, and only when valid.
+        auto &settings = app.locator().get<SettingsRepository>();
+        QQuickWindow *window = app.window();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        custom->forceActiveFocus();
+        QVERIFY(QMetaObject::invokeMethod(custom, "selectAll"));
+        for (const char c : {'3', '0', '0'}) {
+            QTest::keyClick(window, c);
+            QCOMPARE(settings.load().workMinutes, 90);
+        }
+        QCOMPARE(item("customHint")->property("text").toString(), QStringLiteral("Enter 1 to 240"));
+        QTest::keyClick(window, Qt::Key_Return);
+        QCOMPARE(settings.load().workMinutes, 90);
+        QVERIFY(QMetaObject::invokeMethod(custom, "selectAll"));
+        for (const char c : {'1', '2', '0'})
+            QTest::keyClick(window, c);
+        QCOMPARE(settings.load().workMinutes, 90);
+        QTest::keyClick(window, Qt::Key_Return);
+        QCOMPARE(settings.load().workMinutes, 120);
 
         for (int pane = 1; pane < 6; ++pane) {
             QVERIFY(QMetaObject::invokeMethod(model, "selectPane", Q_ARG(int, pane)));

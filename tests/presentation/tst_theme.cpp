@@ -42,7 +42,7 @@ void TestTheme::palettes_haveTheirColours_data()
     QTest::addColumn<AppPalette>("palette");
     QTest::addColumn<QStringList>("colours");
     QTest::newRow("light") << AppPalette::light()
-                           << QStringList{"#fff7e6", "#ffffff", "#f5ebda", "#d9c9a8", "#1a1410", "#5c5446"};
+                           << QStringList{"#fff7e6", "#ffffff", "#f5ebda", "#938466", "#1a1410", "#5c5446"};
     QTest::newRow("dark") << AppPalette::dark()
                           << QStringList{"#1e2033", "#2a2d45", "#34385a", "#8088b0", "#fff7e6", "#b8b3a4"};
 }

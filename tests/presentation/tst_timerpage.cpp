@@ -28,6 +28,7 @@ using nubo::test::World;
 using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(nubo::TimerState)
+Q_DECLARE_METATYPE(nubo::LocalDateTime)
 
 namespace {
 
@@ -245,6 +246,33 @@ private slots:
         QVERIFY(w.locator.get<WaterRepository>().add(100).ok());
         QTest::qWait(20);
         QCOMPARE(published.count(), 2);
+    }
+
+    // Paused or stopped, no engine state comes at midnight: the figures turn to the new day anyway.
+    void summary_turnsToTheNewDayAtMidnight()
+    {
+        LocalDateTime now = LocalDateTime::fromParts(2025, 3, 5, 23, 59, 59) + std::chrono::milliseconds(700);
+        World w(R"({"onboarding_done": true, "water_enabled": true})", [&now] { return now; });
+        QVERIFY(w.locator.get<WaterRepository>().add(500).ok());
+        auto cubit = w.locator.create<TimerSummaryCubit>();
+        QCOMPARE(cubit->state().waterMl, 500);
+        now = LocalDateTime::fromParts(2025, 3, 6, 0, 0, 0) + std::chrono::milliseconds(1);
+        QTRY_COMPARE_WITH_TIMEOUT(cubit->state().waterMl, 0, 3000);
+    }
+
+    void summary_looksAtTheDateAtMidnightAndEveryTenMinutes_data()
+    {
+        QTest::addColumn<LocalDateTime>("now");
+        QTest::addColumn<int>("expectedMs");
+        QTest::newRow("just before midnight") << LocalDateTime::fromParts(2025, 3, 5, 23, 59, 30) << 30000;
+        QTest::newRow("midday") << LocalDateTime::fromParts(2025, 3, 5, 12, 0, 0) << 600000;
+        QTest::newRow("at midnight") << LocalDateTime::fromParts(2025, 3, 6, 0, 0, 0) << 600000;
+    }
+    void summary_looksAtTheDateAtMidnightAndEveryTenMinutes()
+    {
+        QFETCH(LocalDateTime, now);
+        QFETCH(int, expectedMs);
+        QCOMPARE(TimerSummaryCubit::untilNextDayLook(now).count(), expectedMs);
     }
 
     void summary_countsTodaysFocusMinutes()

@@ -29,6 +29,7 @@ namespace {
 struct World {
     QTemporaryDir dir;
     LocalDateTime now = LocalDateTime::fromParts(2025, 3, 7, 9, 0);
+    Uptime uptime{std::chrono::hours(1), std::chrono::hours(1)};
     std::unique_ptr<Application> app;
 
     explicit World(const QByteArray &extraPrefs = {})
@@ -42,6 +43,7 @@ struct World {
         config.preferencesPath = dir.filePath(QStringLiteral("preferences.json"));
         config.dataDirectory = dir.path();
         config.clock = [this] { return now; };
+        config.uptime = [this] { return uptime; };
         app = std::make_unique<Application>(std::move(config));
         if (!app->start().ok())
             qFatal("cannot start");
@@ -59,6 +61,8 @@ struct World {
         for (int i = 0; i < 3600 && !reminders().isPromptShowing(); ++i) {
             reminders().tick();
             now = now + 1s;
+            uptime.awake += 1s;
+            uptime.sinceBoot += 1s;
         }
         QVERIFY(reminders().isPromptShowing());
     }

@@ -15,6 +15,8 @@
 
 #include <QtTest>
 
+#include <functional>
+
 using namespace nubo;
 using namespace std::chrono_literals;
 using test::FakePreferencesStore;
@@ -89,6 +91,8 @@ private slots:
         auto *source = new FakeIdle;
         IdleService idle(w.engine, w.settings, std::unique_ptr<IdleTimeSource>(source));
         w.engine.start();
+        for (int i = 0; i < 300; ++i)
+            w.engine.tick();
         source->next = Duration(300s);
         idle.check();
         source->next = Duration(12s);
@@ -102,7 +106,7 @@ private slots:
         auto *source = new FakeIdle;
         IdleService idle(rig.engine, rig.settings, std::unique_ptr<IdleTimeSource>(source));
         rig.engine.start();
-        rig.tick(100);
+        rig.tick(400);
         source->next = Duration(300s);
         idle.check();
         rig.tick(5);
@@ -116,6 +120,74 @@ private slots:
         QCOMPARE(rig.stats.breaks.size(), std::size_t(1));
         QCOMPARE(rig.stats.breaks[0].start, rig.now - away);
         QCOMPARE(rig.stats.breaks[0].end, rig.now);
+    }
+
+    void idle_countsOnlyFromTheEndOfABreakHoldOrStepAway_data()
+    {
+        using Prelude = std::function<void(TimerEngine &, test::EngineRig &)>;
+        QTest::addColumn<Prelude>("prelude");
+        QTest::newRow("break sat through, then its count-back") << Prelude([](TimerEngine &e, test::EngineRig &r) {
+            e.takeBreakNow();
+            r.tick(300 + TimerEngine::breakCompleteLingerTicks);
+        });
+        QTest::newRow("break ended with continue") << Prelude([](TimerEngine &e, test::EngineRig &r) {
+            e.takeBreakNow();
+            r.tick(300);
+            e.continueWork();
+        });
+        QTest::newRow("stepped away") << Prelude([](TimerEngine &e, test::EngineRig &r) {
+            e.stepAway(600s);
+            r.tick(600);
+        });
+        QTest::newRow("held through a call") << Prelude([](TimerEngine &e, test::EngineRig &r) {
+            e.setBreakHold(true);
+            r.tick(1200);
+            e.setBreakHold(false);
+        });
+        QTest::newRow("paused") << Prelude([](TimerEngine &e, test::EngineRig &r) {
+            e.pause();
+            r.tick(1200);
+            e.resume();
+        });
+    }
+
+    void idle_countsOnlyFromTheEndOfABreakHoldOrStepAway()
+    {
+        QFETCH(std::function<void(TimerEngine &, test::EngineRig &)>, prelude);
+        test::EngineRig rig; // 5-minute threshold and break
+        auto *source = new FakeIdle;
+        IdleService idle(rig.engine, rig.settings, std::unique_ptr<IdleTimeSource>(source));
+        rig.engine.start();
+        rig.tick(1200);
+        const LocalDateTime lastInput = rig.now;
+        prelude(rig.engine, rig);
+        QVERIFY(holds<TimerWorking>(rig.engine.state()));
+        const LocalDateTime workBack = rig.now;
+        const std::size_t recordedBefore = rig.stats.breaks.size();
+
+        // No input since before the prelude: the host's idle time covers it all.
+        for (int i = 0; i < 300; ++i) {
+            source->next = rig.now - lastInput;
+            idle.check();
+            QVERIFY2(holds<TimerWorking>(rig.engine.state()), qPrintable(describe(rig.engine.state())));
+            rig.tick();
+        }
+        source->next = rig.now - lastInput;
+        idle.check();
+        const auto *paused = std::get_if<TimerIdlePaused>(&rig.engine.state());
+        QVERIFY(paused);
+        QCOMPARE(paused->idleFor, Duration(300s));
+
+        rig.tick(5);
+        source->next = Duration(1s);
+        idle.check();
+        QCOMPARE(rig.engine.state(), TimerState(TimerWelcomeBack{305s}));
+        QCOMPARE(rig.stats.breaks.size(), recordedBefore + 1);
+        const BreakSession away = rig.stats.breaks.back();
+        QCOMPARE(away.type, BreakType::away);
+        QCOMPARE(away.start, workBack);
+        for (std::size_t i = 0; i < recordedBefore; ++i)
+            QVERIFY(rig.stats.breaks[i].end <= away.start);
     }
 
     void idle_asksTheHostOnlyWhileWorking()
@@ -143,6 +215,8 @@ private slots:
         auto *source = new FakeIdle;
         IdleService idle(w.engine, w.settings, std::unique_ptr<IdleTimeSource>(source));
         w.engine.start();
+        for (int i = 0; i < 400; ++i)
+            w.engine.tick();
         source->next = Duration(400s);
         idle.check();
         QVERIFY(holds<TimerIdlePaused>(w.engine.state()));

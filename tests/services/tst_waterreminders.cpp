@@ -36,7 +36,8 @@ struct World {
     const LocalDateTime start = LocalDateTime::fromParts(2025, 3, 7, 9, 0);
     LocalDateTime now = start;
     Clock clock = [this] { return now; };
-    TimerEngine engine{settings, recorder, clock};
+    Uptime uptime{1h, 1h};
+    TimerEngine engine{settings, recorder, clock, [this] { return uptime; }};
     test::FakeMediaActivitySource *media = new test::FakeMediaActivitySource;
     MeetingService meeting{engine, settings, std::unique_ptr<MediaActivitySource>(media)};
     std::shared_ptr<test::FailingFileOps> ops = std::make_shared<test::FailingFileOps>();
@@ -58,13 +59,14 @@ struct World {
         store->values[QStringLiteral("prompt_ignored_water")] = qint64(ignoredBefore);
         setEnabled(true);
         tracker = std::make_unique<PromptTracker>(prefs);
-        service = std::make_unique<WaterReminderService>(engine, meeting, *tracker, settings, water, clock);
+        service = std::make_unique<WaterReminderService>(engine, meeting, *tracker, settings, water,
+                                                         [this] { return uptime; });
         promptSub = service->promptChanges().listen([this](bool up) { published.push_back(up); });
         engine.start();
     }
 
     void setEnabled(bool on) { QVERIFY(settings.save(settings.load().copyWith({.waterEnabled = on}))); }
-    [[nodiscard]] int elapsed() const { return int((now - start) / 1s); }
+    [[nodiscard]] int elapsed() const { return int((uptime.sinceBoot - 1h) / 1s); }
     [[nodiscard]] bool showing() const { return service->isPromptShowing(); }
     [[nodiscard]] int ignored() const { return tracker->ignoredInARow(PromptKind::water); }
 
@@ -77,6 +79,8 @@ struct World {
         if (showing() != before)
             (showing() ? upAt : downAt).push_back(elapsed());
         now = now + 1s;
+        uptime.awake += 1s;
+        uptime.sinceBoot += 1s;
     }
     // Ticks up to, not including, time t.
     void runUntil(int t)
@@ -231,6 +235,26 @@ private slots:
         QCOMPARE(w.downAt, (std::vector<int>{at(40), at(95), at(165), at(235)}));
         QCOMPARE(w.ignored(), 4);
         QCOMPARE(w.store->values[QStringLiteral("prompt_ignored_water")], FakePreferencesStore::Value(qint64(4)));
+    }
+
+    // The wall clock stepping (a time sync, the user setting the clock) neither keeps
+    // a prompt up past its ten minutes nor moves the next one.
+    void wallClockSteps_moveNoPrompt_data()
+    {
+        QTest::addColumn<int>("stepMinutes");
+        QTest::newRow("back an hour") << -60;
+        QTest::newRow("forward an hour") << 60;
+    }
+    void wallClockSteps_moveNoPrompt()
+    {
+        QFETCH(int, stepMinutes);
+        World w;
+        QCOMPARE(w.runUntilUp(at(31)), at(30));
+        w.now = w.now + std::chrono::minutes(stepMinutes);
+        w.runUntil(at(41));
+        QCOMPARE(w.downAt, std::vector<int>{at(40)});
+        w.now = w.now + std::chrono::minutes(stepMinutes);
+        QCOMPARE(w.runUntilUp(at(120)), at(85));
     }
 
     void ignoredCount_survivesRestart_andSetsTheFirstBackOff()

@@ -363,7 +363,7 @@ private slots:
         QVERIFY(rig.service.dismissHeadsUp().ok());
         rig.settle();
         QCOMPARE(rig.log, QStringList({"go /settings", "setWindowButtonsVisible true", "setAlwaysOnTop false",
-                                       "setResizable true", "setSize 800x600", "screens clampToScreen",
+                                       "setMinimumSize 720x480", "setResizable true", "setSize 800x600", "screens clampToScreen",
                                        "setBounds 100,120 900x700", "screens clampToScreen", "showInactive"}));
         QCOMPARE(rig.window.rect, QRectF(100, 120, 900, 700));
         QVERIFY(rig.service.mainMode());
@@ -503,8 +503,11 @@ private slots:
         rig.startOnTimerPage();
         rig.router->go("/settings");
         rig.settle();
-        QCOMPARE(rig.log, QStringList({"go /settings", "setResizable true", "setSize 800x600", "screens clampToScreen",
-                                       "center", "screens clampToScreen"}));
+        QCOMPARE(rig.log, QStringList({"go /settings", "setMinimumSize 720x480", "setResizable true", "setSize 800x600",
+                                       "screens clampToScreen", "center", "screens clampToScreen"}));
+        rig.router->go("/stats");
+        rig.settle();
+        QCOMPARE(rig.window.minimum, QSizeF(720, 560));
         rig.log.clear();
         rig.router->go("/");
         rig.settle();
@@ -597,9 +600,19 @@ private slots:
         rig.log.clear();
 
         QVERIFY(rig.service.togglePopover(rig.service.trayBounds()).ok());
+        rig.settle();
+        // The timer stays up; the card waits until the window goes away.
         QVERIFY(rig.service.waterWaiting());
         QVERIFY(!rig.service.waterShown());
         QCOMPARE(rig.router->path(), "/");
+        QVERIFY(rig.window.isVisible());
+        QVERIFY(!rig.log.contains("go /water"));
+        QVERIFY(rig.service.hide().ok());
+        rig.settle();
+        QVERIFY(rig.service.waterShown());
+        QVERIFY(rig.service.togglePopover(rig.service.trayBounds()).ok());
+        rig.settle();
+        QVERIFY(!rig.service.waterShown());
 
         // Closing the prompt elsewhere clears the wait.
         rig.water.set(false);

@@ -16,7 +16,7 @@ struct World {
     QTemporaryDir dir;
     ServiceLocator locator;
 
-    explicit World(const QByteArray &prefs = R"({"onboarding_done": true})")
+    explicit World(const QByteArray &prefs = R"({"onboarding_done": true})", Clock clock = systemClock())
     {
         QFile f(dir.filePath(QStringLiteral("preferences.json")));
         if (!f.open(QIODevice::WriteOnly))
@@ -26,6 +26,7 @@ struct World {
         LocatorConfig config;
         config.preferencesPath = dir.filePath(QStringLiteral("preferences.json"));
         config.dataDirectory = dir.path();
+        config.clock = std::move(clock);
         if (!setupServiceLocator(locator, config).ok())
             qFatal("cannot set up the locator");
     }

@@ -39,6 +39,7 @@ public:
     bool preventClose = false;
     bool windowButtonsVisible = false;
     QRectF rect{0, 0, 800, 600};
+    QSizeF minimum;
 
     void blur()
     {
@@ -62,6 +63,13 @@ public:
         return set(windowButtonsVisible, on, QStringLiteral("setWindowButtonsVisible"));
     }
     Status setResizable(bool on) override { return set(resizable, on, QStringLiteral("setResizable")); }
+    Status setMinimumSize(QSizeF s) override
+    {
+        if (Status st = op(QStringLiteral("setMinimumSize ") + size(s)); !st)
+            return st;
+        minimum = s;
+        return ok();
+    }
     Status setMaximized(bool on) override { return set(maximized, on, QStringLiteral("setMaximized")); }
     [[nodiscard]] bool isMaximized() const override { return maximized; }
     Status setAlwaysOnTop(bool on) override { return set(alwaysOnTop, on, QStringLiteral("setAlwaysOnTop")); }

@@ -13,8 +13,8 @@
 //       cover window with the mirror (run with two offscreen screens)
 //       the application window as it starts, optionally on another page
 //   nubo_preview screen <out.png> --location <path> [--dark] [--prefs <json fields>] [--skips <n>]
-//                       [--call <method>=<text>]...
-//       a page at its own size with extra stored settings (for example
+//                       [--call <method>=<text>]... [--size WxH]
+//       a page at its own size (or the size given) with extra stored settings (for example
 //       '"work_minutes": 90'), n breaks skipped today, and calls on the page's
 //       view model made before the picture (for example customWorkChanged=0)
 //   nubo_preview water <out.png> [--dark] [--other <typed>] [--stay <ms>]
@@ -430,6 +430,13 @@ int waterCard(const QString &out, const QStringList &args)
     config.preferencesPath = prefs;
     config.dataDirectory = dir.path();
     config.clock = [ahead] { return nubo::LocalDateTime::now() + *ahead; };
+    // The reminders time their prompts on the uptime clock: it moves ahead too.
+    config.uptime = [ahead, uptime = nubo::systemUptimeClock()] {
+        nubo::Uptime u = uptime();
+        u.awake += *ahead;
+        u.sinceBoot += *ahead;
+        return u;
+    };
     config.channels = &channels;
     nubo::Application app(std::move(config));
     if (const nubo::Status st = app.start(); !st) {
@@ -542,6 +549,11 @@ int screen(const QString &out, const QStringList &args)
         if (!called)
             std::fprintf(stderr, "nubo_preview: cannot call %s\n", qPrintable(call));
     }
+
+    // A window the screen's clamp or the user made smaller (or larger).
+    const QStringList size = option(QStringLiteral("--size")).split(u'x');
+    if (size.size() == 2)
+        QTimer::singleShot(300, [&] { app.window()->resize(size[0].toInt(), size[1].toInt()); });
 
     int rc = 1;
     QTimer::singleShot(800, [&] {
@@ -758,7 +770,7 @@ int main(int argc, char *argv[])
                          "                          [--name n]\n"
                          "       nubo_preview window <out.png> [--dark] [--location <path>]\n"
                          "       nubo_preview screen <out.png> --location <path> [--dark] [--prefs <fields>]\n"
-                         "                           [--skips n] [--call method=text]...\n"
+                         "                           [--skips n] [--call method=text]... [--size WxH]\n"
                          "       nubo_preview timer <out.png> <state> [--dark]\n"
                          "       nubo_preview water <out.png> [--dark] [--other <typed>] [--stay <ms>]\n"
                          "       nubo_preview card <out.png> <heads-up|calm|catch-up|welcome-back> [--dark]\n"

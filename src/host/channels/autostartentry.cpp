@@ -147,6 +147,20 @@ std::optional<QStringList> AutostartEntry::parseExecLine(const QString &value)
     return args;
 }
 
+bool AutostartEntry::startsThisProgram(const QString &execValue) const
+{
+    const auto args = parseExecLine(execValue);
+    if (!args || args->isEmpty())
+        return false;
+    const QString program = args->first();
+    if (program == m_executable)
+        return true;
+    // A bare name is looked up on PATH, as the launcher does; links may lead to the same file.
+    const QString found = program.contains(u'/') ? program : QStandardPaths::findExecutable(program);
+    const QString target = QFileInfo(found).canonicalFilePath();
+    return !target.isEmpty() && target == QFileInfo(m_executable).canonicalFilePath();
+}
+
 bool AutostartEntry::isEnabled() const
 {
     QFile file(m_path);
@@ -154,6 +168,7 @@ bool AutostartEntry::isEnabled() const
         return false;
     QTextStream in(&file);
     bool inMain = false;
+    bool startsUs = false;
     while (!in.atEnd()) {
         const QString line = in.readLine().trimmed();
         if (line.startsWith(u'[')) {
@@ -171,8 +186,11 @@ bool AutostartEntry::isEnabled() const
             return false;
         if (key == u"X-GNOME-Autostart-enabled" && value == u"false")
             return false;
+        if (key == u"Exec")
+            startsUs = startsThisProgram(value);
     }
-    return true;
+    // An entry left behind by a moved or removed copy starts nothing of ours.
+    return startsUs;
 }
 
 Status AutostartEntry::setEnabled(bool enabled)

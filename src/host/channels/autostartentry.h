@@ -19,7 +19,8 @@ public:
     /// The executable path as the file system spells it, which need not be UTF-8.
     [[nodiscard]] static AutostartEntry forNativePath(QString entryPath, QByteArray executablePath);
 
-    /// Present and not switched off by Hidden=true or X-GNOME-Autostart-enabled=false.
+    /// Present, starting this program, and not switched off by Hidden=true or
+    /// X-GNOME-Autostart-enabled=false.
     [[nodiscard]] bool isEnabled() const;
     /// Writes the entry (atomically) or removes it. Fails, writing nothing, when
     /// the executable's path cannot be written into an entry that starts it: a path
@@ -36,6 +37,8 @@ public:
     [[nodiscard]] static std::optional<QStringList> parseExecLine(const QString &value);
 
 private:
+    [[nodiscard]] bool startsThisProgram(const QString &execValue) const;
+
     QString m_path;
     QString m_executable;
     QByteArray m_nativeExecutable;

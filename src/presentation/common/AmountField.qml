@@ -1,9 +1,10 @@
 import QtQuick
 import Nubo
 
-// A typed amount of water, prefilled with the owner's current amount. Every valid
-// change (50 to 2000) is reported through amountEdited at once; anything else
-// shows "Enter 50 to 2000" under the field, but only once the user has changed it.
+// A typed amount of water, prefilled with the owner's current amount. A valid
+// amount (50 to 2000) is reported through amountEdited once committed (Enter, or
+// leaving the field); anything else shows "Enter 50 to 2000" under the field as
+// soon as it is typed, but only once the user has changed it.
 Column {
     id: root
 
@@ -29,6 +30,7 @@ Column {
         invalid: !input.valid
         Component.onCompleted: text = root.amount > 0 ? String(root.amount) : ""
         onTextEdited: input.edit(text)
+        onEditingFinished: input.commit()
     }
 
     // Always takes its line, so the error does not move what is below.

@@ -67,7 +67,8 @@ Rectangle {
             objectName: "cardBody"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: card.body
+            // The last word never stands alone on a line ("0:28." under "Starting in").
+            text: card.body.replace(/ (\S+)$/, "\u00a0$1")
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             font: Theme.bodyFont

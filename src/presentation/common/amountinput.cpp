@@ -2,6 +2,8 @@
 
 #include "core/waterformat.h"
 
+#include <utility>
+
 namespace nubo {
 
 QString AmountInput::errorText() const
@@ -15,9 +17,14 @@ void AmountInput::edit(const QString &text)
     const bool changedLook = !m_edited || m_valid != ml.has_value();
     m_edited = true;
     m_valid = ml.has_value();
+    m_pending = ml;
     if (changedLook)
         emit changed();
-    if (ml)
+}
+
+void AmountInput::commit()
+{
+    if (const auto ml = std::exchange(m_pending, std::nullopt))
         emit amountEdited(*ml);
 }
 

@@ -4,12 +4,15 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <optional>
+
 namespace nubo {
 
 /// The checking behind a typed millilitre amount: every change of the text is
-/// parsed; an amount from 50 to 2000 is reported at once, anything else shows
-/// "Enter 50 to 2000". Nothing is shown before the first change, so a prefilled
-/// field starts without an error.
+/// parsed, and anything but an amount from 50 to 2000 shows "Enter 50 to 2000" at
+/// once; a valid amount is reported only when the text is committed (Enter, or
+/// leaving the field), so the steps on the way to it are never saved. Nothing is
+/// shown before the first change, so a prefilled field starts without an error.
 class AmountInput : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -26,15 +29,19 @@ public:
 
     /// The user changed the text.
     Q_INVOKABLE void edit(const QString &text);
+    /// The user is done with the text: a valid amount typed since the last
+    /// commit is reported.
+    Q_INVOKABLE void commit();
 
 signals:
     void changed();
-    /// A valid amount was typed.
+    /// A valid amount was typed and committed.
     void amountEdited(int ml);
 
 private:
     bool m_edited = false;
     bool m_valid = true;
+    std::optional<int> m_pending;
 };
 
 } // namespace nubo

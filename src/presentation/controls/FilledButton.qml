@@ -15,8 +15,12 @@ T.Button {
     leftPadding: Theme.space.x3
     rightPadding: Theme.space.x3
     font: control.small ? Theme.buttonSmallFont : Theme.buttonFont
-    opacity: enabled ? 1 : Theme.disabledOpacity
     hoverEnabled: true
+    // Fill and label fade on their own, so the edge stays at full strength.
+    function faded(c) {
+        return Qt.rgba(c.r, c.g, c.b, c.a * Theme.disabledOpacity)
+    }
+
     Keys.onReturnPressed: control.clicked()
     Keys.onEnterPressed: control.clicked()
 
@@ -24,14 +28,19 @@ T.Button {
         text: control.text
         textFormat: Text.PlainText
         font: control.font
-        color: Theme.onAccent
+        color: control.enabled ? Theme.onAccent : control.faded(Theme.onAccent)
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
     }
     background: Rectangle {
         radius: height / 2
-        color: control.down ? Qt.darker(Theme.accent, 1.12) : control.enabled && control.hovered ? Qt.lighter(Theme.accent, 1.1) : Theme.accent
+        color: !control.enabled ? control.faded(Theme.accent)
+               : control.down ? Qt.darker(Theme.accent, 1.12)
+               : control.hovered ? Qt.lighter(Theme.accent, 1.1) : Theme.accent
+        // A faded amber alone is too pale to see on white: a disabled button keeps its edge.
+        border.width: control.enabled ? 0 : Theme.control.border
+        border.color: Theme.outline
 
         FocusRing {
             targetRadius: parent.radius

@@ -7,6 +7,9 @@ T.TextField {
     id: control
 
     property string label
+    // For names: a letter typed at the start of a word comes out as a capital, as
+    // a phone's keyboard does it; what is pasted or changed later stays as it is.
+    property bool capitalizeWords: false
 
     implicitWidth: Theme.control.fieldWidth
     implicitHeight: Theme.control.height
@@ -22,6 +25,21 @@ T.TextField {
     verticalAlignment: TextInput.AlignVCenter
 
     readonly property bool floating: control.activeFocus || control.text.length > 0
+
+    Keys.onPressed: event => {
+        if (!control.capitalizeWords || event.text.length !== 1 || event.text === event.text.toUpperCase()
+                || event.text.toUpperCase().length !== 1
+                || (event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier)))
+            return
+        const at = control.selectionStart
+        if (at > 0 && !/\s/.test(control.text.charAt(at - 1)))
+            return
+        if (control.selectionEnd > at)
+            control.remove(at, control.selectionEnd)
+        control.insert(at, event.text.toUpperCase())
+        event.accepted = true
+        control.textEdited()
+    }
 
     background: Rectangle {
         color: "transparent"
@@ -63,7 +81,7 @@ T.TextField {
         x: control.leftPadding
         y: control.floating ? -height / 2 : (control.height - height) / 2
         font: control.floating ? Theme.captionFont : Theme.bodyFont
-        color: control.activeFocus ? Theme.accent : Theme.textMuted
+        color: control.activeFocus ? Theme.accentText : Theme.textMuted
         visible: control.label.length > 0
         Behavior on y { NumberAnimation { duration: Theme.duration.quick } }
     }

@@ -70,11 +70,7 @@ void Theme::setPalette(const AppPalette &palette)
 
 QColor Theme::ringTrack() const
 {
-    if (m_dark)
-        return m_palette.outline;
-    QColor c = FixedColors::accent;
-    c.setAlphaF(0.25f);
-    return c;
+    return m_palette.outline;
 }
 
 } // namespace nubo

@@ -35,6 +35,7 @@ class Theme : public QObject {
     Q_PROPERTY(QColor text READ text NOTIFY paletteChanged)
     Q_PROPERTY(QColor textMuted READ textMuted NOTIFY paletteChanged)
     Q_PROPERTY(QColor accent READ accent CONSTANT)
+    Q_PROPERTY(QColor accentText READ accentText NOTIFY darkChanged)
     Q_PROPERTY(QColor onAccent READ onAccent CONSTANT)
     Q_PROPERTY(QColor navy READ navy CONSTANT)
     Q_PROPERTY(QColor sand READ sand CONSTANT)
@@ -102,12 +103,16 @@ public:
     [[nodiscard]] QColor error() const { return currentTheme().colorScheme().error; }
     [[nodiscard]] QColor onError() const { return currentTheme().colorScheme().onError; }
     /// A light ring Nubo wears where his dark outline would vanish; transparent in light.
-    /// The progress ring's track: faint accent on light; on dark a faint accent turns
-    /// muddy brown, so the outline colour, which holds its contrast.
+    /// The progress ring's track: the outline colour, which holds 3 : 1 on both
+    /// themes (a faint accent vanishes on white and turns muddy brown on dark).
     [[nodiscard]] QColor ringTrack() const;
-    /// How far a disabled control fades: on dark a fainter control sinks below 3 : 1.
+    /// How far a disabled control fades: any fainter and its label sinks below 3 : 1.
     [[nodiscard]] qreal disabledOpacity() const { return disabledOpacityFor(m_dark); }
-    [[nodiscard]] static qreal disabledOpacityFor(bool dark) { return dark ? 0.7 : 0.45; }
+    [[nodiscard]] static qreal disabledOpacityFor(bool dark) { return dark ? 0.7 : 0.55; }
+    /// The accent as text (a focused field's label): the light theme's amber is
+    /// too pale to read on white, so a deeper one there.
+    [[nodiscard]] QColor accentText() const { return accentTextFor(m_dark); }
+    [[nodiscard]] static QColor accentTextFor(bool dark) { return dark ? FixedColors::accent : QColor(0x8A, 0x5A, 0x00); }
     [[nodiscard]] QColor characterHalo() const { return m_dark ? DarkColors::characterHalo : QColor(Qt::transparent); }
     [[nodiscard]] static QColor sliderThumb() { return FixedColors::sliderThumb; }
     [[nodiscard]] static QColor switchThumb() { return FixedColors::switchThumb; }

@@ -118,12 +118,20 @@ Status QuickWindowManager::setWindowButtonsVisible(bool visible)
 void QuickWindowManager::applySizeLimits(QSize size)
 {
     if (m_resizable) {
-        m_window->setMinimumSize(QSize(0, 0));
+        m_window->setMinimumSize(m_minimum);
         m_window->setMaximumSize(QSize(unlimited, unlimited));
     } else {
         m_window->setMinimumSize(size);
         m_window->setMaximumSize(size);
     }
+}
+
+Status QuickWindowManager::setMinimumSize(QSizeF size)
+{
+    Q_ASSERT(m_window);
+    m_minimum = size.toSize();
+    applySizeLimits(m_window->size());
+    return ok();
 }
 
 Status QuickWindowManager::setResizable(bool resizable)

@@ -34,6 +34,7 @@ public:
     Status setPreventClose(bool prevent) override;
     Status setWindowButtonsVisible(bool visible) override;
     Status setResizable(bool resizable) override;
+    Status setMinimumSize(QSizeF size) override;
     Status setAlwaysOnTop(bool onTop) override;
     Status setSkipTaskbar(bool skip) override;
     Status setSize(QSizeF size) override;
@@ -73,6 +74,7 @@ private:
     QPointer<QQuickWindow> m_window;
     bool m_preventClose = false;
     bool m_resizable = true;
+    QSize m_minimum{0, 0};
     bool m_wasActive = false;
     bool m_wasFullScreen = false;
     bool m_skipTaskbar = true;

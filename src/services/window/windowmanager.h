@@ -35,6 +35,8 @@ public:
     /// The window is frameless; whether the page draws its own window buttons.
     virtual Status setWindowButtonsVisible(bool visible) = 0;
     virtual Status setResizable(bool resizable) = 0;
+    /// The smallest size the user can shrink a resizable window to.
+    virtual Status setMinimumSize(QSizeF size) = 0;
     virtual Status setAlwaysOnTop(bool onTop) = 0;
     /// Whether the window has no task-bar entry.
     virtual Status setSkipTaskbar(bool skip) = 0;

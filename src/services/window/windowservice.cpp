@@ -50,6 +50,12 @@ constexpr PageSize pageSizes[] = {
     {RouteName::stepAway, {360, 480}},
 };
 constexpr QSizeF steppedAwayTimerSize{360, 440};
+// The smallest sizes of the resizable pages: below them the settings' option cards
+// and the statistics' day cells and chart labels no longer fit.
+constexpr PageSize minimumSizes[] = {
+    {RouteName::settings, {720, 480}},
+    {RouteName::stats, {720, 560}},
+};
 
 bool isBreakState(const TimerState &state)
 {
@@ -165,6 +171,14 @@ QSizeF WindowService::pageSize(RouteName route, bool steppedAway)
     return {};
 }
 
+QSizeF WindowService::minimumSize(RouteName route)
+{
+    for (const PageSize &page : minimumSizes)
+        if (page.route == route)
+            return page.size;
+    return {};
+}
+
 QSizeF WindowService::sizeFor(const QString &p) const
 {
     return pageSize(routes::fromPath(p).value_or(RouteName::timer), holds<TimerSteppedAway>(m_engine.state()));
@@ -205,6 +219,8 @@ Status WindowService::applyMainPage(const QString &p)
     m_currentMainPath = p;
     if (!mainMode())
         NUBO_TRY(setWindowMode(true));
+    if (isResizablePath(p))
+        NUBO_TRY(m_window.setMinimumSize(minimumSize(routes::fromPath(p).value_or(RouteName::settings))));
     NUBO_TRY(m_window.setResizable(isResizablePath(p)));
     NUBO_TRY(m_window.setSize(sizeFor(p)));
     return callScreens(&ScreensGateway::clampToScreen, channelmethod::clampToScreen);
@@ -292,8 +308,11 @@ Status WindowService::togglePopover(std::optional<QRectF> anchor)
     if (inBreak())
         return ok();
     if (waterShown()) {
+        // The user asked for the timer: the card waits until the window goes away,
+        // rather than coming straight back on the route change.
+        const Status shown = showPopover(anchor, path::timer);
         m_waterWaiting = true;
-        return showPopover(anchor, path::timer);
+        return shown;
     }
     if (!m_window.isVisible()) {
         const TimerState &state = m_engine.state();

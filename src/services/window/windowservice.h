@@ -93,6 +93,8 @@ public:
     [[nodiscard]] QSizeF sizeFor(const QString &path) const;
     /// A page's size from the one table; the timer page is shorter while stepped away.
     [[nodiscard]] static QSizeF pageSize(RouteName route, bool steppedAway = false);
+    /// How small the user can make a resizable page's window (empty for the others).
+    [[nodiscard]] static QSizeF minimumSize(RouteName route);
 
     [[nodiscard]] Mode mode() const { return m_mode; }
     /// The timer is in a break, whether or not the window has caught up yet.

@@ -11,6 +11,7 @@ OnboardingCard {
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(parent.width, Theme.space.x6 * 7 + Theme.space.x4)
         placeholderText: "Your name"
+        capitalizeWords: true
         Component.onCompleted: {
             text = card.model.name
             forceActiveFocus()

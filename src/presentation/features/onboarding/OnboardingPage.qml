@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Nubo
 
 // "/onboarding": five cards that introduce Nubo and ask for the name, the rhythm
@@ -32,6 +33,24 @@ Rectangle {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
+        // On a short window (a small display, or scaled up) a card scrolls; the bar
+        // stays in sight while it does, so nothing below the fold goes unnoticed.
+        readonly property bool overflows: cardLoader.height > height + 0.5
+
+        T.ScrollBar.vertical: T.ScrollBar {
+            id: scrollBar
+            objectName: "cardScrollBar"
+            policy: cardArea.overflows ? T.ScrollBar.AlwaysOn : T.ScrollBar.AlwaysOff
+            padding: Theme.space.xxs
+            // A template has no size of its own: without one the bar is never drawn.
+            implicitWidth: implicitContentWidth + leftPadding + rightPadding
+            contentItem: Rectangle {
+                implicitWidth: Theme.space.sm
+                radius: width / 2
+                color: Theme.outline
+            }
+        }
+
         // The step's card, centred in the space above the bar.
         Loader {
             id: cardLoader
@@ -41,6 +60,49 @@ Rectangle {
             width: cardArea.width - 2 * Theme.space.x5
             sourceComponent: [meet, nameCard, rhythm, extras, allSet][vm.step]
             onLoaded: cardArea.contentY = 0
+        }
+    }
+
+    // More below: the card fades out over the bar's edge until the end is reached.
+    Rectangle {
+        objectName: "moreBelow"
+        anchors.left: cardArea.left
+        anchors.right: cardArea.right
+        anchors.bottom: cardArea.bottom
+        height: Theme.space.x4
+        visible: cardArea.overflows && !cardArea.atYEnd
+        gradient: Gradient {
+            GradientStop { position: 0; color: "transparent" }
+            GradientStop { position: 1; color: Theme.surface }
+        }
+    }
+
+    // Keeps the control that has keyboard focus in view.
+    function reveal(item) {
+        let inside = false
+        for (let p = item; p; p = p.parent) {
+            if (p === cardArea.contentItem) {
+                inside = true
+                break
+            }
+        }
+        if (!inside)
+            return
+        const top = item.mapToItem(cardArea.contentItem, 0, 0).y
+        const margin = Theme.space.xxl
+        if (top - margin < cardArea.contentY)
+            cardArea.contentY = Math.max(0, top - margin)
+        else if (top + item.height + margin > cardArea.contentY + cardArea.height)
+            cardArea.contentY = Math.min(cardArea.contentHeight - cardArea.height,
+                                         top + item.height + margin - cardArea.height)
+    }
+
+    Connections {
+        target: page.Window.window
+        function onActiveFocusItemChanged() {
+            const item = page.Window.window ? page.Window.window.activeFocusItem : null
+            if (item)
+                page.reveal(item)
         }
     }
 

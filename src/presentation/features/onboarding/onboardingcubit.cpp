@@ -11,15 +11,16 @@ namespace nubo {
 
 namespace {
 
-OnboardingInput initialInput(const Settings &s)
+OnboardingInput initialInput(const Settings &s, StartupService &startup)
 {
     OnboardingInput input;
     input.workMinutes = s.workMinutes;
     input.mode = s.breakMode;
     input.headsUp = s.headsUpEnabled;
-    // Water and launch at login start off whatever was stored: the user opts in here.
+    // Water starts off whatever was stored: the user opts in here. Launch at login
+    // shows what the system does now (an earlier run may have allowed it already).
     input.waterEnabled = false;
-    input.launchAtLogin = false;
+    input.launchAtLogin = startup.isEnabled().value_or(false);
     input.waterIntervalMinutes = s.waterIntervalMinutes;
     input.waterGoalMl = s.waterGoalMl;
     input.name = s.userName;
@@ -32,7 +33,7 @@ OnboardingInput initialInput(const Settings &s)
 
 OnboardingCubit::OnboardingCubit(TimerEngine &engine, SettingsRepository &settings, StartupService &startup,
                                  QObject *parent)
-    : StateHolder<OnboardingState>(initialInput(settings.load()), parent), m_engine(engine), m_settings(settings),
+    : StateHolder<OnboardingState>(initialInput(settings.load(), startup), parent), m_engine(engine), m_settings(settings),
       m_startup(startup)
 {
 }

@@ -136,7 +136,7 @@ QString OnboardingViewModel::line() const
     case 3:
         return QStringLiteral("Both are optional. Change them anytime in Settings.");
     default:
-        return QStringLiteral("Find Settings any time in the menu bar icon's menu.");
+        return QStringLiteral("Find Settings any time in the tray icon's menu.");
     }
 }
 

@@ -10,19 +10,21 @@ Column {
     Item { width: 1; height: Theme.space.md }
 
     Repeater {
-        model: pane.model.exercises
+        // Built once: a toggle updates its row in place, so the switch keeps the
+        // keyboard focus and the page does not scroll.
+        model: pane.model.exercises.length
         SettingRow {
-            required property var modelData
             required property int index
+            readonly property var exercise: pane.model.exercises[index]
             objectName: "exercise" + index
             width: pane.width
-            title: modelData.title
-            subtitle: modelData.instruction
-            detail: modelData.lengthText
+            title: exercise.title
+            subtitle: exercise.instruction
+            detail: exercise.lengthText
             isToggle: true
-            checked: modelData.enabled
-            toggleEnabled: !modelData.locked
-            onToggled: on => pane.model.setExerciseEnabled(modelData.id, on)
+            checked: exercise.enabled
+            toggleEnabled: !exercise.locked
+            onToggled: on => pane.model.setExerciseEnabled(exercise.id, on)
         }
     }
 }

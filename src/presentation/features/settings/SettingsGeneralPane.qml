@@ -13,6 +13,7 @@ Column {
         objectName: "nameField"
         width: Math.min(parent.width, Theme.space.x6 * 6 + Theme.space.x5)
         placeholderText: "Nubo greets you by name"
+        capitalizeWords: true
         // Filled once from the stored name; the field keeps what is typed.
         Component.onCompleted: text = pane.model.userName
         onTextEdited: {
@@ -35,7 +36,7 @@ Column {
     }
     SettingRow {
         width: parent.width
-        title: "Show timer in menu bar"
+        title: "Show timer in the panel"
         subtitle: "Show the countdown next to the character."
         isToggle: true
         checked: pane.model.showTimerInMenuBar

@@ -32,7 +32,9 @@ Column {
                 inputMethodHints: Qt.ImhDigitsOnly
                 validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
                 Component.onCompleted: text = pane.model.customText
-                onTextEdited: pane.model.customWorkChanged(text)
+                // Saved only once committed: typing 300 must not store 3, then 30.
+                onTextEdited: pane.model.customWorkTyped(text)
+                onEditingFinished: pane.model.customWorkChanged(text)
             }
             Text {
                 objectName: "customHint"

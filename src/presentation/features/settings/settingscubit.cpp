@@ -82,21 +82,38 @@ void SettingsCubit::setWorkMinutes(int minutes)
     save({.workMinutes = minutes});
 }
 
-void SettingsCubit::customWorkChanged(const QString &text)
+namespace {
+
+// Empty text: nothing; a length from 1 to 240: it; anything else: 0.
+std::optional<int> typedMinutes(const QString &text)
 {
     const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty()) {
-        publishFlags(false, std::nullopt);
-        return;
-    }
+    if (trimmed.isEmpty())
+        return std::nullopt;
     bool ok = false;
     const int minutes = trimmed.toInt(&ok, 10);
     // toInt takes a leading sign; only plain digits are a whole number here.
     const bool digits = std::all_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c.isDigit(); });
-    if (ok && digits && minutes >= minWorkMinutes && minutes <= maxWorkMinutes)
-        setWorkMinutes(minutes);
+    return ok && digits && minutes >= SettingsCubit::minWorkMinutes && minutes <= SettingsCubit::maxWorkMinutes
+               ? minutes
+               : 0;
+}
+
+} // namespace
+
+void SettingsCubit::customWorkChanged(const QString &text)
+{
+    const auto minutes = typedMinutes(text);
+    if (minutes && *minutes > 0)
+        setWorkMinutes(*minutes);
     else
-        publishFlags(true, std::nullopt);
+        publishFlags(minutes.has_value(), std::nullopt);
+}
+
+void SettingsCubit::customWorkTyped(const QString &text)
+{
+    const auto minutes = typedMinutes(text);
+    publishFlags(minutes && *minutes == 0, std::nullopt);
 }
 
 void SettingsCubit::setBreakMinutes(int minutes)

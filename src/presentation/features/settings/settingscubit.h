@@ -45,8 +45,11 @@ public:
     static constexpr int maxPresetMl = 2000;
 
     void setWorkMinutes(int minutes);
-    /// Saves a typed focus length when it is a whole number from 1 to 240.
+    /// Saves a typed focus length when it is a whole number from 1 to 240. For
+    /// the committed text (Enter, or leaving the field).
     void customWorkChanged(const QString &text);
+    /// Only shows whether the text being typed is a length; saves nothing.
+    void customWorkTyped(const QString &text);
     void setBreakMinutes(int minutes);
     void setHeadsUp(bool on);
     void setDailyBreakGoal(int count);

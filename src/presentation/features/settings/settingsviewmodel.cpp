@@ -169,6 +169,11 @@ void SettingsViewModel::customWorkChanged(const QString &text)
     m_cubit->customWorkChanged(text);
 }
 
+void SettingsViewModel::customWorkTyped(const QString &text)
+{
+    m_cubit->customWorkTyped(text);
+}
+
 QStringList SettingsViewModel::breakLabels()
 {
     return labels(breakChoices, QStringLiteral("%1 min"));

@@ -153,6 +153,9 @@ public:
     Q_INVOKABLE void selectPane(int index);
     Q_INVOKABLE void chooseWork(int index);
     Q_INVOKABLE void customWorkChanged(const QString &text);
+    /// While typing: the error shows at once, but nothing is saved before the
+    /// text is committed (customWorkChanged).
+    Q_INVOKABLE void customWorkTyped(const QString &text);
     Q_INVOKABLE void chooseBreak(int index);
     Q_INVOKABLE void setHeadsUp(bool on);
     Q_INVOKABLE void chooseGoal(int index);

@@ -5,6 +5,8 @@
 #include "data/repositories/waterrepository.h"
 #include "services/timerengine.h"
 
+#include <algorithm>
+
 namespace nubo {
 
 TimerSummaryCubit::TimerSummaryCubit(StatsRepository &stats, SettingsRepository &settings, WaterRepository &water,
@@ -18,12 +20,34 @@ TimerSummaryCubit::TimerSummaryCubit(StatsRepository &stats, SettingsRepository 
     emitState(read());
     m_engineSubscription = engine.states().listen([this](const TimerState &) { refresh(); });
     m_waterSubscription = water.changes().listen([this](const WaterChange &) { refresh(); });
+    m_dayTimer.setSingleShot(true);
+    m_dayTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_dayTimer, &QTimer::timeout, this, [this] {
+        refresh();
+        armDayTimer();
+    });
+    armDayTimer();
 }
 
 void TimerSummaryCubit::aboutToClose()
 {
     m_engineSubscription.cancel();
     m_waterSubscription.cancel();
+    m_dayTimer.stop();
+}
+
+std::chrono::milliseconds TimerSummaryCubit::untilNextDayLook(const LocalDateTime &now)
+{
+    using namespace std::chrono;
+    // Noon or so of the next day, whatever this day's length, then back to its start.
+    const LocalDateTime nextMidnight = (now.startOfDay() + hours(36)).startOfDay();
+    const auto wait = ceil<milliseconds>(nextMidnight - now);
+    return std::clamp<milliseconds>(wait, milliseconds(1), longestDayWait);
+}
+
+void TimerSummaryCubit::armDayTimer()
+{
+    m_dayTimer.start(untilNextDayLook(m_clock()));
 }
 
 void TimerSummaryCubit::refresh()

@@ -5,6 +5,8 @@
 #include "core/stateholder.h"
 #include "core/subscription.h"
 
+#include <QTimer>
+
 namespace nubo {
 
 class SettingsRepository;
@@ -24,9 +26,10 @@ struct TimerSummary {
     bool operator==(const TimerSummary &) const = default;
 };
 
-/// Keeps today's figures current: re-read on every engine state and every change
-/// of the water log, published only when a figure changed. Every read comes from
-/// memory (the record store's index and the loaded preferences).
+/// Keeps today's figures current: re-read on every engine state, every change of
+/// the water log and at local midnight (a paused or stopped timer publishes no
+/// states), published only when a figure changed. Every read comes from memory
+/// (the record store's index and the loaded preferences).
 class TimerSummaryCubit : public StateHolder<TimerSummary> {
     Q_OBJECT
 public:
@@ -35,11 +38,18 @@ public:
 
     void refresh();
 
+    /// The longest wait between two looks at the date: a time zone change or a
+    /// clock step moves midnight, and is caught within this.
+    static constexpr std::chrono::minutes longestDayWait{10};
+    /// How long to wait from `now` for the next look at the date.
+    [[nodiscard]] static std::chrono::milliseconds untilNextDayLook(const LocalDateTime &now);
+
 protected:
     void aboutToClose() override;
 
 private:
     [[nodiscard]] TimerSummary read() const;
+    void armDayTimer();
 
     StatsRepository &m_stats;
     SettingsRepository &m_settings;
@@ -47,6 +57,7 @@ private:
     Clock m_clock;
     Subscription m_engineSubscription;
     Subscription m_waterSubscription;
+    QTimer m_dayTimer;
 };
 
 } // namespace nubo
