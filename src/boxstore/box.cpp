@@ -152,6 +152,57 @@ Result<std::unique_ptr<Box>> Box::open(const QString &directory, const QString &
     return box;
 }
 
+Result<std::unique_ptr<Box>> Box::openReadOnly(const QString &directory, const QString &name,
+                                               std::shared_ptr<FileOps> ops)
+{
+    if (!ops)
+        ops = std::make_shared<FileOps>();
+    QString dir = directory;
+    if (dir.endsWith(u'/'))
+        dir.chop(1);
+    std::unique_ptr<Box> box(new Box(std::move(ops), dir, name.toLower()));
+    if (const Status st = box->readSnapshot(); !st)
+        return st.error();
+    return box;
+}
+
+Status Box::readSnapshot()
+{
+    // A compaction replaces the box file by a rename, so whichever file the open
+    // finds stays whole while it is read.
+    QString path = m_filePath;
+    if (!exists(*m_ops, path)) {
+        if (!exists(*m_ops, m_compactPath))
+            return ok();
+        path = m_compactPath;
+    }
+    const int fd = m_ops->open(native(path).constData(), O_RDONLY);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return ok();
+        return sysError(QStringLiteral("open"), path);
+    }
+    const auto closeFile = qScopeGuard([&] { m_ops->close(fd); });
+    struct stat info{};
+    if (m_ops->fstat(fd, &info) != 0)
+        return sysError(QStringLiteral("read"), path);
+    QByteArray bytes(qsizetype(info.st_size), Qt::Uninitialized);
+    const auto n = readUpTo(*m_ops, fd, bytes.data(), bytes.size(), 0, path);
+    if (!n)
+        return n.error();
+    bytes.resize(*n);
+    boxframes::Scan scan = boxframes::scan(bytes.constData(), size_t(bytes.size()));
+    if (scan.error)
+        return Error{*scan.error};
+    if (!scan.onlyTornTail(bytes.constData(), size_t(bytes.size())))
+        qCWarning(lcBoxStore).noquote()
+            << QStringLiteral("Box: %1 has damaged stretches; reading past them").arg(path);
+    m_index = std::move(scan.index);
+    m_loaded = std::move(bytes);
+    m_writeOffset = scan.end;
+    return ok();
+}
+
 Status Box::takeLock(const LockWait &wait)
 {
     for (;;) {

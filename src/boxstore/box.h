@@ -36,6 +36,13 @@ public:
     /// wait says how to wait for a lock held elsewhere.
     static Result<std::unique_ptr<Box>> open(const QString &directory, const QString &name,
                                              std::shared_ptr<FileOps> ops = {}, const LockWait &wait = {});
+    /// Reads "<name>.box" as it is now, for reading only: no lock is taken and
+    /// nothing is created, cut or rewritten, so a process that holds the box goes
+    /// on writing. A frame being appended meanwhile (a torn tail) and damaged
+    /// stretches are passed over. A missing box reads as empty; while a compaction
+    /// file stands in for a missing box file, that file is read. Every write fails.
+    static Result<std::unique_ptr<Box>> openReadOnly(const QString &directory, const QString &name,
+                                                     std::shared_ptr<FileOps> ops = {});
     ~Box();
     Box(const Box &) = delete;
     Box &operator=(const Box &) = delete;
@@ -88,6 +95,7 @@ private:
     Status takeLock(const LockWait &wait);
     Status waitForLock(int fd, const LockWait &wait);
     Status readFrames();
+    Status readSnapshot();
     Status reopenBoxFile();
     Status copyLiveFrames(std::vector<BoxEntry *> &frames);
     bool shouldCompact() const;
