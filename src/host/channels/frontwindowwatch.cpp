@@ -156,9 +156,10 @@ void FrontWindowWatch::refresh()
     const quint32 active = cardinal(m_connection, m_root, m_activeAtom, XCB_ATOM_WINDOW).value_or(0);
     const auto pid = active ? cardinal(m_connection, active, m_pidAtom, XCB_ATOM_CARDINAL) : std::nullopt;
     const bool ownActive = pid && qint64(*pid) == m_ownPid;
-    // Nubo's own windows never count: while one is active, the window followed
-    // before it stays the front (and is still followed), unless there was none.
-    const quint32 front = ownActive && m_followed ? m_followed : active;
+    // Nubo's own windows never count: while one is active, or none is (a click on
+    // a panel or the desktop), the window followed before stays the front and is
+    // still followed; once it is gone its state reads as nothing.
+    const quint32 front = (ownActive || !active) && m_followed ? m_followed : active;
     Front next;
     if (front) {
         next.own = ownActive && front == active;

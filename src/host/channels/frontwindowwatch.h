@@ -14,8 +14,9 @@ namespace nubo::host {
 /// Follows the X server's active window and whether it is full screen, from
 /// property change events on its own connection: the root window's
 /// _NET_ACTIVE_WINDOW and the active window's _NET_WM_STATE and WM_CLASS. Nothing
-/// is polled; between events it costs nothing. Windows of this process are
-/// passed over: the front stays the last window of another application.
+/// is polled; between events it costs nothing. Windows of this process, and
+/// moments without an active window, are passed over: the front stays the last
+/// window of another application.
 class FrontWindowWatch : public QObject {
     Q_OBJECT
 public:
