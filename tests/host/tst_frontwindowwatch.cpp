@@ -135,7 +135,11 @@ private slots:
         m_x.fullScreen(video, true);
         QVERIFY(!changed.wait(300));
 
-        m_x.clients({video, own, editor});
+        const xcb_window_t panel = m_x.window("panel", "Panel", 102);
+        const xcb_atom_t dock = m_x.atom("_NET_WM_WINDOW_TYPE_DOCK");
+        xcb_change_property(m_x.c, XCB_PROP_MODE_REPLACE, panel, m_x.atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1,
+                            &dock);
+        m_x.clients({video, own, panel, editor});
         QCOMPARE(watch.runningApps(), (QStringList{"Gedit", "mpv"}));
     }
 

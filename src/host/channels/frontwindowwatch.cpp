@@ -98,6 +98,9 @@ bool FrontWindowWatch::start()
     m_fullScreenAtom = internAtom(c, "_NET_WM_STATE_FULLSCREEN");
     m_pidAtom = internAtom(c, "_NET_WM_PID");
     m_clientListAtom = internAtom(c, "_NET_CLIENT_LIST");
+    m_typeAtom = internAtom(c, "_NET_WM_WINDOW_TYPE");
+    m_dockAtom = internAtom(c, "_NET_WM_WINDOW_TYPE_DOCK");
+    m_desktopAtom = internAtom(c, "_NET_WM_WINDOW_TYPE_DESKTOP");
 
     const quint32 mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(c, m_root, XCB_CW_EVENT_MASK, &mask);
@@ -195,6 +198,15 @@ QStringList FrontWindowWatch::runningApps()
             const auto pid = cardinal(m_connection, windows[i], m_pidAtom, XCB_ATOM_CARDINAL);
             if (pid && qint64(*pid) == m_ownPid)
                 continue;
+            // Panels and the desktop are no applications to pick.
+            const auto types = readProperty(m_connection, windows[i], m_typeAtom, XCB_ATOM_ATOM, 16);
+            if (types && types->format == 32) {
+                const auto *atoms = static_cast<const quint32 *>(xcb_get_property_value(types.get()));
+                const int n = xcb_get_property_value_length(types.get()) / 4;
+                if (std::find(atoms, atoms + n, m_dockAtom) != atoms + n
+                    || std::find(atoms, atoms + n, m_desktopAtom) != atoms + n)
+                    continue;
+            }
             const QStringList cls = wmClass(m_connection, windows[i]);
             if (!cls.isEmpty() && !names.contains(cls.last(), Qt::CaseInsensitive))
                 names << cls.last();

@@ -36,7 +36,8 @@ public:
     bool start();
     [[nodiscard]] bool running() const { return m_connection != nullptr; }
     [[nodiscard]] const Front &front() const { return m_front; }
-    /// The class name of every managed window of another process, sorted, once each.
+    /// The class name of every managed window of another process (panels and the
+    /// desktop left out), sorted, once each.
     [[nodiscard]] QStringList runningApps();
 
 signals:
@@ -58,6 +59,9 @@ private:
     quint32 m_fullScreenAtom = 0;
     quint32 m_pidAtom = 0;
     quint32 m_clientListAtom = 0;
+    quint32 m_typeAtom = 0;
+    quint32 m_dockAtom = 0;
+    quint32 m_desktopAtom = 0;
     Front m_front;
 };
 

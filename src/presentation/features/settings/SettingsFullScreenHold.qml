@@ -94,6 +94,8 @@ Column {
         objectName: "appMenu"
         parent: addButton
         y: addButton.height + Theme.space.xs
+        // Kept inside the window: it moves up when the list would run past the bottom.
+        margins: Theme.space.md
 
         Text {
             width: parent ? parent.width : implicitWidth
@@ -114,7 +116,6 @@ Column {
             PopupMenuItem {
                 required property string modelData
                 text: modelData
-                glyph: "info"
                 Accessible.name: qsTr("Always hold for %1").arg(modelData)
                 onTriggered: { appMenu.close(); vm.setRule(modelData, true) }
             }
