@@ -6,6 +6,7 @@
 #include "core/route/approuter.h"
 #include "data/repositories/exerciserepository.h"
 #include "data/repositories/fullscreenholdrepository.h"
+#include "data/repositories/workinghoursrepository.h"
 #include "data/repositories/settingsrepository.h"
 #include "data/repositories/statsrepository.h"
 #include "data/sources/local/jsonpreferencesstore.h"
@@ -95,11 +96,15 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
         [](ServiceLocator &l) { return std::make_unique<ExerciseRepository>(l.get<PreferencesProvider>()); });
     locator.registerLazySingleton<FullScreenHoldRepository>(
         [](ServiceLocator &l) { return std::make_unique<FullScreenHoldRepository>(l.get<PreferencesProvider>()); });
+    locator.registerLazySingleton<WorkingHoursRepository>(
+        [](ServiceLocator &l) { return std::make_unique<WorkingHoursRepository>(l.get<PreferencesProvider>()); });
     // The timer and the background services around it.
     locator.registerLazySingleton<TimerEngine>(
         [clock = config.clock, uptime = config.uptime](ServiceLocator &l) {
-            return std::make_unique<TimerEngine>(l.get<SettingsRepository>(), l.get<StatsRepository>(), clock,
-                                                 uptime);
+            auto engine = std::make_unique<TimerEngine>(l.get<SettingsRepository>(), l.get<StatsRepository>(),
+                                                        clock, uptime);
+            engine->followWorkingHours(l.get<WorkingHoursRepository>());
+            return engine;
         });
     locator.registerLazySingleton<IdleService>([channels, ownChannels](ServiceLocator &l) {
         return std::make_unique<IdleService>(l.get<TimerEngine>(), l.get<SettingsRepository>(),

@@ -108,5 +108,7 @@ int main(int argc, char *argv[])
     nubo::host::SleepMonitor sleepMonitor;
     QObject::connect(&sleepMonitor, &nubo::host::SleepMonitor::woke, &engine, [&engine] { engine.checkForSleep(); });
     nubo::host::TimeZoneMonitor timeZoneMonitor;
+    QObject::connect(&timeZoneMonitor, &nubo::host::TimeZoneMonitor::changed, &engine,
+                     [&engine] { engine.checkWorkingHours(); });
     return app.exec();
 }
