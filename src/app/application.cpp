@@ -95,6 +95,11 @@ Status Application::start()
     m_locator.get<MeetingService>().start();
     m_locator.get<WaterReminderService>().start();
     m_locator.get<HeadsUpWatcher>().start();
+    // A video, game or slides going full screen in front takes the heads-up card away.
+    m_frontHold = m_locator.get<MeetingService>().stream().listen([this](const MeetingStatus &status) {
+        if (status.appInFront)
+            (void)m_locator.get<WindowService>().dismissHeadsUp();
+    });
 
     // The popover on its first page.
     const Settings settings = m_locator.get<SettingsRepository>().load();

@@ -2,6 +2,7 @@
 
 #include "core/result.h"
 #include "core/servicelocator.h"
+#include "core/subscription.h"
 #include "app/setupservicelocator.h"
 
 #include <QObject>
@@ -48,6 +49,7 @@ private:
     QQuickWindow *m_window = nullptr;
     AppRouter *m_router = nullptr;
     std::unique_ptr<DesktopActions> m_desktopActions;
+    Subscription m_frontHold;
 };
 
 } // namespace nubo

@@ -5,6 +5,8 @@
 #include "app/log.h"
 #include "core/route/approuter.h"
 #include "data/repositories/exerciserepository.h"
+#include "data/repositories/fullscreenholdrepository.h"
+#include "data/repositories/workinghoursrepository.h"
 #include "data/repositories/settingsrepository.h"
 #include "data/repositories/statsrepository.h"
 #include "data/sources/local/jsonpreferencesstore.h"
@@ -99,11 +101,17 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
         });
     locator.registerLazySingleton<ExerciseRepository>(
         [](ServiceLocator &l) { return std::make_unique<ExerciseRepository>(l.get<PreferencesProvider>()); });
+    locator.registerLazySingleton<FullScreenHoldRepository>(
+        [](ServiceLocator &l) { return std::make_unique<FullScreenHoldRepository>(l.get<PreferencesProvider>()); });
+    locator.registerLazySingleton<WorkingHoursRepository>(
+        [](ServiceLocator &l) { return std::make_unique<WorkingHoursRepository>(l.get<PreferencesProvider>()); });
     // The timer and the background services around it.
     locator.registerLazySingleton<TimerEngine>(
         [clock = config.clock, uptime = config.uptime](ServiceLocator &l) {
-            return std::make_unique<TimerEngine>(l.get<SettingsRepository>(), l.get<StatsRepository>(), clock,
-                                                 uptime);
+            auto engine = std::make_unique<TimerEngine>(l.get<SettingsRepository>(), l.get<StatsRepository>(),
+                                                        clock, uptime);
+            engine->followWorkingHours(l.get<WorkingHoursRepository>());
+            return engine;
         });
     locator.registerLazySingleton<IdleService>([channels, ownChannels](ServiceLocator &l) {
         return std::make_unique<IdleService>(l.get<TimerEngine>(), l.get<SettingsRepository>(),
@@ -126,8 +134,11 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
                                               [channels] { return SoundService::platformChime(*channels); });
     });
     locator.registerLazySingleton<MeetingService>([channels, ownChannels](ServiceLocator &l) {
-        return std::make_unique<MeetingService>(l.get<TimerEngine>(), l.get<SettingsRepository>(),
-                                                std::make_unique<PlatformMediaActivitySource>(*channels));
+        auto meeting = std::make_unique<MeetingService>(l.get<TimerEngine>(), l.get<SettingsRepository>(),
+                                                        std::make_unique<PlatformMediaActivitySource>(*channels));
+        meeting->watchFrontWindow(l.get<FullScreenHoldRepository>(),
+                                  std::make_unique<PlatformFrontWindowSource>(*channels));
+        return meeting;
     });
     locator.registerLazySingleton<WaterReminderService>([uptime = config.uptime](ServiceLocator &l) {
         return std::make_unique<WaterReminderService>(l.get<TimerEngine>(), l.get<MeetingService>(),
@@ -146,10 +157,13 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
         [channels, ownChannels, windowManager, menuBarItem, uptime = config.uptime](ServiceLocator &l) {
             if (!windowManager || !menuBarItem)
                 qFatal("WindowService: no window manager or tray item was given");
-            return std::make_unique<WindowService>(l.get<TimerEngine>(), l.get<AppRouter>(),
-                                                   l.get<SettingsRepository>(), l.get<WaterReminderService>(),
-                                                   *windowManager, *menuBarItem,
-                                                   std::make_unique<PlatformScreensGateway>(*channels), uptime);
+            auto window = std::make_unique<WindowService>(l.get<TimerEngine>(), l.get<AppRouter>(),
+                                                          l.get<SettingsRepository>(), l.get<WaterReminderService>(),
+                                                          *windowManager, *menuBarItem,
+                                                          std::make_unique<PlatformScreensGateway>(*channels), uptime);
+            // No heads-up card over a full-screen video, game or slides.
+            window->setHeadsUpWithheld([&meeting = l.get<MeetingService>()] { return meeting.status().appInFront; });
+            return window;
         });
     locator.registerLazySingleton<TrayService>([menuBarItem](ServiceLocator &l) {
         return std::make_unique<TrayService>(l.get<TimerEngine>(), l.get<WindowService>(), l.get<MeetingService>(),

@@ -37,4 +37,23 @@ ChannelReply HostChannels::call(const QString &channel, const QString &method, Q
     return (*it)(method, arguments);
 }
 
+void HostChannels::setListener(const QString &channel, Listener listener)
+{
+    m_listeners.insert(channel, std::move(listener));
+}
+
+void HostChannels::removeListener(const QString &channel)
+{
+    m_listeners.remove(channel);
+}
+
+void HostChannels::notify(const QString &channel, const QString &event, QVariantMap arguments) const
+{
+    const auto it = m_listeners.constFind(channel);
+    if (it == m_listeners.cend() || !*it)
+        return;
+    arguments.detach();
+    (*it)(event, arguments);
+}
+
 } // namespace nubo

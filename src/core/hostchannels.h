@@ -32,10 +32,13 @@ struct ChannelReply {
 
 /// The request/reply channels between the library and the host. The host
 /// registers one handler per channel before the app starts; tests register fakes.
-/// Calls are answered synchronously on the calling (UI) thread.
+/// Calls are answered synchronously on the calling (UI) thread. A channel may
+/// also report what changed on its own side: the host notifies, and the one
+/// listener the library set for that channel hears it at once.
 class HostChannels {
 public:
     using Handler = std::function<ChannelReply(const QString &method, const QVariantMap &arguments)>;
+    using Listener = std::function<void(const QString &event, const QVariantMap &arguments)>;
 
     void setHandler(const QString &channel, Handler handler);
     void removeHandler(const QString &channel);
@@ -43,8 +46,14 @@ public:
     /// Arguments are passed by value: the handler gets its own copy.
     ChannelReply call(const QString &channel, const QString &method, QVariantMap arguments = {}) const;
 
+    void setListener(const QString &channel, Listener listener);
+    void removeListener(const QString &channel);
+    /// Tells the channel's listener, if any; nothing otherwise.
+    void notify(const QString &channel, const QString &event, QVariantMap arguments = {}) const;
+
 private:
     QHash<QString, Handler> m_handlers;
+    QHash<QString, Listener> m_listeners;
 };
 
 namespace channel {
@@ -53,6 +62,7 @@ inline const QString system = QStringLiteral("nubo/system");
 inline const QString meeting = QStringLiteral("nubo/meeting");
 inline const QString screens = QStringLiteral("nubo/screens");
 inline const QString launchAtStartup = QStringLiteral("launch_at_startup");
+inline const QString windows = QStringLiteral("nubo/windows");
 } // namespace channel
 
 /// The channels' method names, shared by the library's callers and the host's handlers.
@@ -67,6 +77,13 @@ inline const QString trayYCorrection = QStringLiteral("trayYCorrection");
 inline const QString updateMirror = QStringLiteral("updateMirror");
 inline const QString launchAtStartupIsEnabled = QStringLiteral("launchAtStartupIsEnabled");
 inline const QString launchAtStartupSetEnabled = QStringLiteral("launchAtStartupSetEnabled");
+inline const QString getFrontWindow = QStringLiteral("getFrontWindow");
+inline const QString listWindows = QStringLiteral("listWindows");
 } // namespace channelmethod
+
+/// What a channel reports on its own.
+namespace channelevent {
+inline const QString frontWindowChanged = QStringLiteral("frontWindowChanged");
+} // namespace channelevent
 
 } // namespace nubo

@@ -124,6 +124,31 @@ QString LocalDateTime::toIsoString() const
     return s;
 }
 
+seconds LocalDateTime::utcOffset() const
+{
+    const auto day = floor<days>(m_tp);
+    const year_month_day ymd(day);
+    const hh_mm_ss<seconds> tod(floor<seconds>(m_tp - day));
+    std::tm tm{};
+    tm.tm_year = int(ymd.year()) - 1900;
+    tm.tm_mon = int(unsigned(ymd.month())) - 1;
+    tm.tm_mday = int(unsigned(ymd.day()));
+    tm.tm_hour = int(tod.hours().count());
+    tm.tm_min = int(tod.minutes().count());
+    tm.tm_sec = int(tod.seconds().count());
+    tm.tm_isdst = -1;
+    if (mktime(&tm) == std::time_t(-1))
+        return localOffsetAt(sys_seconds(floor<seconds>(m_tp.time_since_epoch())));
+    return seconds(tm.tm_gmtoff);
+}
+
+QString LocalDateTime::toIsoStringWithOffset() const
+{
+    const long long offset = utcOffset().count();
+    const long long minutesEast = (offset < 0 ? -offset : offset) / 60;
+    return toIsoString() + (offset < 0 ? u'-' : u'+') + pad(minutesEast / 60, 2) + u':' + pad(minutesEast % 60, 2);
+}
+
 std::optional<LocalDateTime> LocalDateTime::parseIso(const QString &text)
 {
     if (const auto written = parseWrittenForm(text))

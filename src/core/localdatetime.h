@@ -31,6 +31,12 @@ public:
     /// ISO 8601 extended form: milliseconds always, three more digits only when
     /// the microseconds are not zero; no zone designator.
     [[nodiscard]] QString toIsoString() const;
+    /// The offset from UTC that the system's zone gives this local time (for a time
+    /// that a clock change made occur twice, the C library's pick of the two).
+    [[nodiscard]] std::chrono::seconds utcOffset() const;
+    /// toIsoString() followed by the offset, "+01:00" or "-05:30"; reads back as
+    /// the same local time in the same zone.
+    [[nodiscard]] QString toIsoStringWithOffset() const;
     /// Parses ISO 8601 text. Without a zone designator the value is local time; with
     /// "Z" or an offset it is converted to the system's local time.
     static std::optional<LocalDateTime> parseIso(const QString &text);

@@ -1,5 +1,7 @@
 #include "core/timeformat.h"
 
+#include <QLocale>
+
 namespace nubo {
 
 namespace {
@@ -36,6 +38,17 @@ QString formatFocusMinutes(int minutes)
     if (m % 60 == 0)
         return QString::number(m / 60) + u'h';
     return QString::number(m / 60) + QStringLiteral("h ") + two(m % 60) + u'm';
+}
+
+QString formatWhen(const LocalDateTime &at, const LocalDateTime &now)
+{
+    const auto sinceMidnight =
+        std::chrono::duration_cast<std::chrono::minutes>(at - at.startOfDay()).count();
+    const QString clock = two(sinceMidnight / 60) + u':' + two(sinceMidnight % 60);
+    if (at.startOfDay() == now.startOfDay())
+        return clock;
+    const std::chrono::weekday wd{std::chrono::sys_days(at.date())};
+    return QLocale().dayName(int(wd.iso_encoding()), QLocale::ShortFormat) + u' ' + clock;
 }
 
 } // namespace nubo

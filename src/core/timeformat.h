@@ -13,5 +13,8 @@ namespace nubo {
 [[nodiscard]] QString formatShortClock(Duration d);
 /// "45m", "2h", "2h 05m". Negative counts as zero.
 [[nodiscard]] QString formatFocusMinutes(int minutes);
+/// "09:00" when `at` is on the same day as `now`, else with the locale's short
+/// day name before it: "Mon 09:00".
+[[nodiscard]] QString formatWhen(const LocalDateTime &at, const LocalDateTime &now);
 
 } // namespace nubo

@@ -58,6 +58,10 @@ struct Describer {
     {
         return QStringLiteral("TimerWelcomeBack(%1)").arg(secs(s.awayFor));
     }
+    QString operator()(const TimerResting &s) const
+    {
+        return QStringLiteral("TimerResting(until %1)").arg(s.until ? s.until->toIsoString() : QStringLiteral("none"));
+    }
 };
 
 } // namespace
@@ -66,7 +70,7 @@ QString stateName(const TimerState &s)
 {
     static constexpr const char *names[] = {
         "TimerIdle",    "TimerWorking", "TimerWarning",       "TimerPaused",      "TimerIdlePaused",  "TimerSnoozed",
-        "TimerCatchUp", "TimerOnBreak", "TimerBreakComplete", "TimerSteppedAway", "TimerWelcomeBack",
+        "TimerCatchUp", "TimerOnBreak", "TimerBreakComplete", "TimerSteppedAway", "TimerWelcomeBack", "TimerResting",
     };
     static_assert(std::size(names) == std::variant_size_v<TimerState>);
     return QString::fromLatin1(names[s.index()]);

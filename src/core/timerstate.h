@@ -96,9 +96,17 @@ struct TimerWelcomeBack {
     bool operator==(const TimerWelcomeBack &) const = default;
 };
 
-/// The timer's whole situation. The family is closed: exactly these eleven.
+/// Outside the working hours; a fresh work interval starts by itself at `until`
+/// (nothing when no day has hours).
+struct TimerResting {
+    std::optional<LocalDateTime> until;
+    bool operator==(const TimerResting &) const = default;
+};
+
+/// The timer's whole situation. The family is closed: exactly these twelve.
 using TimerState = std::variant<TimerIdle, TimerWorking, TimerWarning, TimerPaused, TimerIdlePaused, TimerSnoozed,
-                                TimerCatchUp, TimerOnBreak, TimerBreakComplete, TimerSteppedAway, TimerWelcomeBack>;
+                                TimerCatchUp, TimerOnBreak, TimerBreakComplete, TimerSteppedAway, TimerWelcomeBack,
+                                TimerResting>;
 
 template <typename S>
 [[nodiscard]] bool holds(const TimerState &s)

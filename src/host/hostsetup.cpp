@@ -3,6 +3,7 @@
 #include "core/hostchannels.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
@@ -44,7 +45,8 @@ void prepareProcess()
     QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
 }
 
-HostHandlers::HostHandlers(HostChannels &channels) : m_channels(channels)
+HostHandlers::HostHandlers(HostChannels &channels)
+    : m_channels(channels), m_windows(channels, QGuiApplication::platformName() == QLatin1String("xcb"))
 {
     using namespace std::placeholders;
     channels.setHandler(channel::idle, std::bind(&IdleChannel::handle, &m_idle, _1, _2));
@@ -52,12 +54,13 @@ HostHandlers::HostHandlers(HostChannels &channels) : m_channels(channels)
     channels.setHandler(channel::screens, std::bind(&ScreensChannel::handle, &m_screens, _1, _2));
     channels.setHandler(channel::launchAtStartup, std::bind(&LaunchChannel::handle, &m_launch, _1, _2));
     channels.setHandler(channel::meeting, std::bind(&MeetingChannel::handle, &m_meeting, _1, _2));
+    channels.setHandler(channel::windows, std::bind(&WindowsChannel::handle, &m_windows, _1, _2));
 }
 
 HostHandlers::~HostHandlers()
 {
     for (const QString &name : {channel::idle, channel::system, channel::screens, channel::launchAtStartup,
-                                channel::meeting})
+                                channel::meeting, channel::windows})
         m_channels.removeHandler(name);
 }
 

@@ -5,6 +5,7 @@
 #include "host/channels/meetingchannel.h"
 #include "host/channels/screenschannel.h"
 #include "host/channels/systemchannel.h"
+#include "host/channels/windowschannel.h"
 
 namespace nubo {
 class HostChannels;
@@ -17,7 +18,7 @@ namespace nubo::host {
 /// allocator's arena limit.
 void prepareProcess();
 
-/// The host's answers to the five channels; registers them on construction and
+/// The host's answers to the channels; registers them on construction and
 /// must outlive every call.
 class HostHandlers {
 public:
@@ -36,6 +37,7 @@ private:
     ScreensChannel m_screens;
     LaunchChannel m_launch;
     MeetingChannel m_meeting;
+    WindowsChannel m_windows;
 };
 
 } // namespace nubo::host

@@ -8,6 +8,7 @@
 
 #include "app/application.h"
 #include "app/desktopactions.h"
+#include "data/export/exportcommand.h"
 #include "data/sources/local/jsonpreferencesstore.h"
 #include "data/sources/local/statsdatabase.h"
 #include "core/hostchannels.h"
@@ -27,6 +28,17 @@ int main(int argc, char *argv[])
 {
     nubo::host::keepLogLinesPlain();
     nubo::host::prepareProcess();
+    {
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+        // The history export runs without a display and never opens the store for writing.
+        if (nubo::ExportCommand::requested(arguments)) {
+            QCoreApplication core(argc, argv);
+            QCoreApplication::setApplicationName(QStringLiteral("nubo"));
+            return nubo::ExportCommand::run(QCoreApplication::arguments());
+        }
+    }
     if (const auto problem = nubo::host::missingDisplay()) {
         std::fprintf(stderr, "nubo: %s\n", qPrintable(*problem));
         return 1;
@@ -96,5 +108,7 @@ int main(int argc, char *argv[])
     nubo::host::SleepMonitor sleepMonitor;
     QObject::connect(&sleepMonitor, &nubo::host::SleepMonitor::woke, &engine, [&engine] { engine.checkForSleep(); });
     nubo::host::TimeZoneMonitor timeZoneMonitor;
+    QObject::connect(&timeZoneMonitor, &nubo::host::TimeZoneMonitor::changed, &engine,
+                     [&engine] { engine.checkWorkingHours(); });
     return app.exec();
 }

@@ -2,6 +2,7 @@
 
 #include "data/repositories/settingsrepository.h"
 #include "data/repositories/statsrecorder.h"
+#include "data/repositories/workinghoursrepository.h"
 #include "services/log.h"
 
 namespace nubo {
@@ -44,6 +45,69 @@ TimerState TimerEngine::workingState(Duration remaining)
 void TimerEngine::beginWork()
 {
     emitState(workingState(minutes(m_settings.load().workMinutes)));
+}
+
+bool TimerEngine::counts(const LocalDateTime &now)
+{
+    if (m_anywayDay && *m_anywayDay != now.startOfDay())
+        m_anywayDay.reset();
+    return m_anywayDay || m_hours.contains(now);
+}
+
+std::optional<LocalDateTime> TimerEngine::countedEnd(const LocalDateTime &now) const
+{
+    if (!m_hours.enabled)
+        return std::nullopt;
+    if (m_anywayDay)
+        return now.startOfDay() + std::chrono::hours(24);
+    return m_hours.currentEnd(now);
+}
+
+void TimerEngine::beginWorkOrRest()
+{
+    const LocalDateTime now = m_clock();
+    if (!counts(now)) {
+        m_countedUntil.reset();
+        emitState(TimerResting{m_hours.nextStart(now)});
+        return;
+    }
+    m_countedUntil = countedEnd(now);
+    beginWork();
+}
+
+bool TimerEngine::applyWorkingHours(bool ticked)
+{
+    if (holds<TimerIdle>(m_state))
+        return false;
+    const bool resting = holds<TimerResting>(m_state);
+    if (!m_hours.enabled && !resting) {
+        m_countedUntil.reset();
+        return false;
+    }
+    const LocalDateTime now = m_clock();
+    const bool counting = counts(now);
+    if (resting) {
+        if (counting) {
+            beginWorkOrRest();
+        } else if (const TimerResting next{m_hours.nextStart(now)}; next != std::get<TimerResting>(m_state)) {
+            emitState(next);
+        }
+        return true;
+    }
+    // A running break runs to its end, whatever the hour.
+    if (holds<TimerOnBreak>(m_state))
+        return false;
+    if (!counting || (m_countedUntil && now >= *m_countedUntil)) {
+        // The second that just ended was still inside the hours.
+        const bool working = holds<TimerWorking>(m_state) || (holds<TimerWarning>(m_state) && !isBreakHeld(m_state));
+        if (ticked && working && m_countedUntil && now - tickPeriod < *m_countedUntil)
+            countFocusSecond();
+        m_breakStart.reset();
+        beginWorkOrRest();
+        return true;
+    }
+    m_countedUntil = countedEnd(now);
+    return false;
 }
 
 void TimerEngine::beginBreak(BreakType type)
@@ -89,7 +153,7 @@ void TimerEngine::startScheduledBreakOrHold()
         beginBreak(BreakType::scheduled);
 }
 
-void TimerEngine::tickWork(Duration remaining)
+void TimerEngine::countFocusSecond()
 {
     ++m_focusSeconds;
     m_workedFor += tickPeriod;
@@ -98,6 +162,11 @@ void TimerEngine::tickWork(Duration remaining)
             qCWarning(lcServices).noquote()
                 << QStringLiteral("TimerEngine: addFocusMinutes failed: %1").arg(st.error().message);
     }
+}
+
+void TimerEngine::tickWork(Duration remaining)
+{
+    countFocusSecond();
     const Duration next = remaining - tickPeriod;
     if (next > Duration::zero())
         emitState(workingState(next));
@@ -129,14 +198,48 @@ void TimerEngine::start()
 {
     if (!holds<TimerIdle>(m_state) && !holds<TimerWelcomeBack>(m_state))
         return;
-    beginWork();
+    beginWorkOrRest();
     m_lastUptime = m_uptime();
     startTicker();
+}
+
+void TimerEngine::startAnyway()
+{
+    if (!holds<TimerIdle>(m_state) && !holds<TimerWelcomeBack>(m_state) && !holds<TimerResting>(m_state))
+        return;
+    m_anywayDay = m_clock().startOfDay();
+    beginWorkOrRest();
+    m_lastUptime = m_uptime();
+    startTicker();
+}
+
+void TimerEngine::setWorkingHours(const WorkingHours &hours)
+{
+    const WorkingHours n = hours.normalised();
+    if (n == m_hours)
+        return;
+    m_hours = n;
+    // New hours are a new stretch: the one being counted is looked at afresh.
+    m_countedUntil.reset();
+    if (!m_hours.enabled)
+        m_anywayDay.reset();
+    (void)applyWorkingHours();
+}
+
+void TimerEngine::followWorkingHours(WorkingHoursRepository &hours)
+{
+    if (const Status st = hours.keepUnreadable(); !st)
+        qCWarning(lcServices).noquote()
+            << QStringLiteral("TimerEngine: could not keep the unreadable working hours: ") + st.error().message;
+    setWorkingHours(hours.load());
+    m_hoursSubscription = hours.changes().listen([this](const WorkingHours &h) { setWorkingHours(h); });
 }
 
 void TimerEngine::stop()
 {
     stopTicker();
+    m_anywayDay.reset();
+    m_countedUntil.reset();
     // A break stopped part-way leaves no record.
     m_breakStart.reset();
     emitState(TimerIdle{});
@@ -275,7 +378,16 @@ bool TimerEngine::checkForSleep()
     const Duration slept = (now.sinceBoot - last->sinceBoot) - (now.awake - last->awake);
     if (slept < minSleep)
         return false;
-    sleptFor(slept);
+    // Asleep past the end of the hours being counted: the night (or lunch) was
+    // no break and no absence; the hours alone say what comes next.
+    const LocalDateTime wall = m_clock();
+    const bool pastHours = m_hours.enabled && !holds<TimerOnBreak>(m_state)
+                           && (!counts(wall) || (m_countedUntil && wall >= *m_countedUntil));
+    if (pastHours)
+        qCInfo(lcServices).noquote() << QStringLiteral("TimerEngine: the machine slept past the working hours");
+    else
+        sleptFor(slept);
+    (void)applyWorkingHours();
     return true;
 }
 
@@ -328,6 +440,8 @@ void TimerEngine::tick()
     if (holds<TimerIdle>(m_state))
         return;
     if (checkForSleep())
+        return;
+    if (applyWorkingHours(true))
         return;
 
     if (const auto *w = std::get_if<TimerWarning>(&m_state); w && w->isBreakHeld()) {

@@ -3,8 +3,10 @@
 #include "core/broadcast.h"
 #include "core/clock.h"
 #include "core/result.h"
+#include "core/subscription.h"
 #include "core/timerstate.h"
 #include "data/models/breaksession.h"
+#include "data/models/workinghours.h"
 
 #include <QObject>
 #include <QTimer>
@@ -14,6 +16,7 @@
 namespace nubo {
 
 class SettingsRepository;
+class WorkingHoursRepository;
 class StatsRecorder;
 
 /// Counts work intervals and breaks a second at a time and publishes every new
@@ -51,7 +54,10 @@ public:
     /// without input before then was not time away from work.
     [[nodiscard]] Duration workedFor() const { return m_workedFor; }
 
+    /// Starts counting; outside the working hours the timer rests instead.
     void start();
+    /// Starts counting even outside the working hours, until the end of the day.
+    void startAnyway();
     void stop();
     void pause();
     void resume();
@@ -74,11 +80,30 @@ public:
     /// not while awake). Ticks look by themselves; the system's wake-up notice
     /// makes it look at once. Returns whether the machine had slept.
     bool checkForSleep();
+    /// Takes the stored working hours and every later change; an unreadable stored
+    /// value is kept aside (and means off).
+    void followWorkingHours(WorkingHoursRepository &hours);
+    /// The hours the timer counts in; applied at once.
+    void setWorkingHours(const WorkingHours &hours);
+    [[nodiscard]] const WorkingHours &workingHours() const { return m_hours; }
+    /// Looks at the wall clock against the working hours now (ticks do so by
+    /// themselves; a zone change makes it look at once).
+    void checkWorkingHours() { (void)applyWorkingHours(); }
 
 private:
     void emitState(const TimerState &state);
     [[nodiscard]] static TimerState workingState(Duration remaining);
     void beginWork();
+    /// A fresh work interval, or rest when the hours say so.
+    void beginWorkOrRest();
+    /// Whether the timer counts at this wall-clock time.
+    [[nodiscard]] bool counts(const LocalDateTime &now);
+    /// When the stretch being counted at now ends; nothing when it does not end.
+    [[nodiscard]] std::optional<LocalDateTime> countedEnd(const LocalDateTime &now) const;
+    /// Rests, wakes from rest or starts afresh as the hours say; returns whether
+    /// that took the place of this tick (ticked: a second of work just ended).
+    bool applyWorkingHours(bool ticked = false);
+    void countFocusSecond();
     void beginBreak(BreakType type);
     void finishBreak(BreakOutcome outcome, Duration elapsed, bool emergency = false, bool endByCount = false);
     void sleptFor(Duration slept);
@@ -108,6 +133,12 @@ private:
     Duration m_breakStartUptime{};
     Duration m_breakLength{};
     BreakType m_breakType = BreakType::scheduled;
+    WorkingHours m_hours;
+    /// The day "start anyway" counts through.
+    std::optional<LocalDateTime> m_anywayDay;
+    /// Where the stretch of hours being counted ends; passing it starts afresh.
+    std::optional<LocalDateTime> m_countedUntil;
+    Subscription m_hoursSubscription;
 };
 
 } // namespace nubo

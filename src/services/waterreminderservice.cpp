@@ -40,7 +40,7 @@ void WaterReminderService::start()
 
 bool WaterReminderService::isClear(const TimerState &state, const MeetingStatus &meeting)
 {
-    if (meeting.inCall || meeting.doNotDisturb)
+    if (meeting.holdsBreaks())
         return false;
     return holds<TimerWorking>(state) || holds<TimerPaused>(state) || holds<TimerSnoozed>(state);
 }

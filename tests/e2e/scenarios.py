@@ -3,7 +3,8 @@
 from outside and checked by what a user would see and the files it writes.
 
 Usage: scenarios.py <path to nubo> <scenario>
-Scenarios: first_start, scheduled_break, idle, break_not_away, welcome_back, call_hold, sigterm_break.
+Scenarios: first_start, scheduled_break, idle, break_not_away, welcome_back, call_hold, full_screen_hold,
+sigterm_break.
 A second launch (it should exit 0 and make the first show its popover) needs the
 application's own D-Bus interface and is not among them yet.
 Exits 0 when the scenario holds, 1 when it does not (with the reason, nubo's log
@@ -11,13 +12,15 @@ and a screenshot in the kept work folder), 77 when a tool is missing.
 """
 
 import datetime
+import json
 import os
 import signal
+import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import (MONITORS, Failure, distinct, run, same_image, store_contents,  # noqa: E402
+from desktop import (MONITORS, Failure, distinct, need_tools, run, same_image, store_contents,  # noqa: E402
                      today_key, tray_frames, wait_for)
 
 POPOVER = (360, 600)
@@ -301,6 +304,59 @@ def call_hold(desk, nubo):
     wait_for_break(desk, nubo, 50)
 
 
+def full_screen_hold(desk, nubo):
+    """The user's window set full screen holds the due break, with no heads-up card
+    over it; a history export from a terminal without a display works meanwhile;
+    when the window leaves full screen, the catch-up is offered and the break follows."""
+    need_tools("wmctrl")
+    nubo.write_preferences(dict(QUICK, work_minutes=2, notifications_enabled=True))
+    nubo.start()
+    start_timer(desk, nubo)
+    due = time.monotonic() + 120
+    user = hex(int(desk.user_window))
+    desk.focus_user_window()
+    run_tool(desk, ["wmctrl", "-i", "-r", user, "-b", "add,fullscreen"])
+    wait_for("the user's window in full screen",
+             lambda: "_NET_WM_STATE_FULLSCREEN" in desk.states(desk.user_window), 10)
+    nubo.wait_for_log("MeetingService: front window holds breaks", 10)
+    check("appInFront=true" in nubo.log(), "the hold did not reach the meeting status")
+
+    # A terminal without a display exports the history while this Nubo holds the store.
+    target = os.path.join(nubo.work, "history.json")
+    env = dict(desk.env, XDG_CONFIG_HOME=nubo.config, XDG_DATA_HOME=nubo.data)
+    env.pop("DISPLAY", None)
+    began = time.monotonic()
+    done = subprocess.run([nubo.binary, "--export", target], env=env, capture_output=True, text=True, timeout=20)
+    check(done.returncode == 0, f"the export failed ({done.returncode}): {done.stderr}")
+    check(time.monotonic() - began < 10, "the export waited for the running Nubo")
+    with open(target) as f:
+        exported = json.load(f)
+    check(exported["format"] == "nubo-history" and isinstance(exported["break_sessions"], list),
+          f"the export is not the history: {exported}")
+    again = subprocess.run([nubo.binary, "--export", target], env=env, capture_output=True, text=True, timeout=20)
+    check(again.returncode == 1 and "exists already" in again.stderr, "a second export replaced the first")
+
+    # Past the due time nothing shows over the full-screen window, not even the heads-up card.
+    while time.monotonic() < due + 15:
+        check(not break_windows(desk, nubo) and not in_full_screen(desk, nubo),
+              "the break started over a full-screen window")
+        shown = nubo.window()
+        check(not shown or size(shown[1]) != HEADS_UP, "the heads-up card showed over a full-screen window")
+        time.sleep(1)
+    desk.screenshot(os.path.join(nubo.work, "held.png"))
+
+    run_tool(desk, ["wmctrl", "-i", "-r", user, "-b", "remove,fullscreen"])
+    nubo.wait_for_log("MeetingService: front window no longer holds breaks", 10)
+    wait_for("the catch-up card", lambda: (w := nubo.window()) and size(w[1]) == CATCH_UP and w, 15)
+    desk.screenshot(os.path.join(nubo.work, "catch-up.png"))
+    wait_for_break(desk, nubo, 50)
+
+
+def run_tool(desk, args):
+    done = subprocess.run(args, env=desk.env, capture_output=True, text=True, timeout=20)
+    check(done.returncode == 0, f"{' '.join(args)} failed: {done.stderr}")
+
+
 def sigterm_break(desk, nubo):
     """SIGTERM in the middle of a break: everything written before survives and the
     next start is clean. Runs without a window manager."""
@@ -338,6 +394,7 @@ SCENARIOS = {
     "break_not_away": (break_not_away, {}),
     "welcome_back": (welcome_back, {}),
     "call_hold": (call_hold, {"audio": True}),
+    "full_screen_hold": (full_screen_hold, {}),
     "sigterm_break": (sigterm_break, {"window_manager": False}),
 }
 

@@ -5,6 +5,7 @@
 #include "core/servicelocator.h"
 #include "data/repositories/settingsrepository.h"
 #include "data/repositories/waterrepository.h"
+#include "data/repositories/workinghoursrepository.h"
 #include "presentation/common/ringpainter.h"
 #include "presentation/features/timer/delightlooks.h"
 #include "presentation/features/timer/timerscreen.h"
@@ -15,6 +16,7 @@
 #include "support/appworld.h"
 #include "imagediff/imagediff.h"
 
+#include <QLocale>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -184,6 +186,53 @@ private slots:
         QCOMPARE(w.router().path(), QStringLiteral("/stats"));
         vm.openSettings();
         QCOMPARE(w.router().path(), QStringLiteral("/settings"));
+    }
+
+    // Outside the working hours the popover says when counting starts again.
+    void screen_resting_saysWhenItStartsAgain()
+    {
+        const LocalDateTime now = LocalDateTime::fromParts(2025, 3, 7, 12, 40); // a Friday
+        const auto lunch = TimerScreen::of(TimerResting{LocalDateTime::fromParts(2025, 3, 7, 13, 30)}, summary(),
+                                           std::nullopt, now);
+        QCOMPARE(lunch.clockNote, QStringLiteral("Off until 13:30"));
+        QVERIFY(!lunch.hasClock);
+        QCOMPARE(lunch.caption, QStringLiteral("outside working hours"));
+        QCOMPARE(lunch.primaryText, QStringLiteral("Start"));
+        QVERIFY(lunch.primaryEnabled);
+        QVERIFY(!lunch.takeBreakEnabled);
+        QVERIFY(!lunch.stepAwayEnabled);
+        QCOMPARE(lunch.sprite, QStringLiteral("sleeping"));
+        QCOMPARE(TimerScreen::of(TimerResting{LocalDateTime::fromParts(2025, 3, 10, 9, 0)}, summary(), std::nullopt, now)
+                     .clockNote,
+                 QStringLiteral("Off until %1 09:00").arg(QLocale().dayName(1, QLocale::ShortFormat)));
+    }
+
+    // Stored working hours reach the engine; Start asks before counting anyway.
+    void viewModel_startOutsideTheHoursAsksFirst()
+    {
+        World w;
+        WorkingHours none; // on, with no hours on any day
+        none.enabled = true;
+        QVERIFY(w.locator.get<WorkingHoursRepository>().save(none));
+        QTRY_VERIFY(w.engine().workingHours().enabled);
+        TimerViewModel vm(w.locator);
+        vm.primary();
+        QTRY_COMPARE(vm.clockNote(), QStringLiteral("Off outside working hours"));
+        QVERIFY(!vm.askingStartAnyway());
+        QCOMPARE(vm.primaryText(), QStringLiteral("Start"));
+
+        vm.primary();
+        QVERIFY(vm.askingStartAnyway());
+        QVERIFY(holds<TimerResting>(w.engine().state()));
+        vm.cancelStartAnyway();
+        QVERIFY(!vm.askingStartAnyway());
+        QVERIFY(holds<TimerResting>(w.engine().state()));
+
+        vm.primary();
+        vm.startAnyway();
+        QVERIFY(!vm.askingStartAnyway());
+        QTRY_VERIFY(vm.working());
+        QCOMPARE(vm.clock(), QStringLiteral("50:00"));
     }
 
     void viewModel_quitAndShare()

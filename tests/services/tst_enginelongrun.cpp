@@ -411,10 +411,12 @@ private slots:
                 QFAIL(failure(QStringLiteral("ticker running: %1").arg(rig.engine.isTicking())));
         }
 
-        // The fixed run is known to reach every state, every kind of record and the
-        // hold limit; a change that stops it doing so has made this test weaker.
+        // The fixed run is known to reach every state (but resting: it runs without
+        // working hours), every kind of record and the hold limit; a change that
+        // stops it doing so has made this test weaker.
+        QVERIFY2(!kindsSeen.contains(TimerState(TimerResting{}).index()), where(seed, "rested without working hours"));
         if (QByteArray(QTest::currentDataTag()) == "fixed seed" && steps == defaultSteps) {
-            QVERIFY2(kindsSeen.size() == std::variant_size_v<TimerState>, where(seed, "not every state was reached"));
+            QVERIFY2(kindsSeen.size() == std::variant_size_v<TimerState> - 1, where(seed, "not every state was reached"));
             QVERIFY2(recordsSeen.size() == 5, where(seed, "not every kind of record was written"));
             QVERIFY2(model.maxHoldStarts > 0, where(seed, "no held break reached its limit"));
         }

@@ -76,6 +76,29 @@ private slots:
         QCOMPARE(TrayService::titleFor(state, dnd, showTimer), title);
     }
 
+    // Resting is told in the title even with the timer hidden, against today.
+    void titleFor_resting_data()
+    {
+        QTest::addColumn<TimerState>("state");
+        QTest::addColumn<bool>("showTimer");
+        QTest::addColumn<QString>("title");
+        const auto until = [](int day, int h, int m) {
+            return TimerState(TimerResting{LocalDateTime::fromParts(2025, 3, unsigned(day), h, m)});
+        };
+        QTest::newRow("later today") << until(7, 13, 30) << true << "Off until 13:30";
+        QTest::newRow("timer hidden") << until(7, 13, 30) << false << "Off until 13:30";
+        QTest::newRow("after the weekend") << until(10, 9, 0) << true
+                                           << "Off until " + QLocale().dayName(1, QLocale::ShortFormat) + " 09:00";
+        QTest::newRow("no hours on any day") << TimerState(TimerResting{}) << true << "Off outside working hours";
+    }
+    void titleFor_resting()
+    {
+        QFETCH(TimerState, state);
+        QFETCH(bool, showTimer);
+        QFETCH(QString, title);
+        QCOMPARE(TrayService::titleFor(state, false, showTimer, LocalDateTime::fromParts(2025, 3, 7, 12, 40)), title);
+    }
+
     void menuKeyFor_data()
     {
         QTest::addColumn<TimerState>("state");
@@ -153,6 +176,8 @@ private slots:
         QTest::newRow("idle paused") << TimerState(TimerIdlePaused{10s, 10s}) << "Stop" << "!Pause" << false << true
                                      << true;
         QTest::newRow("catch-up") << TimerState(TimerCatchUp{10s, 30s}) << "Stop" << "!Pause" << false << true << true;
+        QTest::newRow("resting") << TimerState(TimerResting{}) << "Start anyway until the end of the day" << "!Pause"
+                                 << false << false << true;
     }
     void buildMenu_flags()
     {

@@ -224,6 +224,7 @@ private slots:
         QCOMPARE(WaterReminderService::isClear(state, MeetingStatus{}), clear);
         QVERIFY(!WaterReminderService::isClear(state, MeetingStatus{true, false}));
         QVERIFY(!WaterReminderService::isClear(state, MeetingStatus{false, true}));
+        QVERIFY(!WaterReminderService::isClear(state, MeetingStatus{false, false, true}));
     }
 
     void ignoredPrompts_expireAndBackOff()

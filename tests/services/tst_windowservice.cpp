@@ -314,6 +314,23 @@ private slots:
         QVERIFY(!rig.window.focused);
     }
 
+    void headsUp_withheldWhileAnAppIsFullScreenInFront()
+    {
+        WindowRig rig;
+        bool fullScreen = true;
+        rig.service.setHeadsUpWithheld([&] { return fullScreen; });
+        rig.startOnTimerPage();
+        QVERIFY(rig.service.hide().ok());
+        rig.engine.start();
+        rig.engineRig.tick(59);
+        rig.settle();
+        rig.log.clear();
+        rig.engineRig.tick(); // into the final minute
+        rig.settle();
+        QCOMPARE(rig.log, QStringList());
+        QVERIFY(!rig.service.headsUpShown());
+    }
+
     void headsUp_notForWarningFromAnotherState_andLeavesWhenBreakIsHeld()
     {
         WindowRig rig;

@@ -21,7 +21,8 @@
 //       the water card as the reminder raises it, optionally with the typed
 //       amount row open; --stay keeps it up that long (to look at it on a
 //       real display) and prints where it is and whether it took focus
-//   nubo_preview stats <out.png> [--dark] [--history] [--scrolled] [--year] [--size 840x640] [--name <name>]
+//   nubo_preview stats <out.png> [--dark] [--history] [--scrolled] [--year] [--export|--exported] [--size 840x640]
+//                      [--name <name>]
 //       the statistics window, empty or with three months of generated history
 //   nubo_preview timer <out.png> <state> [--dark]
 //       the popover in a timer state: idle, working, warning, held, paused,
@@ -391,7 +392,16 @@ int statsWindow(const QString &out, const QStringList &args)
                                                                 - scroller->property("height").toReal()));
         // --year: the water chart on its year range.
         if (auto *model = page ? page->property("model").value<QObject *>() : nullptr; model && args.contains(QStringLiteral("--year")))
-            model->setProperty("waterYear", true);
+            model->setProperty("waterYear", true);        // --export: the export dialog open; --exported: after exporting into a scratch folder.
+        auto *dialog = page ? page->findChild<QObject *>(QStringLiteral("exportDialog")) : nullptr;
+        if (dialog && (args.contains(QStringLiteral("--export")) || args.contains(QStringLiteral("--exported")))) {
+            QMetaObject::invokeMethod(dialog, "open");
+            auto *exporter = dialog->property("model").value<QObject *>();
+            if (exporter && args.contains(QStringLiteral("--exported"))) {
+                exporter->setProperty("destination", dir.filePath(QStringLiteral("nubo-history")));
+                QMetaObject::invokeMethod(exporter, "exportNow");
+            }
+        }
     });
     QTimer::singleShot(900, [&] {
         rc = window->grabWindow().save(out) ? 0 : 1;

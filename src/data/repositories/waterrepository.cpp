@@ -7,9 +7,7 @@
 
 namespace nubo {
 
-namespace {
-
-Result<WaterEntry> entryFromJson(const StatsDatabase::Json &json)
+Result<WaterEntry> WaterRepository::entryFromJson(const nlohmann::ordered_json &json)
 {
     const auto time = json.find("time");
     const auto ml = json.find("ml");
@@ -23,8 +21,6 @@ Result<WaterEntry> entryFromJson(const StatsDatabase::Json &json)
         return Error{QStringLiteral("a water entry's \"ml\" is out of range")};
     return WaterEntry{*parsed, int(value)};
 }
-
-} // namespace
 
 WaterRepository::WaterRepository(StatsDatabase &db, Clock clock) : m_db(db), m_clock(std::move(clock)) {}
 

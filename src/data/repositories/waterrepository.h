@@ -5,6 +5,8 @@
 #include "core/result.h"
 #include "data/models/waterentry.h"
 
+#include <nlohmann/json.hpp>
+
 #include <optional>
 #include <vector>
 
@@ -43,6 +45,9 @@ public:
     [[nodiscard]] Broadcast<WaterChange> &changes() { return m_changes; }
 
     static constexpr int maxStreakDays = 366;
+
+    /// One stored drink: {"time": ISO text, "ml": integer}.
+    [[nodiscard]] static Result<WaterEntry> entryFromJson(const nlohmann::ordered_json &json);
 
 private:
     Status writeEntries(const LocalDateTime &date, const std::vector<WaterEntry> &entries);

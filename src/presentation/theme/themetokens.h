@@ -213,6 +213,7 @@ struct LayoutTokens {
     Q_PROPERTY(int cloud MEMBER cloud CONSTANT)
     Q_PROPERTY(int cloudLarge MEMBER cloudLarge CONSTANT)
     Q_PROPERTY(int confetti MEMBER confetti CONSTANT)
+    Q_PROPERTY(int dialogWidth MEMBER dialogWidth CONSTANT)
 public:
     int popoverColumn = 320; // the timer's column, scaled down in a smaller window
     // The break screen, on its 1280 × 800 design canvas.
@@ -229,6 +230,7 @@ public:
     int cloud = 120;
     int cloudLarge = 150;
     int confetti = 12;
+    int dialogWidth = 460; // a dialog over a window, at most
 };
 
 } // namespace nubo

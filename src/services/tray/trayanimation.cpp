@@ -13,13 +13,15 @@ QString stem(TrayAnimation a)
         return QStringLiteral("stretch");
     case TrayAnimation::sleeping:
         return QStringLiteral("sleeping");
+    case TrayAnimation::resting:
+        return QStringLiteral("resting");
     }
     return {};
 }
 
 int frameCount(TrayAnimation a)
 {
-    return a == TrayAnimation::base ? 1 : 2;
+    return a == TrayAnimation::base || a == TrayAnimation::resting ? 1 : 2;
 }
 
 int frameRate(TrayAnimation a)
@@ -33,6 +35,8 @@ int frameRate(TrayAnimation a)
         return 3;
     case TrayAnimation::sleeping:
         return 1;
+    case TrayAnimation::resting:
+        return 0;
     }
     return 0;
 }
@@ -58,6 +62,8 @@ TrayAnimation forState(const TimerState &state)
         return TrayAnimation::stretch;
     if (holds<TimerIdlePaused>(state) || holds<TimerSteppedAway>(state))
         return TrayAnimation::sleeping;
+    if (holds<TimerResting>(state))
+        return TrayAnimation::resting;
     return TrayAnimation::base;
 }
 

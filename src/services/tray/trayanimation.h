@@ -10,7 +10,7 @@
 namespace nubo {
 
 /// The tray icon's animations, each a few frames under "assets/tray/".
-enum class TrayAnimation { base, typing, stretch, sleeping };
+enum class TrayAnimation { base, typing, stretch, sleeping, resting };
 
 namespace trayanimation {
 

@@ -49,8 +49,17 @@ TrayService::Exit TrayService::defaultExit()
 
 // --- pure parts ---
 
-QString TrayService::titleFor(const TimerState &state, bool doNotDisturb, bool showTimer)
+QString TrayService::restingText(const TimerResting &resting, const LocalDateTime &now)
 {
+    if (!resting.until)
+        return tr("Off outside working hours");
+    return tr("Off until %1").arg(formatWhen(*resting.until, now));
+}
+
+QString TrayService::titleFor(const TimerState &state, bool doNotDisturb, bool showTimer, const LocalDateTime &now)
+{
+    if (const auto *r = std::get_if<TimerResting>(&state))
+        return restingText(*r, now);
     if (!showTimer)
         return {};
     const QString base = std::visit(
@@ -91,13 +100,14 @@ QString TrayService::menuKeyFor(const TimerState &state, bool doNotDisturb)
 std::vector<MenuItem> TrayService::buildMenu(const TimerState &state, bool doNotDisturb)
 {
     const bool running = !holds<TimerIdle>(state) && !holds<TimerWelcomeBack>(state);
+    const bool resting = holds<TimerResting>(state);
     const bool onBreak = holds<TimerOnBreak>(state);
     const bool paused = holds<TimerPaused>(state);
     const bool canBreakNow =
         holds<TimerWorking>(state) || holds<TimerWarning>(state) || holds<TimerSnoozed>(state) || paused;
     const auto *warning = std::get_if<TimerWarning>(&state);
     const bool canPause = holds<TimerWorking>(state) || paused || (warning && warning->remaining > Duration::zero());
-    const bool awayDisabled = !(running && !onBreak);
+    const bool awayDisabled = !(running && !onBreak && !resting);
 
     MenuItem stepAway{QString(), MenuItemType::submenu, QStringLiteral("Step away"), false, false, {}};
     stepAway.submenu = {
@@ -107,7 +117,11 @@ std::vector<MenuItem> TrayService::buildMenu(const TimerState &state, bool doNot
         normal(QStringLiteral("away_custom"), QStringLiteral("Custom\u2026"), awayDisabled),
     };
     return {
-        normal(QStringLiteral("toggle"), running ? QStringLiteral("Stop") : QStringLiteral("Start"), onBreak),
+        normal(QStringLiteral("toggle"),
+               resting   ? tr("Start anyway until the end of the day")
+               : running ? QStringLiteral("Stop")
+                         : QStringLiteral("Start"),
+               onBreak),
         normal(QStringLiteral("pause"), paused ? QStringLiteral("Resume") : QStringLiteral("Pause"), !canPause),
         normal(QStringLiteral("break_now"), QStringLiteral("Take a break now"), !canBreakNow),
         separator(),
@@ -199,7 +213,9 @@ void TrayService::onEntryTriggered(const QString &key)
     using namespace std::chrono_literals;
     const TimerState &state = m_engine.state();
     if (key == u"toggle") {
-        if (holds<TimerIdle>(state) || holds<TimerWelcomeBack>(state))
+        if (holds<TimerResting>(state))
+            m_engine.startAnyway();
+        else if (holds<TimerIdle>(state) || holds<TimerWelcomeBack>(state))
             m_engine.start();
         else
             m_engine.stop();

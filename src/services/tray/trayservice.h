@@ -39,8 +39,12 @@ public:
     /// Without a tray, tells the window service to keep the window reachable.
     Status init();
 
-    /// The title text; empty when the timer is not to be shown.
-    [[nodiscard]] static QString titleFor(const TimerState &state, bool doNotDisturb, bool showTimer);
+    /// The title text; empty when the timer is not to be shown. Resting outside the
+    /// working hours is always shown, with its end told against `now`.
+    [[nodiscard]] static QString titleFor(const TimerState &state, bool doNotDisturb, bool showTimer,
+                                          const LocalDateTime &now = LocalDateTime::now());
+    /// "Off until 09:00" ("Off until Mon 09:00" on another day).
+    [[nodiscard]] static QString restingText(const TimerResting &resting, const LocalDateTime &now);
     /// Changes exactly when the menu must be rebuilt.
     [[nodiscard]] static QString menuKeyFor(const TimerState &state, bool doNotDisturb);
     /// The twelve entries of the context menu for a state.

@@ -398,7 +398,7 @@ void WindowService::onTimerState(const TimerState &state)
 
 Status WindowService::showHeadsUp()
 {
-    if (!m_settings.load().headsUpEnabled)
+    if (!m_settings.load().headsUpEnabled || (m_headsUpWithheld && m_headsUpWithheld()))
         return ok();
     if (waterShown()) {
         // The heads-up card replaces the water card; nothing to remember.

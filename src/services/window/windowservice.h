@@ -60,6 +60,10 @@ public:
                   UptimeClock uptime = systemUptimeClock(), QObject *parent = nullptr);
     ~WindowService() override;
 
+    /// Asked before the heads-up card shows: while it answers true (an application
+    /// is full screen in front) the card stays away.
+    void setHeadsUpWithheld(std::function<bool()> withheld) { m_headsUpWithheld = std::move(withheld); }
+
     /// Prepares the hidden window and subscribes to the engine, router, water
     /// prompts and window events.
     Status init();
@@ -178,6 +182,7 @@ private:
 
     Subscription m_stateSubscription;
     Subscription m_waterSubscription;
+    std::function<bool()> m_headsUpWithheld;
 };
 
 } // namespace nubo

@@ -156,6 +156,24 @@ Status StatsDatabase::track(Status st)
     return st;
 }
 
+Status StatsDatabase::openReadOnly(const QString &directory)
+{
+    Q_ASSERT(!m_daily && !m_sessions && !m_water);
+    m_directory = directory.isEmpty() ? defaultDirectory() : directory;
+    QString dir = m_directory;
+    if (dir.endsWith(u'/'))
+        dir.chop(1);
+    for (auto [name, box] : {std::pair{"daily_stats", &m_daily}, std::pair{"break_sessions", &m_sessions},
+                             std::pair{"water_entries", &m_water}}) {
+        auto opened = Box::openReadOnly(m_directory, QLatin1String(name), m_ops);
+        if (!opened)
+            return Error{QStringLiteral("cannot read %1/%2: %3")
+                             .arg(dir, Box::boxFileName(QLatin1String(name)), opened.error().message)};
+        *box = std::move(opened).value();
+    }
+    return ok();
+}
+
 QByteArray StatsDatabase::encode(const Json &json)
 {
     return QByteArray::fromStdString(json.dump());
@@ -228,6 +246,23 @@ std::vector<std::pair<quint32, QByteArray>> StatsDatabase::sessionTexts() const
         if (!key.isText())
             out.emplace_back(key.intKey(), std::move(text));
     return out;
+}
+
+std::vector<std::pair<QString, QByteArray>> StatsDatabase::waterTexts() const
+{
+    std::vector<std::pair<QString, QByteArray>> out;
+    for (auto &[key, text] : m_water->entries())
+        if (key.isText())
+            out.emplace_back(key.textKey(), std::move(text));
+    return out;
+}
+
+std::optional<QString> StatsDatabase::dayOfSkipKey(const QString &key)
+{
+    static const QString suffix = skipKey(QString());
+    if (!key.endsWith(suffix))
+        return std::nullopt;
+    return key.chopped(suffix.size());
 }
 
 Result<QString> StatsDatabase::keepDailyCopy()

@@ -50,6 +50,11 @@ public:
     [[nodiscard]] Broadcast<bool> &writingChanges() { return m_writingChanges; }
     /// Whether the boxes were opened for reading only and are not yet writable.
     [[nodiscard]] bool isReadOnly() const { return m_readOnly; }
+    /// Reads the three boxes as they are now, in the given directory or the default
+    /// one, without their locks: a running Nubo keeps writing meanwhile, and what it
+    /// has half-written is passed over. Nothing is created or changed; every write
+    /// fails.
+    Status openReadOnly(const QString &directory = QString());
 
     [[nodiscard]] Result<std::optional<Json>> readDaily(const QString &dayKey) const;
     Status writeDaily(const QString &dayKey, const Json &record);
@@ -68,6 +73,11 @@ public:
     /// sessions by their key in the break log.
     [[nodiscard]] std::vector<std::pair<QString, QByteArray>> dailyTexts() const;
     [[nodiscard]] std::vector<std::pair<quint32, QByteArray>> sessionTexts() const;
+    /// The water log's texts by their keys: day keys hold a day's drinks, day keys
+    /// followed by ":skipped" the day's skipped reminders.
+    [[nodiscard]] std::vector<std::pair<QString, QByteArray>> waterTexts() const;
+    /// The day key of a water log key that counts skipped reminders, or nothing.
+    [[nodiscard]] static std::optional<QString> dayOfSkipKey(const QString &key);
     /// Copies the day records' or the break log's box file aside as it is now
     /// ("<box>.box.damaged-<date-time>") and returns the copy's path.
     Result<QString> keepDailyCopy();

@@ -1,7 +1,8 @@
 import QtQuick
 import Nubo
 
-// Pausing when away, holding during calls, do not disturb and the away threshold.
+// Pausing when away, holding during calls and for full-screen apps, do not
+// disturb and the away threshold.
 Column {
     id: pane
 
@@ -24,6 +25,10 @@ Column {
         isToggle: true
         checked: pane.model.holdDuringCalls
         onToggled: on => pane.model.setHoldDuringCalls(on)
+    }
+    SettingsFullScreenHold {
+        objectName: "fullScreenHold"
+        width: parent.width
     }
     SettingRow {
         objectName: "doNotDisturbRow"

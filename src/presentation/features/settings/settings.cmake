@@ -1,5 +1,6 @@
 # The settings window: a sidebar of panes over the settings controller.
 target_sources(nubo_presentation PRIVATE
+  features/settings/fullscreenholdviewmodel.cpp features/settings/fullscreenholdviewmodel.h
   features/settings/settingscubit.cpp features/settings/settingscubit.h
   features/settings/settingspane.cpp features/settings/settingspane.h
   features/settings/settingsviewmodel.cpp features/settings/settingsviewmodel.h
@@ -7,6 +8,7 @@ target_sources(nubo_presentation PRIVATE
 list(APPEND nubo_qml_files
   features/settings/SettingsBreakModePane.qml
   features/settings/SettingsExercisesPane.qml
+  features/settings/SettingsFullScreenHold.qml
   features/settings/SettingsGeneralPane.qml
   features/settings/SettingsLabel.qml
   features/settings/SettingsPage.qml

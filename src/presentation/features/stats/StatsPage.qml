@@ -20,6 +20,16 @@ Rectangle {
         title: "Stats"
         backAction: function() { vm.back() }
 
+        actions: [
+            TextButton {
+                id: exportButton
+                objectName: "exportOpen"
+                text: qsTr("Export…")
+                Accessible.name: qsTr("Export history")
+                onClicked: exportDialog.open()
+            }
+        ]
+
         Flickable {
             id: scroller
             objectName: "statsScroller"
@@ -151,5 +161,12 @@ Rectangle {
                 }
             }
         }
+    }
+
+    ExportDialog {
+        id: exportDialog
+        objectName: "exportDialog"
+        anchors.fill: parent
+        onClosed: exportButton.forceActiveFocus()
     }
 }

@@ -1,6 +1,7 @@
 # The statistics window.
 target_sources(nubo_presentation PRIVATE
   features/stats/barchart.cpp features/stats/barchart.h
+  features/stats/historyexportviewmodel.cpp features/stats/historyexportviewmodel.h
   features/stats/statscubit.cpp features/stats/statscubit.h
   features/stats/statsloaded.cpp features/stats/statsloaded.h
   features/stats/statsscreen.cpp features/stats/statsscreen.h
@@ -9,6 +10,7 @@ target_sources(nubo_presentation PRIVATE
 )
 list(APPEND nubo_qml_files
   features/stats/ChartCard.qml
+  features/stats/ExportDialog.qml
   features/stats/MascotLine.qml
   features/stats/MonthCard.qml
   features/stats/StatCard.qml

@@ -76,7 +76,7 @@ Item {
             objectName: "caption"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: body.model.caption
+            text: body.model.askingStartAnyway ? qsTr("Start anyway until the end of the day?") : body.model.caption
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font: Theme.captionFont
@@ -93,12 +93,44 @@ Item {
 
         Item { width: 1; height: Theme.space.xxl }
 
-        FilledButton {
-            objectName: "primaryButton"
+        // Outside the working hours Start asks first; the answers stand in its place.
+        Item {
             width: parent.width
-            text: body.model.primaryText
-            enabled: body.model.primaryEnabled
-            onClicked: body.model.primary()
+            height: primaryButton.height
+
+            FilledButton {
+                id: primaryButton
+                objectName: "primaryButton"
+                width: parent.width
+                visible: !body.model.askingStartAnyway
+                text: body.model.primaryText
+                enabled: body.model.primaryEnabled
+                onClicked: body.model.primary()
+            }
+            Row {
+                objectName: "startAnywayAnswers"
+                width: parent.width
+                spacing: Theme.space.ml
+                visible: body.model.askingStartAnyway
+                onVisibleChanged: if (visible) startAnywayButton.forceActiveFocus()
+
+                OutlinedButton {
+                    objectName: "notNowButton"
+                    width: (parent.width - parent.spacing) / 2
+                    height: primaryButton.height
+                    text: qsTr("Not now")
+                    Accessible.name: text
+                    onClicked: body.model.cancelStartAnyway()
+                }
+                FilledButton {
+                    id: startAnywayButton
+                    objectName: "startAnywayButton"
+                    width: (parent.width - parent.spacing) / 2
+                    text: qsTr("Start anyway")
+                    Accessible.name: qsTr("Start anyway until the end of the day")
+                    onClicked: body.model.startAnyway()
+                }
+            }
         }
 
         Item { width: 1; height: Theme.space.ml }

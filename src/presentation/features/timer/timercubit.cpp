@@ -16,6 +16,7 @@ void TimerCubit::aboutToClose()
 }
 
 void TimerCubit::start() { m_engine.start(); }
+void TimerCubit::startAnyway() { m_engine.startAnyway(); }
 void TimerCubit::stop() { m_engine.stop(); }
 void TimerCubit::pause() { m_engine.pause(); }
 void TimerCubit::resume() { m_engine.resume(); }

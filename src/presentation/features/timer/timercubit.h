@@ -15,6 +15,7 @@ public:
     explicit TimerCubit(TimerEngine &engine, QObject *parent = nullptr);
 
     void start();
+    void startAnyway();
     void stop();
     void pause();
     void resume();

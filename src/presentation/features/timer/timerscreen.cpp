@@ -4,6 +4,7 @@
 #include "core/timeformat.h"
 #include "core/waterformat.h"
 #include "presentation/features/timer/timerstateview.h"
+#include "services/tray/trayservice.h"
 
 namespace nubo {
 
@@ -18,7 +19,7 @@ bool mayTakeBreak(const TimerState &state)
 } // namespace
 
 TimerScreen TimerScreen::of(const TimerState &state, const TimerSummary &summary,
-                            const std::optional<QString> &userName)
+                            const std::optional<QString> &userName, const LocalDateTime &now)
 {
     const Duration workLength = std::chrono::minutes(summary.workMinutes);
     const bool idle = std::holds_alternative<TimerIdle>(state);
@@ -34,6 +35,8 @@ TimerScreen TimerScreen::of(const TimerState &state, const TimerSummary &summary
         s.clock = *text;
     } else if (isBreakHeld(state)) {
         s.clockNote = QStringLiteral("Break due");
+    } else if (const auto *r = std::get_if<TimerResting>(&state)) {
+        s.clockNote = TrayService::restingText(*r, now);
     }
     s.caption = idle && userName ? QStringLiteral("Ready when you are, ") + *userName
                                  : TimerStateView::clockCaption(state);
@@ -42,6 +45,10 @@ TimerScreen TimerScreen::of(const TimerState &state, const TimerSummary &summary
 
     if (idle) {
         s.primary = Primary::start;
+        s.primaryText = QStringLiteral("Start");
+        s.primaryEnabled = true;
+    } else if (std::holds_alternative<TimerResting>(state)) {
+        s.primary = Primary::startAnyway;
         s.primaryText = QStringLiteral("Start");
         s.primaryEnabled = true;
     } else if (std::holds_alternative<TimerPaused>(state)) {
@@ -54,7 +61,7 @@ TimerScreen TimerScreen::of(const TimerState &state, const TimerSummary &summary
         s.primaryEnabled = TimerStateView::canPause(state);
     }
     s.takeBreakEnabled = mayTakeBreak(state);
-    s.stepAwayEnabled = !idle;
+    s.stepAwayEnabled = !idle && !std::holds_alternative<TimerResting>(state);
 
     s.modeText = breakModeChip(summary.breakMode);
     s.breaksText = QString::number(summary.breaksTaken);

@@ -12,7 +12,8 @@ namespace nubo {
 /// Everything the timer screen shows, as display-ready values, for one timer
 /// state, today's summary and the user's name.
 struct TimerScreen {
-    enum class Primary { start, resume, pause };
+    /// startAnyway: resting outside the working hours; asks before it starts.
+    enum class Primary { start, resume, pause, startAnyway };
 
     bool away = false;
     bool working = false;
@@ -36,8 +37,10 @@ struct TimerScreen {
     QString waterText;
     QString awayClock;
 
+    /// `now` tells a resting timer's restart as today's time or another day's.
     [[nodiscard]] static TimerScreen of(const TimerState &state, const TimerSummary &summary,
-                                        const std::optional<QString> &userName);
+                                        const std::optional<QString> &userName,
+                                        const LocalDateTime &now = LocalDateTime::now());
     bool operator==(const TimerScreen &) const = default;
 };
 

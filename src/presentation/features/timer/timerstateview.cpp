@@ -2,6 +2,8 @@
 
 #include "core/timeformat.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace nubo::TimerStateView {
@@ -72,6 +74,9 @@ QString clockCaption(const TimerState &state)
                           [](const TimerBreakComplete &) { return QStringLiteral("nice stretch!"); },
                           [](const TimerSteppedAway &) { return QStringLiteral("away"); },
                           [](const TimerWelcomeBack &) { return QStringLiteral("welcome back"); },
+                          [](const TimerResting &) {
+                              return QCoreApplication::translate("TimerStateView", "outside working hours");
+                          },
                       },
                       state);
 }
@@ -90,6 +95,7 @@ double ringProgress(const TimerState &state, Duration workLength)
                           [](const TimerBreakComplete &) { return 1.0; },
                           [](const TimerSteppedAway &s) { return filled(s.remaining, s.total); },
                           [](const TimerWelcomeBack &) { return 0.0; },
+                          [](const TimerResting &) { return 0.0; },
                       },
                       state);
 }
@@ -119,6 +125,7 @@ SpriteAnimation sprite(const TimerState &state)
                                                                      : SpriteAnimation::lunchbox;
                           },
                           [](const TimerWelcomeBack &) { return SpriteAnimation::wave; },
+                          [](const TimerResting &) { return SpriteAnimation::sleeping; },
                       },
                       state);
 }

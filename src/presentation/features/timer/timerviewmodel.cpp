@@ -50,8 +50,10 @@ TimerViewModel::~TimerViewModel()
 void TimerViewModel::update()
 {
     TimerScreen next = TimerScreen::of(m_timer->state(), m_summary->state(), m_greeter.name());
-    if (next == m_screen)
+    const bool asking = m_askingStartAnyway && next.primary == TimerScreen::Primary::startAnyway;
+    if (next == m_screen && asking == m_askingStartAnyway)
         return;
+    m_askingStartAnyway = asking;
     m_screen = std::move(next);
     emit changed();
 }
@@ -64,7 +66,27 @@ void TimerViewModel::primary()
     case TimerScreen::Primary::start: m_timer->start(); break;
     case TimerScreen::Primary::resume: m_timer->resume(); break;
     case TimerScreen::Primary::pause: m_timer->pause(); break;
+    case TimerScreen::Primary::startAnyway:
+        m_askingStartAnyway = true;
+        emit changed();
+        break;
     }
+}
+
+void TimerViewModel::startAnyway()
+{
+    if (!m_askingStartAnyway)
+        return;
+    m_askingStartAnyway = false;
+    m_timer->startAnyway();
+    emit changed();
+}
+
+void TimerViewModel::cancelStartAnyway()
+{
+    if (!std::exchange(m_askingStartAnyway, false))
+        return;
+    emit changed();
 }
 
 void TimerViewModel::takeBreakNow()

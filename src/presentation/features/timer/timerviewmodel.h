@@ -44,6 +44,8 @@ class TimerViewModel : public QObject {
     Q_PROPERTY(bool waterVisible READ waterVisible NOTIFY changed)
     Q_PROPERTY(QString waterText READ waterText NOTIFY changed)
     Q_PROPERTY(QString awayClock READ awayClock NOTIFY changed)
+    /// Start was pressed outside the working hours: the question stands in place of the button.
+    Q_PROPERTY(bool askingStartAnyway READ askingStartAnyway NOTIFY changed)
     /// "Link copied" for a moment after sharing, otherwise empty.
     Q_PROPERTY(QString shareNote READ shareNote NOTIFY shareNoteChanged)
 public:
@@ -73,9 +75,13 @@ public:
     [[nodiscard]] QString waterText() const { return m_screen.waterText; }
     [[nodiscard]] QString awayClock() const { return m_screen.awayClock; }
     [[nodiscard]] QString shareNote() const { return m_shareNote; }
+    [[nodiscard]] bool askingStartAnyway() const { return m_askingStartAnyway; }
 
     /// Start, Resume or Pause, whichever the button shows; nothing when disabled.
     Q_INVOKABLE void primary();
+    /// The answers to "Start anyway until the end of the day?".
+    Q_INVOKABLE void startAnyway();
+    Q_INVOKABLE void cancelStartAnyway();
     Q_INVOKABLE void takeBreakNow();
     Q_INVOKABLE void endStepAway();
     Q_INVOKABLE void openStepAway();
@@ -106,6 +112,7 @@ private:
     std::function<void()> m_quit;
     TimerScreen m_screen;
     QString m_shareNote;
+    bool m_askingStartAnyway = false;
     QTimer m_shareNoteTimer;
 };
 

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+class QFileDialog;
+
+namespace nubo {
+
+class ServiceLocator;
+class StatsDatabase;
+
+/// The statistics window's export dialog: the format, where the files go, and
+/// what the last attempt did. A file already there is replaced only after the
+/// user confirmed it with a second press.
+class HistoryExportViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QStringList formats READ formats CONSTANT)
+    Q_PROPERTY(int formatIndex READ formatIndex WRITE setFormatIndex NOTIFY changed)
+    Q_PROPERTY(QString formatNote READ formatNote NOTIFY changed)
+    Q_PROPERTY(QString destination READ destination WRITE setDestination NOTIFY changed)
+    Q_PROPERTY(QString destinationLabel READ destinationLabel NOTIFY changed)
+    Q_PROPERTY(QString status READ status NOTIFY changed)
+    Q_PROPERTY(bool failed READ failed NOTIFY changed)
+    Q_PROPERTY(bool done READ done NOTIFY changed)
+    Q_PROPERTY(bool confirmReplace READ confirmReplace NOTIFY changed)
+    Q_PROPERTY(QString exportLabel READ exportLabel NOTIFY changed)
+public:
+    enum FormatIndex { csvIndex = 0, jsonIndex = 1 };
+
+    explicit HistoryExportViewModel(QObject *parent = nullptr);
+    HistoryExportViewModel(ServiceLocator &locator, QString documents, QObject *parent = nullptr);
+    ~HistoryExportViewModel() override;
+
+    [[nodiscard]] QStringList formats() const;
+    [[nodiscard]] int formatIndex() const { return m_json ? jsonIndex : csvIndex; }
+    void setFormatIndex(int index);
+    [[nodiscard]] QString formatNote() const;
+    [[nodiscard]] QString destination() const { return m_json ? m_jsonFile : m_csvFolder; }
+    void setDestination(const QString &path);
+    [[nodiscard]] QString destinationLabel() const;
+    [[nodiscard]] QString status() const { return m_status; }
+    [[nodiscard]] bool failed() const { return m_failed; }
+    [[nodiscard]] bool done() const { return m_done; }
+    [[nodiscard]] bool confirmReplace() const { return !m_conflicts.isEmpty(); }
+    [[nodiscard]] QString exportLabel() const;
+
+    /// Asks for the folder (CSV) or the file (JSON) in the system's file dialog.
+    Q_INVOKABLE void choose();
+    /// Writes the export; while files are in the way, the first press only asks.
+    Q_INVOKABLE void exportNow();
+    /// Forgets the last attempt's outcome (the dialog opens afresh).
+    Q_INVOKABLE void reset();
+
+signals:
+    void changed();
+
+private:
+    void finish(QString status, bool failed, bool done);
+
+    StatsDatabase &m_db;
+    bool m_json = false;
+    QString m_csvFolder;
+    QString m_jsonFile;
+    QStringList m_conflicts;
+    QString m_status;
+    bool m_failed = false;
+    bool m_done = false;
+    QPointer<QFileDialog> m_dialog;
+};
+
+} // namespace nubo
