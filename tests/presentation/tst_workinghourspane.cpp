@@ -21,7 +21,8 @@ QStringList dayText(const QVariantList &days, int day)
 {
     QStringList out;
     for (const QVariant &r : days.at(day).toMap().value(QStringLiteral("ranges")).toList())
-        out << r.toMap().value(QStringLiteral("start")).toString() + u'-' + r.toMap().value(QStringLiteral("end")).toString();
+        out << r.toMap().value(QStringLiteral("start")).toString() + u'-'
+                   + r.toMap().value(QStringLiteral("end")).toString();
     return out;
 }
 
@@ -77,9 +78,12 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("error");
-        QTest::newRow("not a time") << "nine" << "Write a time as hours and minutes, for example 09:00.";
-        QTest::newRow("empty") << "" << "Write a time as hours and minutes, for example 09:00.";
-        QTest::newRow("ends where it starts") << "09:00" << "A range must end at another time than it starts.";
+        QTest::newRow("not a time") << "nine"
+                                    << "Write a time as hours and minutes, for example 09:00.";
+        QTest::newRow("empty") << ""
+                               << "Write a time as hours and minutes, for example 09:00.";
+        QTest::newRow("ends where it starts") << "09:00"
+                                              << "A range must end at another time than it starts.";
     }
     void badInput_isNotSaved_andSays()
     {
