@@ -111,6 +111,10 @@ Status DesktopActions::activateAction(const QString &name, const QVariantList &p
     bool done = false;
     if (name == u"start") {
         done = !running && click(QStringLiteral("toggle"), false, false);
+    } else if (name == u"stop" && holds<TimerResting>(state)) {
+        // Resting, the menu's first entry starts anyway; stopping is still stopping.
+        m_engine.stop();
+        done = true;
     } else if (name == u"stop") {
         done = running && click(QStringLiteral("toggle"), false, false);
     } else if (name == u"pause") {

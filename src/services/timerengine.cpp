@@ -68,6 +68,7 @@ void TimerEngine::beginWorkOrRest()
     const LocalDateTime now = m_clock();
     if (!counts(now)) {
         m_countedUntil.reset();
+        m_restingDay = now.startOfDay();
         emitState(TimerResting{m_hours.nextStart(now)});
         return;
     }
@@ -89,7 +90,10 @@ bool TimerEngine::applyWorkingHours(bool ticked)
     if (resting) {
         if (counting) {
             beginWorkOrRest();
-        } else if (const TimerResting next{m_hours.nextStart(now)}; next != std::get<TimerResting>(m_state)) {
+        } else if (const TimerResting next{m_hours.nextStart(now)};
+                   next != std::get<TimerResting>(m_state) || now.startOfDay() != m_restingDay) {
+            // Told again on a new day too: "Mon 09:00" becomes today's "09:00".
+            m_restingDay = now.startOfDay();
             emitState(next);
         }
         return true;

@@ -138,6 +138,8 @@ private:
     std::optional<LocalDateTime> m_anywayDay;
     /// Where the stretch of hours being counted ends; passing it starts afresh.
     std::optional<LocalDateTime> m_countedUntil;
+    /// The day the resting state was last told on.
+    LocalDateTime m_restingDay;
     Subscription m_hoursSubscription;
 };
 

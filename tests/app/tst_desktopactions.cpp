@@ -46,6 +46,11 @@ struct Rig {
         app = std::make_unique<Application>(std::move(config));
         if (const Status st = app->start(); !st)
             qFatal("start failed: %s", qPrintable(st.error().message));
+        if (state == u"resting") {
+            WorkingHours none; // on, with no hours on any day
+            none.enabled = true;
+            engine().setWorkingHours(none);
+        }
         if (state != u"idle")
             engine().start();
         if (state == u"paused")
@@ -90,6 +95,12 @@ private slots:
         QTest::newRow("stop while idle") << "idle"
                                          << "stop" << none << "TimerIdle"
                                          << "/";
+        QTest::newRow("stop while resting") << "resting"
+                                            << "stop" << none << "TimerIdle"
+                                            << "/";
+        QTest::newRow("start while resting") << "resting"
+                                             << "start" << none << "TimerResting"
+                                             << "/";
         QTest::newRow("stop on a break") << "onBreak"
                                          << "stop" << none << "TimerOnBreak"
                                          << "/break";

@@ -287,6 +287,21 @@ private slots:
         QVERIFY(rig.engine.isTicking());
     }
 
+    // Resting is told once, and again on each new day (its restart reads differently).
+    void resting_isToldAgainOnANewDay()
+    {
+        EngineRig rig;
+        rig.now = at("2025-03-08T23:58:00");
+        rig.engine.setWorkingHours(office());
+        rig.engine.start();
+        rig.tick(60);
+        QCOMPARE(rig.emitted().size(), std::size_t(1));
+        rig.tick(60);
+        const auto told = rig.emitted();
+        QCOMPARE(told.size(), std::size_t(1));
+        QCOMPARE(told.front(), TimerState(TimerResting{at("2025-03-10T09:00:00")}));
+    }
+
     void changedHours_applyAtOnce()
     {
         EngineRig rig;

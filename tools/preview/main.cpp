@@ -13,7 +13,7 @@
 //       cover window with the mirror (run with two offscreen screens)
 //       the application window as it starts, optionally on another page
 //   nubo_preview screen <out.png> --location <path> [--dark] [--prefs <json fields>] [--skips <n>]
-//                       [--call <method>=<text>]... [--size WxH]
+//                       [--call <method>=<text>]... [--size WxH] [--scrolled]
 //       a page at its own size (or the size given) with extra stored settings (for example
 //       '"work_minutes": 90'), n breaks skipped today, and calls on the page's
 //       view model made before the picture (for example customWorkChanged=0)
@@ -26,7 +26,7 @@
 //       the statistics window, empty or with three months of generated history
 //   nubo_preview timer <out.png> <state> [--dark]
 //       the popover in a timer state: idle, working, warning, held, paused,
-//       idle-paused, catch-up, snoozed, break, away; "menu" (the More menu open), "shared" (after Share);
+//       idle-paused, catch-up, snoozed, break, away, resting (outside working hours); "menu" (the More menu open), "shared" (after Share);
 //       or "step-away" for that page with the custom tile
 //   nubo_preview card <out.png> <heads-up|calm|catch-up|welcome-back> [--dark] [--chain <name>]
 //                     [--step <n>] [--mode easy|medium|hard] [--name <user name>]
@@ -186,6 +186,18 @@ bool drive(nubo::Application &app, const QString &state)
     if (state == QLatin1String("away")) {
         engine.stepAway(std::chrono::minutes(30));
         ticks(5);
+        return true;
+    }
+    if (state == QLatin1String("resting")) {
+        // An hour's range every day, starting two hours from now on the half hour.
+        const nubo::LocalDateTime now = nubo::LocalDateTime::now();
+        const int minute = int(std::chrono::duration_cast<std::chrono::minutes>(now - now.startOfDay()).count());
+        const int start = ((minute + 120) / 30 * 30) % nubo::WorkingHours::minutesPerDay;
+        nubo::WorkingHours hours;
+        hours.enabled = true;
+        for (auto &day : hours.days)
+            day = {{start, (start + 60) % nubo::WorkingHours::minutesPerDay}};
+        engine.setWorkingHours(hours);
         return true;
     }
     return false;
@@ -565,6 +577,14 @@ int screen(const QString &out, const QStringList &args)
     if (size.size() == 2)
         QTimer::singleShot(300, [&] { app.window()->resize(size[0].toInt(), size[1].toInt()); });
 
+    // --scrolled: a settings pane scrolled to its end.
+    if (args.contains(QStringLiteral("--scrolled"))) {
+        QTimer::singleShot(500, [&] {
+            if (auto *scroller = app.window()->findChild<QObject *>(QStringLiteral("paneScroll")))
+                scroller->setProperty("contentY", std::max(0.0, scroller->property("contentHeight").toReal()
+                                                                    - scroller->property("height").toReal()));
+        });
+    }
     int rc = 1;
     QTimer::singleShot(800, [&] {
         rc = app.window()->grabWindow().save(out) ? 0 : 1;

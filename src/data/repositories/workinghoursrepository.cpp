@@ -37,9 +37,9 @@ Status WorkingHoursRepository::keepUnreadable()
     const auto text = unreadableText();
     if (!text || m_prefs.getString(badKey) == *text)
         return ok();
-    qCWarning(lcData).noquote()
-        << QStringLiteral("WorkingHoursRepository: the stored \"%1\" cannot be read; working hours are off and the value is kept as \"%2\"")
-               .arg(key, badKey);
+    qCWarning(lcData).noquote() << QStringLiteral("WorkingHoursRepository: the stored \"%1\" cannot be read; working "
+                                                  "hours are off and the value is kept as \"%2\"")
+                                       .arg(key, badKey);
     return m_prefs.setString(badKey, *text);
 }
 

@@ -1,7 +1,8 @@
 import QtQuick
 import Nubo
 
-// Focus length (with the custom field), break length, heads-up and daily goal.
+// Focus length (with the custom field), break length, heads-up, daily goal and
+// working hours.
 Column {
     id: pane
 
@@ -73,5 +74,11 @@ Column {
         labels: pane.model.goalLabels
         currentIndex: pane.model.goalIndex
         onChosen: index => pane.model.chooseGoal(index)
+    }
+
+    Item { width: 1; height: Theme.space.md }
+    SettingsWorkingHours {
+        objectName: "workingHours"
+        width: parent.width
     }
 }

@@ -4,6 +4,7 @@ target_sources(nubo_presentation PRIVATE
   features/settings/settingscubit.cpp features/settings/settingscubit.h
   features/settings/settingspane.cpp features/settings/settingspane.h
   features/settings/settingsviewmodel.cpp features/settings/settingsviewmodel.h
+  features/settings/workinghoursviewmodel.cpp features/settings/workinghoursviewmodel.h
 )
 list(APPEND nubo_qml_files
   features/settings/SettingsBreakModePane.qml
@@ -17,4 +18,5 @@ list(APPEND nubo_qml_files
   features/settings/SettingsSmartPausingPane.qml
   features/settings/SettingsTimerPane.qml
   features/settings/SettingsWaterPane.qml
+  features/settings/SettingsWorkingHours.qml
 )
