@@ -106,7 +106,7 @@ Result<std::vector<WaterEntry>> WaterRepository::rebuildDay(const QString &dayKe
 Status WaterRepository::repair()
 {
     std::optional<QString> copy;
-    for (const auto &[day, text] : m_db.waterTexts()) {
+    for (const auto &[day, text] : m_db.waterDayTexts()) {
         const StatsDatabase::Json json = StatsDatabase::parseRecord(text);
         bool readable = json.is_array();
         for (auto it = json.begin(); readable && it != json.end(); ++it)
@@ -125,7 +125,7 @@ Result<std::vector<WaterEntry>> WaterRepository::entriesMending(const LocalDateT
     if (entries)
         return entries;
     const QString day = date.dayKey();
-    for (const auto &[key, text] : m_db.waterTexts()) {
+    for (const auto &[key, text] : m_db.waterDayTexts()) {
         if (key == day) {
             std::optional<QString> copy;
             return rebuildDay(day, text, copy);

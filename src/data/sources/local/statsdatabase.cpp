@@ -275,7 +275,7 @@ Result<QString> StatsDatabase::keepSessionsCopy()
     return m_sessions->keepCopy();
 }
 
-std::vector<std::pair<QString, QByteArray>> StatsDatabase::waterTexts() const
+std::vector<std::pair<QString, QByteArray>> StatsDatabase::waterDayTexts() const
 {
     std::vector<std::pair<QString, QByteArray>> out;
     for (auto &[key, text] : m_water->entries())

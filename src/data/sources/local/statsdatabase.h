@@ -83,7 +83,7 @@ public:
     Result<QString> keepDailyCopy();
     Result<QString> keepSessionsCopy();
     /// The water box's day lists as stored, by day key (skip counts left out), and its copy.
-    [[nodiscard]] std::vector<std::pair<QString, QByteArray>> waterTexts() const;
+    [[nodiscard]] std::vector<std::pair<QString, QByteArray>> waterDayTexts() const;
     Result<QString> keepWaterCopy();
 
     Status writeWater(const QString &dayKey, const std::vector<Json> &entries);
