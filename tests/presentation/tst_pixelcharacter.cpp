@@ -22,6 +22,8 @@ private slots:
     void layout_wholeScale_samePlaceForEveryAnimation_data();
     void layout_wholeScale_samePlaceForEveryAnimation();
     void layout_alignmentRunsFromFirstToLastFrame();
+    void layout_smallTileKeepsTwoPixelsPerArtPixel_data();
+    void layout_smallTileKeepsTwoPixelsPerArtPixel();
     void interval_isRoundedDown_data();
     void interval_isRoundedDown();
 
@@ -103,6 +105,33 @@ void TestPixelCharacter::layout_wholeScale_samePlaceForEveryAnimation()
         QVERIFY((scale + 1) * frame.width() > std::floor(size * dpr + 1e-6)
                 || (scale + 1) * frame.height() > std::floor(size * dpr + 1e-6));
     }
+}
+
+// The 56-point tile fits his body (28 art pixels), not the whole frame with room
+// for props: at least two device pixels per art pixel, his body still centred.
+void TestPixelCharacter::layout_smallTileKeepsTwoPixelsPerArtPixel_data()
+{
+    QTest::addColumn<double>("dpr");
+    QTest::addColumn<int>("fitArt");
+    QTest::addColumn<int>("scale");
+    QTest::newRow("whole frame at 1") << 1.0 << 0 << 1;
+    QTest::newRow("body at 1") << 1.0 << 28 << 2;
+    QTest::newRow("body at 1.5") << 1.5 << 28 << 3;
+    QTest::newRow("body at 2") << 2.0 << 28 << 4;
+}
+
+void TestPixelCharacter::layout_smallTileKeepsTwoPixelsPerArtPixel()
+{
+    QFETCH(double, dpr);
+    QFETCH(int, fitArt);
+    QFETCH(int, scale);
+    const double size = 56;
+    const SpriteSheet &s = SpriteAnimations::sheet(SpriteAnimation::typing);
+    const SpriteLayout l = SpriteLayout::compute(s.frameSize, s.frameCount, 0, size, dpr, s.anchor, fitArt);
+    QCOMPARE(l.scale, scale);
+    const QPointF body = l.box.topLeft() + *s.anchor * l.scale / dpr;
+    QVERIFY(std::abs(body.x() - size / 2) <= 0.5 / dpr + 1e-9);
+    QVERIFY(std::abs(body.y() - size / 2) <= 0.5 / dpr + 1e-9);
 }
 
 void TestPixelCharacter::layout_alignmentRunsFromFirstToLastFrame()

@@ -146,6 +146,15 @@ void PixelCharacter::setSide(qreal side)
     update();
 }
 
+void PixelCharacter::setFitArt(int fitArt)
+{
+    if (fitArt == m_fitArt)
+        return;
+    m_fitArt = fitArt;
+    emit sizeChanged();
+    update();
+}
+
 void PixelCharacter::setHalo(const QColor &halo)
 {
     m_haloSet = true;
@@ -266,7 +275,7 @@ SpriteLayout PixelCharacter::layout() const
 SpriteLayout PixelCharacter::layout(qreal devicePixelRatio) const
 {
     const SpriteSheet &s = SpriteAnimations::sheet(m_animation);
-    return SpriteLayout::compute(s.frameSize, s.frameCount, m_frame, m_side, devicePixelRatio, s.anchor);
+    return SpriteLayout::compute(s.frameSize, s.frameCount, m_frame, m_side, devicePixelRatio, s.anchor, m_fitArt);
 }
 
 QImage PixelCharacter::frameImage(qreal devicePixelRatio) const

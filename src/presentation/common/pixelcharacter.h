@@ -28,6 +28,10 @@ class PixelCharacter : public QQuickItem {
     /// cannot reach lower-case enum keys); unknown names are ignored.
     Q_PROPERTY(QString animationName READ animationName WRITE setAnimationName NOTIFY animationChanged)
     Q_PROPERTY(qreal size READ side WRITE setSide NOTIFY sizeChanged)
+    /// Art pixels across that must fit the square; 0 fits the whole frame. A small tile
+    /// fits his body only, so he keeps two device pixels per art pixel and his props
+    /// reach past the square.
+    Q_PROPERTY(int fitArt READ fitArt WRITE setFitArt NOTIFY sizeChanged)
     Q_PROPERTY(int frame READ frame NOTIFY frameChanged)
     Q_PROPERTY(QColor halo READ halo WRITE setHalo RESET resetHalo NOTIFY haloChanged)
 public:
@@ -38,6 +42,8 @@ public:
     [[nodiscard]] QString animationName() const;
     void setAnimationName(const QString &name);
     [[nodiscard]] qreal side() const { return m_side; }
+    [[nodiscard]] int fitArt() const { return m_fitArt; }
+    void setFitArt(int fitArt);
     void setSide(qreal side);
     [[nodiscard]] int frame() const { return m_frame; }
     /// A one-pixel ring around every shape; transparent for none.
@@ -84,6 +90,7 @@ private:
 
     SpriteAnimation m_animation = SpriteAnimation::idle;
     qreal m_side = 96;
+    int m_fitArt = 0;
     int m_frame = 0;
     QImage m_sheet;
     // Counts sheet changes, so the node knows when its frame textures are stale.

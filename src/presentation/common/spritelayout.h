@@ -26,9 +26,11 @@ struct SpriteLayout {
     /// The sheet's horizontal alignment inside the box: -1 first frame, +1 last, 0 single.
     double alignmentX = 0;
 
+    /// `fitArt` > 0: only that many art pixels across must fit the square (his body
+    /// on a small tile); the rest of the frame (props) may reach past it.
     [[nodiscard]] static SpriteLayout compute(QSize frameSize, int frameCount, int frame, double size,
                                               double devicePixelRatio = 1.0,
-                                              std::optional<QPointF> anchor = std::nullopt);
+                                              std::optional<QPointF> anchor = std::nullopt, int fitArt = 0);
     /// 1000 / fps rounded down; none when the sheet does not animate (one frame or fps <= 0).
     [[nodiscard]] static std::optional<int> frameIntervalMs(int frameCount, int framesPerSecond);
 };

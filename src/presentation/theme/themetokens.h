@@ -181,6 +181,7 @@ struct CharacterTokens {
     Q_GADGET
     QML_VALUE_TYPE(characterTokens)
     Q_PROPERTY(int small MEMBER small CONSTANT)
+    Q_PROPERTY(int smallFit MEMBER smallFit CONSTANT)
     Q_PROPERTY(int ring MEMBER ring CONSTANT)
     Q_PROPERTY(int large MEMBER large CONSTANT)
     Q_PROPERTY(int tile MEMBER tile CONSTANT)
@@ -188,6 +189,7 @@ struct CharacterTokens {
     Q_PROPERTY(int huge MEMBER huge CONSTANT)
 public:
     int small = 56; // the heads-up and water cards' tile, Nubo filling it
+    int smallFit = 28; // art pixels of his body kept whole there: two device pixels each
     int ring = 120; // inside the timer's ring: three device pixels per art pixel
     int large = 120;
     int tile = 150; // the popover cards' tile, Nubo at `large` inside

@@ -37,6 +37,7 @@ Rectangle {
                 objectName: "character"
                 anchors.centerIn: parent
                 size: Theme.character.small
+                fitArt: Theme.character.smallFit
                 animationName: vm.sprite
             }
         }

@@ -44,6 +44,7 @@ Rectangle {
                     objectName: "waterCharacter"
                     anchors.centerIn: parent
                     size: card.characterSize
+                    fitArt: Theme.character.smallFit
                     animationName: "coffee"
                 }
             }
