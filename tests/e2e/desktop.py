@@ -342,6 +342,36 @@ class Desktop:
             except subprocess.TimeoutExpired:
                 os.killpg(p.pid, signal.SIGKILL)
                 p.wait()
+        self.end_bus_services()
+
+    @staticmethod
+    def end_bus_services():
+        """Services the desktop's programs started through the test's own session bus
+        (kwin starts kglobalaccel): they would outlive the test and hold its output open."""
+        address = os.environ.get("DBUS_SESSION_BUS_ADDRESS", "")
+        if not os.environ.get("NUBO_E2E_OWN_BUS") or not address:
+            return
+        mine = {os.getpid(), os.getppid()}
+        # The socket part only: the same bus may be named with or without its guid.
+        marker = ("DBUS_SESSION_BUS_ADDRESS=" + address.split(",")[0]).encode()
+        found = []
+        for entry in os.listdir("/proc"):
+            if not entry.isdigit() or int(entry) in mine:
+                continue
+            try:
+                with open(f"/proc/{entry}/environ", "rb") as f:
+                    env = f.read().split(b"\0")
+                with open(f"/proc/{entry}/comm") as f:
+                    name = f.read().strip()
+            except OSError:
+                continue
+            if any(v.split(b",")[0] == marker for v in env) and name != "dbus-daemon":
+                found.append(int(entry))
+        for pid in found:
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
 
     # --- audio ---
 
