@@ -152,6 +152,12 @@ std::optional<QRect> workArea()
     return area;
 }
 
+bool tilingCompositor()
+{
+    static const bool tiling = qEnvironmentVariableIsSet("SWAYSOCK") || qEnvironmentVariableIsSet("I3SOCK");
+    return tiling;
+}
+
 bool hasNetWmState(QWindow *window, const char *stateName)
 {
     xcb_connection_t *c = connectionOf();

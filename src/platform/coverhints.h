@@ -40,6 +40,10 @@ bool requestCoveringStates(QWindow *window);
 /// task bar). Returns at once without a window manager or off X11.
 void waitUntilWithdrawn(QWindow *window, int timeoutMs);
 
+/// Whether a tiling compositor (sway, i3) runs the session: it places and focuses
+/// every window it manages, whatever the window asks for.
+[[nodiscard]] bool tilingCompositor();
+
 /// The window's `_NET_WM_STATE` atoms by name, for tests ("_NET_WM_STATE_SKIP_PAGER").
 [[nodiscard]] bool hasNetWmState(QWindow *window, const char *stateName);
 

@@ -29,6 +29,16 @@ class Failure(Exception):
     pass
 
 
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def monitor_of(geo):
+    """The monitor a window's geometry covers exactly, or None."""
+    return next((name for name, m in MONITORS.items() if tuple(geo) == m), None)
+
+
 def sh(args, env, timeout=20):
     return subprocess.run(args, env=env, capture_output=True, text=True, timeout=timeout, check=False)
 

@@ -22,7 +22,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import (MONITORS, SESSIONS, SKIP, Failure, run, same_image, session_tools, sh,  # noqa: E402
+from desktop import (MONITORS, SESSIONS, SKIP, Failure, check, monitor_of, run, same_image, session_tools, sh,  # noqa: E402
                      store_contents, today_key, wait_for, xorg_dummy_available)
 
 HEADS_UP = (440, 150)
@@ -31,13 +31,6 @@ QUICK = {"onboarding_done": True, "work_minutes": 2, "break_minutes": 2, "break_
          "notifications_enabled": True}
 
 
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
-
-
-def monitor_of(geo):
-    return next((name for name, m in MONITORS.items() if tuple(geo) == m), None)
 
 
 def prop(desk, win, name):

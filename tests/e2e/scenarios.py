@@ -20,7 +20,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import (MONITORS, Failure, distinct, need_tools, run, same_image, store_contents,  # noqa: E402
+from desktop import (MONITORS, Failure, check, distinct, monitor_of, need_tools, run, same_image, store_contents,  # noqa: E402
                      today_key, tray_frames, wait_for)
 
 POPOVER = (360, 600)
@@ -38,17 +38,10 @@ QUICK = {"onboarding_done": True, "work_minutes": 1, "break_minutes": 2, "break_
          "notifications_enabled": False}
 
 
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
-
 
 def size(geo):
     return geo[2], geo[3]
 
-
-def monitor_of(geo):
-    return next((name for name, m in MONITORS.items() if tuple(geo) == m), None)
 
 
 def close_popover_if_open(desk, nubo):

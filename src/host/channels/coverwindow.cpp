@@ -9,7 +9,7 @@
 
 namespace nubo::host {
 
-CoverWindow::CoverWindow(QScreen *screen)
+CoverWindow::CoverWindow(QScreen *screen) : m_unmanaged(platform::tilingCompositor())
 {
     // An ordinary window, full screen and above, as window managers give full
     // screen and the layer over panels only to those; it never takes the keyboard.

@@ -58,7 +58,7 @@ protected:
 private:
     void draw(QPainter &painter) const;
 
-    const bool m_unmanaged = qEnvironmentVariableIsSet("SWAYSOCK") || qEnvironmentVariableIsSet("I3SOCK");
+    const bool m_unmanaged;
     QColor m_background = initialBackground;
     std::optional<Ground> m_ground;
     QImage m_image;

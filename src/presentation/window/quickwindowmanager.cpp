@@ -276,7 +276,7 @@ void QuickWindowManager::showWindow(bool activate)
     // Tiling compositors focus and centre every window they manage: a card that must
     // leave the keyboard alone and sit where it is put stays unmanaged there.
     if (!m_window->isVisible())
-        setFlag(Qt::X11BypassWindowManagerHint, !activate && !m_covering && m_tiling);
+        setFlag(Qt::X11BypassWindowManagerHint, !activate && !m_covering && platform::tilingCompositor());
     // The window manager drops a window's states when it goes away: mark a covering
     // window again before every map.
     if (!m_window->isVisible())

@@ -80,7 +80,6 @@ private:
     bool m_skipTaskbar = true;
     // Full screen over a monitor: an ordinary window, out of the task bar by its states.
     bool m_covering = false;
-    const bool m_tiling = qEnvironmentVariableIsSet("SWAYSOCK") || qEnvironmentVariableIsSet("I3SOCK");
     std::vector<QMetaObject::Connection> m_connections;
 };
 
