@@ -10,6 +10,7 @@ files it writes (preferences, the record store, read with an independent frame
 reader).
 """
 
+import atexit
 import glob
 import json
 import os
@@ -352,36 +353,7 @@ class Desktop:
             except subprocess.TimeoutExpired:
                 os.killpg(p.pid, signal.SIGKILL)
                 p.wait()
-        self.end_bus_services()
-
-    @staticmethod
-    def end_bus_services():
-        """Services the desktop's programs started through the test's own session bus
-        (kwin starts kglobalaccel): they would outlive the test and hold its output open."""
-        address = os.environ.get("DBUS_SESSION_BUS_ADDRESS", "")
-        if not os.environ.get("NUBO_E2E_OWN_BUS") or not address:
-            return
-        mine = {os.getpid(), os.getppid()}
-        # The socket part only: the same bus may be named with or without its guid.
-        marker = ("DBUS_SESSION_BUS_ADDRESS=" + address.split(",")[0]).encode()
-        found = []
-        for entry in os.listdir("/proc"):
-            if not entry.isdigit() or int(entry) in mine:
-                continue
-            try:
-                with open(f"/proc/{entry}/environ", "rb") as f:
-                    env = f.read().split(b"\0")
-                with open(f"/proc/{entry}/comm") as f:
-                    name = f.read().strip()
-            except OSError:
-                continue
-            if any(v.split(b",")[0] == marker for v in env) and name != "dbus-daemon":
-                found.append(int(entry))
-        for pid in found:
-            try:
-                os.kill(pid, signal.SIGKILL)
-            except ProcessLookupError:
-                pass
+        end_descendants()
 
     # --- audio ---
 
@@ -651,6 +623,78 @@ def today_key():
     return time.strftime("%Y-%m-%d")
 
 
+# --- the test's own processes ---
+
+def start_own_bus(work):
+    """A private session bus for Nubo, the panels and the window managers, so that
+    nothing of one desktop meets the next. The daemon and every service it starts
+    write to a log file rather than the test's output, and this process adopts
+    whatever they leave behind (a child subreaper), so none of it can outlive the
+    test and hold ctest's pipe open."""
+    try:
+        import ctypes
+        PR_SET_CHILD_SUBREAPER = 36
+        ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
+    except (OSError, AttributeError):
+        pass
+    atexit.register(end_descendants)
+    log = open(os.path.join(work, "dbus-daemon.log"), "ab")
+    read_end, write_end = os.pipe()
+    subprocess.Popen(["dbus-daemon", "--session", "--nofork", f"--print-address={write_end}"],
+                     pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
+                     start_new_session=True)
+    os.close(write_end)
+    with os.fdopen(read_end) as f:
+        address = f.readline().strip()
+    if not address:
+        raise SystemExit("could not start a private session bus (see dbus-daemon.log)")
+    os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
+    os.environ["NUBO_E2E_OWN_BUS"] = "1"
+
+
+def descendants():
+    parents = {}
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/stat") as f:
+                # The name may hold spaces and parentheses: the fields after its last ")".
+                parents[int(entry)] = int(f.read().rsplit(")", 1)[1].split()[1])
+        except (OSError, IndexError, ValueError):
+            continue
+    mine, found = {os.getpid()}, []
+    changed = True
+    while changed:
+        changed = False
+        for pid, parent in parents.items():
+            if parent in mine and pid not in mine:
+                mine.add(pid)
+                found.append(pid)
+                changed = True
+    return found
+
+
+def end_descendants():
+    """Kills and reaps every process this test started, directly or not."""
+    for _ in range(5):
+        found = descendants()
+        if not found:
+            return
+        for pid in found:
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+        deadline = time.monotonic() + 2
+        while time.monotonic() < deadline:
+            try:
+                if os.waitpid(-1, os.WNOHANG) == (0, 0):
+                    time.sleep(0.05)
+            except ChildProcessError:
+                break
+
+
 # --- running a scenario ---
 
 def run(name, scenario, extra_tools=(), **desk_options):
@@ -659,7 +703,7 @@ def run(name, scenario, extra_tools=(), **desk_options):
     if len(sys.argv) < 2:
         sys.exit(f"usage: {sys.argv[0]} <path to nubo>")
     binary = os.path.abspath(sys.argv[1])
-    tools = ["xdotool", "xprop", "xlogo", "import", "dbus-run-session"] + list(extra_tools)
+    tools = ["xdotool", "xprop", "xlogo", "import", "dbus-daemon"] + list(extra_tools)
     if not desk_options.get("session"):
         tools += ["Xvfb", "xrandr", "trayer"]
         if desk_options.get("window_manager", True):
@@ -667,14 +711,10 @@ def run(name, scenario, extra_tools=(), **desk_options):
     if desk_options.get("audio"):
         tools += ["pulseaudio", "pactl", "parecord"]
     need_tools(*tools)
-    if not os.environ.get("NUBO_E2E_OWN_BUS"):
-        # Nubo, the panels and the window managers talk on the session bus: a private
-        # one that ends with the test, so that nothing of one desktop meets the next.
-        os.environ["NUBO_E2E_OWN_BUS"] = "1"
-        os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable] + sys.argv)
     work = os.path.abspath(f"e2e-{name}")
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
+    start_own_bus(work)
     desk = nubo = None
     started = time.monotonic()
     try:
