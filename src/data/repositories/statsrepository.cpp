@@ -125,8 +125,7 @@ Status StatsRepository::repair()
         if (!copy)
             return copy.error();
         for (quint32 logKey : unreadable)
-            if (const Status st = m_db.removeSession(logKey); !st)
-                return st;
+            NUBO_TRY(m_db.removeSession(logKey));
         qCWarning(lcData).noquote()
             << QStringLiteral("StatsRepository: %1 break session(s) could not be read; kept a copy as %2 and "
                               "left them out")
@@ -175,8 +174,7 @@ Status StatsRepository::repair()
                 return kept.error();
             copy = *kept;
         }
-        if (const Status st = m_db.writeDaily(day, after.toJson()); !st)
-            return st;
+        NUBO_TRY(m_db.writeDaily(day, after.toJson()));
         changed.insert(day);
         if (damaged)
             qCWarning(lcData).noquote()

@@ -11,12 +11,6 @@
 
 #include <QMetaObject>
 
-#define NUBO_TRY(expr)                                                                                                 \
-    do {                                                                                                               \
-        if (Status st_ = (expr); !st_)                                                                                 \
-            return st_;                                                                                                \
-    } while (false)
-
 namespace nubo {
 
 namespace {
