@@ -331,6 +331,9 @@ private slots:
 #if !defined(__GLIBC__)
         QSKIP("only glibc keeps freed heap pages");
 #endif
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("AddressSanitizer's allocator stands in for glibc's");
+#endif
         if (residentKiB() < 0)
             QSKIP("no /proc/self/statm");
         // Every other block freed: holes that free() alone never returns, as a

@@ -78,8 +78,9 @@ std::optional<CoverWindow::Ground> groundOf(const QVariant &value)
 ScreensChannel::ScreensChannel()
 {
     // Emitted while the screen still exists, before Qt moves its windows elsewhere.
-    if (qGuiApp)
-        QObject::connect(qGuiApp, &QGuiApplication::screenRemoved, &m_context,
+    // qGuiApp is a plain cast, wrong under a QCoreApplication (the channel tests).
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QObject::connect(app, &QGuiApplication::screenRemoved, &m_context,
                          [this](QScreen *screen) { forgetScreen(screen); });
 }
 

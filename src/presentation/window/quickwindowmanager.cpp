@@ -58,8 +58,9 @@ void QuickWindowManager::setWindow(QQuickWindow *window)
 
 bool QuickWindowManager::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_window)
-        return QObject::eventFilter(watched, event);
+    // Only the window of setWindow() has this filter, so `watched` is it. It is
+    // used as a QObject: ~QWindow still sends a Hide, when the object is no longer
+    // a QQuickWindow and m_window must not be read.
     if (event->type() == QEvent::Close && m_preventClose) {
         event->ignore();
         emit closeRequested();
@@ -70,7 +71,7 @@ bool QuickWindowManager::eventFilter(QObject *watched, QEvent *event)
         // controls it left them, and Qt would go on hovering whatever now lies at
         // its last position. The next real move hovers again.
         QEvent leave(QEvent::Leave);
-        QCoreApplication::sendEvent(m_window, &leave);
+        QCoreApplication::sendEvent(watched, &leave);
     }
     return QObject::eventFilter(watched, event);
 }
