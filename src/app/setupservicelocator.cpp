@@ -23,7 +23,6 @@
 #include "presentation/features/step_away/stepawaycubit.h"
 #include "presentation/features/timer/delightpicker.h"
 #include "presentation/shell/externallinks.h"
-#include "presentation/features/timer/timercubit.h"
 #include "presentation/features/timer/timersummarycubit.h"
 #include "presentation/features/water/watercardcubit.h"
 #include "services/greeter.h"
@@ -170,8 +169,6 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
                                              l.get<SettingsRepository>(), *menuBarItem);
     });
     // Screen controllers, a fresh one for each screen.
-    locator.registerFactory<TimerCubit>(
-        [](ServiceLocator &l) { return std::make_unique<TimerCubit>(l.get<TimerEngine>()); });
     locator.registerFactory<TimerSummaryCubit>([clock = config.clock](ServiceLocator &l) {
         return std::make_unique<TimerSummaryCubit>(l.get<StatsRepository>(), l.get<SettingsRepository>(),
                                                    l.get<WaterRepository>(), l.get<TimerEngine>(), clock);

@@ -152,33 +152,33 @@ private slots:
     {
         World w(R"({"onboarding_done": true, "user_name": "Sam"})");
         TimerViewModel vm(w.locator);
-        QCOMPARE(vm.caption(), QStringLiteral("Ready when you are, Sam"));
-        QCOMPARE(vm.clock(), QStringLiteral("50:00"));
+        QCOMPARE(vm.screen().caption, QStringLiteral("Ready when you are, Sam"));
+        QCOMPARE(vm.screen().clock, QStringLiteral("50:00"));
 
         vm.openStepAway(); // disabled while idle
         QCOMPARE(w.router().path(), QStringLiteral("/"));
 
         QSignalSpy changed(&vm, &TimerViewModel::changed);
         vm.primary();
-        QTRY_VERIFY(vm.working());
+        QTRY_VERIFY(vm.screen().working);
         QVERIFY(!changed.isEmpty());
-        QCOMPARE(vm.primaryText(), QStringLiteral("Pause"));
-        QCOMPARE(vm.caption(), QStringLiteral("until your next break"));
-        QCOMPARE(vm.sprite(), QStringLiteral("typing"));
+        QCOMPARE(vm.screen().primaryText, QStringLiteral("Pause"));
+        QCOMPARE(vm.screen().caption, QStringLiteral("until your next break"));
+        QCOMPARE(vm.screen().sprite, QStringLiteral("typing"));
 
         w.engine().stepAway(30min);
-        QTRY_VERIFY(vm.away());
-        QCOMPARE(vm.awayClock(), QStringLiteral("30:00"));
-        QCOMPARE(vm.sprite(), QStringLiteral("wave"));
+        QTRY_VERIFY(vm.screen().away);
+        QCOMPARE(vm.screen().awayClock, QStringLiteral("30:00"));
+        QCOMPARE(vm.screen().sprite, QStringLiteral("wave"));
         for (int i = 0; i < 3; ++i)
             w.engine().tick();
-        QTRY_COMPARE(vm.sprite(), QStringLiteral("lunchbox"));
-        QCOMPARE(vm.awayClock(), QStringLiteral("29:57"));
+        QTRY_COMPARE(vm.screen().sprite, QStringLiteral("lunchbox"));
+        QCOMPARE(vm.screen().awayClock, QStringLiteral("29:57"));
 
         vm.endStepAway();
-        QTRY_VERIFY(!vm.away());
-        QVERIFY(vm.working());
-        QCOMPARE(vm.clock(), QStringLiteral("50:00")); // a new work interval
+        QTRY_VERIFY(!vm.screen().away);
+        QVERIFY(vm.screen().working);
+        QCOMPARE(vm.screen().clock, QStringLiteral("50:00")); // a new work interval
 
         vm.openStepAway();
         QCOMPARE(w.router().path(), QStringLiteral("/step-away"));
@@ -217,22 +217,22 @@ private slots:
         QTRY_VERIFY(w.engine().workingHours().enabled);
         TimerViewModel vm(w.locator);
         vm.primary();
-        QTRY_COMPARE(vm.clockNote(), QStringLiteral("Off outside working hours"));
-        QVERIFY(!vm.askingStartAnyway());
-        QCOMPARE(vm.primaryText(), QStringLiteral("Start"));
+        QTRY_COMPARE(vm.screen().clockNote, QStringLiteral("Off outside working hours"));
+        QVERIFY(!vm.screen().askingStartAnyway);
+        QCOMPARE(vm.screen().primaryText, QStringLiteral("Start"));
 
         vm.primary();
-        QVERIFY(vm.askingStartAnyway());
+        QVERIFY(vm.screen().askingStartAnyway);
         QVERIFY(holds<TimerResting>(w.engine().state()));
         vm.cancelStartAnyway();
-        QVERIFY(!vm.askingStartAnyway());
+        QVERIFY(!vm.screen().askingStartAnyway);
         QVERIFY(holds<TimerResting>(w.engine().state()));
 
         vm.primary();
         vm.startAnyway();
-        QVERIFY(!vm.askingStartAnyway());
-        QTRY_VERIFY(vm.working());
-        QCOMPARE(vm.clock(), QStringLiteral("50:00"));
+        QVERIFY(!vm.screen().askingStartAnyway);
+        QTRY_VERIFY(vm.screen().working);
+        QCOMPARE(vm.screen().clock, QStringLiteral("50:00"));
     }
 
     void viewModel_quitAndShare()
@@ -244,10 +244,10 @@ private slots:
         vm.quit();
         QCOMPARE(quits, 1);
 
-        QSignalSpy note(&vm, &TimerViewModel::shareNoteChanged);
+        QSignalSpy note(&vm, &TimerViewModel::changed);
         vm.share(QRectF(300, 0, 32, 32));
-        QCOMPARE(vm.shareNote(), QStringLiteral("Link copied"));
-        QTRY_COMPARE_WITH_TIMEOUT(vm.shareNote(), QString(), TimerViewModel::shareNoteMs + 1000);
+        QCOMPARE(vm.screen().shareNote, QStringLiteral("Link copied"));
+        QTRY_COMPARE_WITH_TIMEOUT(vm.screen().shareNote, QString(), TimerViewModel::shareNoteMs + 1000);
         QCOMPARE(note.count(), 2);
     }
 

@@ -4,7 +4,7 @@
 #include "core/servicelocator.h"
 #include "core/timeformat.h"
 #include "data/repositories/settingsrepository.h"
-#include "presentation/features/timer/timercubit.h"
+#include "services/timerengine.h"
 #include "services/window/windowservice.h"
 
 namespace nubo {
@@ -12,29 +12,29 @@ namespace nubo {
 CatchUpViewModel::CatchUpViewModel(QObject *parent) : CatchUpViewModel(ServiceLocator::current(), parent) {}
 
 CatchUpViewModel::CatchUpViewModel(ServiceLocator &locator, QObject *parent)
-    : QObject(parent), m_locator(locator), m_timer(locator.create<TimerCubit>())
+    : QObject(parent), m_locator(locator), m_engine(locator.get<TimerEngine>()), m_state(m_engine.state())
 {
     // Before the break has begun, only the mode decides whether it may be put off.
     const BreakMode mode = locator.get<SettingsRepository>().load().breakMode;
     m_canLater = BreakRules::permissionsFor(Duration::zero(), 0, mode, Duration::zero()).canSnooze;
-    m_startingText = startingTextFor(m_timer->state());
-    connect(m_timer.get(), &StateHolderBase::stateChanged, this, &CatchUpViewModel::onState);
+    m_startingText = startingTextFor(m_state);
+    m_subscription = m_engine.states().listen([this](const TimerState &s) {
+        m_state = s;
+        onState();
+    });
 }
 
-CatchUpViewModel::~CatchUpViewModel()
-{
-    m_timer->close();
-}
+CatchUpViewModel::~CatchUpViewModel() = default;
 
 void CatchUpViewModel::stretchNow()
 {
-    m_timer->acceptCatchUp();
+    m_engine.acceptCatchUp();
 }
 
 void CatchUpViewModel::later()
 {
     if (m_canLater)
-        m_timer->declineCatchUp();
+        m_engine.declineCatchUp();
 }
 
 void CatchUpViewModel::close()
@@ -51,7 +51,7 @@ QString CatchUpViewModel::startingTextFor(const TimerState &state)
 
 void CatchUpViewModel::onState()
 {
-    QString text = startingTextFor(m_timer->state());
+    QString text = startingTextFor(m_state);
     if (text == m_startingText)
         return;
     m_startingText = std::move(text);

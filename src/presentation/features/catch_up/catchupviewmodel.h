@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/subscription.h"
 #include "core/timerstate.h"
 
 #include <QObject>
@@ -11,11 +12,10 @@
 namespace nubo {
 
 class ServiceLocator;
-class TimerCubit;
+class TimerEngine;
 
 /// The catch-up card for QML: a break held back during a call is about to start;
-/// stretch now or, where the break mode lets the user snooze, later. Owns the
-/// card's TimerCubit.
+/// stretch now or, where the break mode lets the user snooze, later. Follows the engine's state while the card is up.
 class CatchUpViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -54,9 +54,11 @@ private:
     void onState();
 
     ServiceLocator &m_locator;
-    std::unique_ptr<TimerCubit> m_timer;
+    TimerEngine &m_engine;
+    TimerState m_state;
     bool m_canLater = false;
     QString m_startingText;
+    Subscription m_subscription;
 };
 
 } // namespace nubo

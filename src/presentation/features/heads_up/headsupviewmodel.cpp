@@ -3,10 +3,10 @@
 #include "core/servicelocator.h"
 #include "core/timeformat.h"
 #include "presentation/features/heads_up/warningchainpicker.h"
-#include "presentation/features/timer/timercubit.h"
 #include "presentation/log.h"
 #include "services/headsupwatcher.h"
 #include "services/prompttracker.h"
+#include "services/timerengine.h"
 #include "services/window/windowservice.h"
 
 namespace nubo {
@@ -14,22 +14,22 @@ namespace nubo {
 HeadsUpViewModel::HeadsUpViewModel(QObject *parent) : HeadsUpViewModel(ServiceLocator::current(), parent) {}
 
 HeadsUpViewModel::HeadsUpViewModel(ServiceLocator &locator, QObject *parent)
-    : QObject(parent), m_locator(locator), m_timer(locator.create<TimerCubit>()),
+    : QObject(parent), m_locator(locator), m_engine(locator.get<TimerEngine>()), m_state(m_engine.state()),
       m_watcher(locator.get<HeadsUpWatcher>())
 {
     m_watcher.shown();
     m_chain = locator.get<WarningChainPicker>().pick(locator.get<PromptTracker>().isWeary());
-    m_breakInText = breakInTextFor(m_timer->state());
-    connect(m_timer.get(), &StateHolderBase::stateChanged, this, &HeadsUpViewModel::onState);
+    m_breakInText = breakInTextFor(m_state);
+    m_subscription = m_engine.states().listen([this](const TimerState &s) {
+        m_state = s;
+        onState();
+    });
     m_stepTimer.setSingleShot(true);
     connect(&m_stepTimer, &QTimer::timeout, this, &HeadsUpViewModel::advance);
     scheduleNext();
 }
 
-HeadsUpViewModel::~HeadsUpViewModel()
-{
-    m_timer->close();
-}
+HeadsUpViewModel::~HeadsUpViewModel() = default;
 
 QString HeadsUpViewModel::message() const
 {
@@ -58,7 +58,7 @@ void HeadsUpViewModel::gotIt()
 
 void HeadsUpViewModel::startNow()
 {
-    m_timer->takeBreakNow();
+    m_engine.takeBreakNow();
 }
 
 void HeadsUpViewModel::advance()
@@ -85,7 +85,7 @@ void HeadsUpViewModel::scheduleNext()
 
 void HeadsUpViewModel::onState()
 {
-    QString text = breakInTextFor(m_timer->state());
+    QString text = breakInTextFor(m_state);
     if (text == m_breakInText)
         return;
     m_breakInText = std::move(text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/subscription.h"
 #include "core/timerstate.h"
 #include "presentation/features/heads_up/warningchain.h"
 
@@ -15,7 +16,7 @@ namespace nubo {
 
 class HeadsUpWatcher;
 class ServiceLocator;
-class TimerCubit;
+class TimerEngine;
 
 /// The heads-up card for QML: the time to the break, the warning chain's current
 /// step (each step with a duration moves on by itself), "Got it" and "Start now".
@@ -64,12 +65,14 @@ private:
     void onState();
 
     ServiceLocator &m_locator;
-    std::unique_ptr<TimerCubit> m_timer;
+    TimerEngine &m_engine;
+    TimerState m_state;
     HeadsUpWatcher &m_watcher;
     WarningChain m_chain;
     int m_step = 0;
     QString m_breakInText;
     QTimer m_stepTimer;
+    Subscription m_subscription;
 };
 
 } // namespace nubo

@@ -1,9 +1,9 @@
 #include "presentation/features/welcome_back/welcomebackviewmodel.h"
 
 #include "core/servicelocator.h"
-#include "presentation/features/timer/timercubit.h"
 #include "presentation/features/welcome_back/awaytext.h"
 #include "services/greeter.h"
+#include "services/timerengine.h"
 #include "services/window/windowservice.h"
 
 namespace nubo {
@@ -11,26 +11,26 @@ namespace nubo {
 WelcomeBackViewModel::WelcomeBackViewModel(QObject *parent) : WelcomeBackViewModel(ServiceLocator::current(), parent) {}
 
 WelcomeBackViewModel::WelcomeBackViewModel(ServiceLocator &locator, QObject *parent)
-    : QObject(parent), m_locator(locator), m_timer(locator.create<TimerCubit>()),
+    : QObject(parent), m_locator(locator), m_engine(locator.get<TimerEngine>()), m_state(m_engine.state()),
       m_greeting(locator.get<Greeter>().line(QStringLiteral("Welcome back!"), QStringLiteral("Welcome back, {name}!"))),
-      m_awayLine(awayLineFor(m_timer->state()))
+      m_awayLine(awayLineFor(m_state))
 {
-    connect(m_timer.get(), &StateHolderBase::stateChanged, this, &WelcomeBackViewModel::onState);
+    m_subscription = m_engine.states().listen([this](const TimerState &s) {
+        m_state = s;
+        onState();
+    });
 }
 
-WelcomeBackViewModel::~WelcomeBackViewModel()
-{
-    m_timer->close();
-}
+WelcomeBackViewModel::~WelcomeBackViewModel() = default;
 
 void WelcomeBackViewModel::startFocus()
 {
-    m_timer->start();
+    m_engine.start();
 }
 
 void WelcomeBackViewModel::notNow()
 {
-    m_timer->stop();
+    m_engine.stop();
 }
 
 void WelcomeBackViewModel::close()
@@ -47,7 +47,7 @@ QString WelcomeBackViewModel::awayLineFor(const TimerState &state)
 
 void WelcomeBackViewModel::onState()
 {
-    QString line = awayLineFor(m_timer->state());
+    QString line = awayLineFor(m_state);
     if (line == m_awayLine)
         return;
     m_awayLine = std::move(line);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/subscription.h"
 #include "core/timerstate.h"
 
 #include <QObject>
@@ -11,11 +12,11 @@
 namespace nubo {
 
 class ServiceLocator;
-class TimerCubit;
+class TimerEngine;
 
 /// The welcome-back card for QML: back from an absence that counted as a break;
 /// start a new focus interval or leave the timer stopped. The greeting is chosen
-/// once, so it does not change while the card is up. Owns the card's TimerCubit.
+/// once, so it does not change while the card is up. Follows the engine's state while the card is up.
 class WelcomeBackViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -51,9 +52,11 @@ private:
     void onState();
 
     ServiceLocator &m_locator;
-    std::unique_ptr<TimerCubit> m_timer;
+    TimerEngine &m_engine;
+    TimerState m_state;
     QString m_greeting;
     QString m_awayLine;
+    Subscription m_subscription;
 };
 
 } // namespace nubo
