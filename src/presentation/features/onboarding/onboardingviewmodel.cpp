@@ -4,6 +4,8 @@
 #include "core/route/routename.h"
 #include "core/servicelocator.h"
 #include "core/waterformat.h"
+#include "presentation/common/breakmodechoices.h"
+#include "presentation/common/choices.h"
 #include "presentation/features/onboarding/onboardingcubit.h"
 
 #include <QVariantMap>
@@ -15,26 +17,13 @@ namespace nubo {
 namespace {
 
 constexpr std::array workChoices{25, 45, 50, 60};
-constexpr std::array modeChoices{BreakMode::easy, BreakMode::medium, BreakMode::hard};
 constexpr std::array waterIntervalChoices{20, 30, 45, 60};
 constexpr std::array waterGoalChoices{1500, 2000, 2500, 3000};
 
-template <typename T, std::size_t N>
-int indexOf(const std::array<T, N> &choices, T value)
-{
-    const auto it = std::find(choices.begin(), choices.end(), value);
-    return it == choices.end() ? -1 : int(it - choices.begin());
-}
-
-template <typename T, std::size_t N>
-std::optional<T> at(const std::array<T, N> &choices, int index)
-{
-    if (index < 0 || index >= int(N))
-        return std::nullopt;
-    return choices[std::size_t(index)];
-}
-
 } // namespace
+
+using choices::at;
+using choices::indexOf;
 
 OnboardingViewModel::OnboardingViewModel(QObject *parent) : OnboardingViewModel(ServiceLocator::current(), parent) {}
 
@@ -204,33 +193,9 @@ int OnboardingViewModel::workIndex() const
     return indexOf(workChoices, input().workMinutes);
 }
 
-QStringList OnboardingViewModel::modeTitles()
-{
-    QStringList out;
-    for (const BreakMode mode : modeChoices)
-        out << breakModeLabel(mode);
-    return out;
-}
-
-QStringList OnboardingViewModel::modeDescriptions()
-{
-    QStringList out;
-    for (const BreakMode mode : modeChoices)
-        out << breakModeDescription(mode);
-    return out;
-}
-
-QStringList OnboardingViewModel::modeBadges()
-{
-    QStringList out;
-    for (const BreakMode mode : modeChoices)
-        out << (mode == BreakMode::medium ? QStringLiteral("Recommended") : QString());
-    return out;
-}
-
 int OnboardingViewModel::modeIndex() const
 {
-    return indexOf(modeChoices, input().mode);
+    return BreakModeChoices::indexOf(input().mode);
 }
 
 bool OnboardingViewModel::waterEnabled() const
@@ -323,7 +288,7 @@ void OnboardingViewModel::chooseWork(int index)
 
 void OnboardingViewModel::chooseMode(int index)
 {
-    const auto mode = at(modeChoices, index);
+    const auto mode = BreakModeChoices::at(index);
     if (!mode)
         return;
     m_modePicked = true;

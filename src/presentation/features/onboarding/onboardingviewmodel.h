@@ -38,9 +38,6 @@ class OnboardingViewModel : public QObject {
     // Rhythm.
     Q_PROPERTY(QStringList workLabels READ workLabels CONSTANT)
     Q_PROPERTY(int workIndex READ workIndex NOTIFY changed)
-    Q_PROPERTY(QStringList modeTitles READ modeTitles CONSTANT)
-    Q_PROPERTY(QStringList modeDescriptions READ modeDescriptions CONSTANT)
-    Q_PROPERTY(QStringList modeBadges READ modeBadges CONSTANT)
     Q_PROPERTY(int modeIndex READ modeIndex NOTIFY changed)
     // Extras.
     Q_PROPERTY(bool waterEnabled READ waterEnabled NOTIFY changed)
@@ -73,9 +70,6 @@ public:
     [[nodiscard]] QString name() const;
     [[nodiscard]] static QStringList workLabels();
     [[nodiscard]] int workIndex() const;
-    [[nodiscard]] static QStringList modeTitles();
-    [[nodiscard]] static QStringList modeDescriptions();
-    [[nodiscard]] static QStringList modeBadges();
     [[nodiscard]] int modeIndex() const;
     [[nodiscard]] bool waterEnabled() const;
     [[nodiscard]] static QStringList waterIntervalLabels();

@@ -3,6 +3,7 @@ target_sources(nubo_presentation PRIVATE
   features/settings/fullscreenholdviewmodel.cpp features/settings/fullscreenholdviewmodel.h
   features/settings/settingscubit.cpp features/settings/settingscubit.h
   features/settings/settingspane.cpp features/settings/settingspane.h
+  features/settings/settingsscreen.cpp features/settings/settingsscreen.h
   features/settings/settingsviewmodel.cpp features/settings/settingsviewmodel.h
   features/settings/workinghoursviewmodel.cpp features/settings/workinghoursviewmodel.h
 )
