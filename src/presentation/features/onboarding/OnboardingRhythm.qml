@@ -10,13 +10,13 @@ OnboardingCard {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: Theme.space.md
         Repeater {
-            model: card.model.workLabels
+            model: card.model.screen.workLabels
             PillChip {
                 required property int index
                 required property string modelData
                 objectName: "chip" + index
                 text: modelData
-                selected: card.model.workIndex === index
+                selected: card.model.screen.workIndex === index
                 onClicked: card.model.chooseWork(index)
             }
         }
@@ -34,7 +34,7 @@ OnboardingCard {
 
     BreakModePicker {
         width: parent.width
-        currentIndex: card.model.modeIndex
+        currentIndex: card.model.screen.modeIndex
         onChosen: index => card.model.chooseMode(index)
     }
 }
