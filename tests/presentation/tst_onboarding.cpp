@@ -6,7 +6,7 @@
 #include "core/route/approuter.h"
 #include "core/servicelocator.h"
 #include "data/repositories/settingsrepository.h"
-#include "presentation/features/onboarding/onboardingcubit.h"
+#include "presentation/features/onboarding/onboardingcontroller.h"
 #include "presentation/features/onboarding/onboardingviewmodel.h"
 #include "services/timerengine.h"
 #include "support/fakelaunchatlogin.h"
@@ -66,7 +66,7 @@ private slots:
         World w(R"({"work_minutes": 25, "break_mode": "hard", "water_enabled": true, "launch_at_login": true,
                     "water_interval_minutes": 45, "user_name": "Sam", "pause_when_away": false})");
         OnboardingViewModel vm(w.locator);
-        const auto &in = std::get<OnboardingInput>(vm.cubit().state());
+        const auto &in = std::get<OnboardingInput>(vm.controller().state());
         QCOMPARE(in.workMinutes, 25);
         QCOMPARE(in.mode, BreakMode::hard);
         QCOMPARE(in.step, 0);
@@ -183,7 +183,7 @@ private slots:
         QVERIFY(std::holds_alternative<TimerIdle>(w.locator.get<TimerEngine>().state()));
 
         vm.primary();
-        QVERIFY(std::holds_alternative<OnboardingFinished>(vm.cubit().state()));
+        QVERIFY(std::holds_alternative<OnboardingFinished>(vm.controller().state()));
         const Settings s = w.stored();
         QCOMPARE(s.userName, QStringLiteral("Ann"));
         QCOMPARE(s.workMinutes, 60);
@@ -202,9 +202,9 @@ private slots:
     {
         World w;
         OnboardingViewModel vm(w.locator);
-        vm.cubit().goToStep(4);
+        vm.controller().goToStep(4);
         vm.primary();
-        QVERIFY(std::holds_alternative<OnboardingInput>(vm.cubit().state()));
+        QVERIFY(std::holds_alternative<OnboardingInput>(vm.controller().state()));
         QVERIFY(!w.stored().onboardingDone);
         QVERIFY(std::holds_alternative<TimerIdle>(w.locator.get<TimerEngine>().state()));
     }
@@ -231,7 +231,7 @@ private slots:
         OnboardingViewModel vm(w.locator);
         QCOMPARE(vm.screen().launchAtLogin, expected);
         vm.nameChanged(QStringLiteral("Ann"));
-        vm.cubit().goToStep(4);
+        vm.controller().goToStep(4);
         vm.primary();
         QCOMPARE(w.stored().launchAtLogin, expected);
         QCOMPARE(w.launch.changes, 0);

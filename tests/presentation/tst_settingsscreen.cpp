@@ -9,7 +9,7 @@
 #include "data/repositories/settingsrepository.h"
 #include "data/repositories/statsrepository.h"
 #include "presentation/common/breakmodechoices.h"
-#include "presentation/features/settings/settingscubit.h"
+#include "presentation/features/settings/settingscontroller.h"
 #include "presentation/features/settings/settingsviewmodel.h"
 #include "services/meetingservice.h"
 #include "services/startupservice.h"
@@ -68,9 +68,9 @@ struct World {
     Settings stored() { return settings().load(); }
     void store(const SettingsPatch &patch) { QVERIFY(settings().save(stored().copyWith(patch)).ok()); }
 
-    std::unique_ptr<SettingsCubit> cubit(int skippedInARow = 0)
+    std::unique_ptr<SettingsController> controller(int skippedInARow = 0)
     {
-        return std::make_unique<SettingsCubit>(settings(), locator.get<StartupService>(),
+        return std::make_unique<SettingsController>(settings(), locator.get<StartupService>(),
                                                locator.get<MeetingService>(), skippedInARow);
     }
     void skipBreaks(int count)
@@ -112,13 +112,13 @@ private slots:
         QFETCH(int, stored);
         QFETCH(bool, invalid);
         World w;
-        auto cubit = w.cubit();
-        cubit->customWorkChanged(QStringLiteral("999")); // an earlier bad entry
-        QVERIFY(cubit->state().customWorkInvalid);
-        cubit->customWorkChanged(text);
-        QCOMPARE(cubit->state().customWorkInvalid, invalid);
+        auto controller = w.controller();
+        controller->customWorkChanged(QStringLiteral("999")); // an earlier bad entry
+        QVERIFY(controller->state().customWorkInvalid);
+        controller->customWorkChanged(text);
+        QCOMPARE(controller->state().customWorkInvalid, invalid);
         QCOMPARE(w.stored().workMinutes, stored);
-        QCOMPARE(cubit->state().settings.workMinutes, stored);
+        QCOMPARE(controller->state().settings.workMinutes, stored);
     }
 
     void modeSuggestion_data()
@@ -141,11 +141,11 @@ private slots:
         QFETCH(std::optional<BreakMode>, suggested);
         World w;
         w.store({.breakMode = mode, .modeSuggestionHandled = handled});
-        auto cubit = w.cubit(skipped);
-        QCOMPARE(cubit->state().modeSuggestion(), suggested);
+        auto controller = w.controller(skipped);
+        QCOMPARE(controller->state().modeSuggestion(), suggested);
 
         // Dismissing marks it handled only where there is something to dismiss.
-        cubit->dismissModeSuggestion();
+        controller->dismissModeSuggestion();
         QCOMPARE(w.stored().modeSuggestionHandled, handled || suggested.has_value());
         QCOMPARE(w.stored().breakMode, mode);
     }
@@ -154,16 +154,16 @@ private slots:
     {
         World w;
         w.store({.breakMode = BreakMode::hard});
-        auto cubit = w.cubit(3);
-        cubit->acceptModeSuggestion();
+        auto controller = w.controller(3);
+        controller->acceptModeSuggestion();
         QCOMPARE(w.stored().breakMode, BreakMode::medium);
         QVERIFY(w.stored().modeSuggestionHandled);
-        QVERIFY(!cubit->state().modeSuggestion());
+        QVERIFY(!controller->state().modeSuggestion());
 
         // Without a suggestion, accepting changes nothing.
-        cubit->acceptModeSuggestion();
+        controller->acceptModeSuggestion();
         QCOMPARE(w.stored().breakMode, BreakMode::medium);
-        QVERIFY(!w.cubit(5)->state().modeSuggestion());
+        QVERIFY(!w.controller(5)->state().modeSuggestion());
     }
 
     void setExerciseEnabled_lastEnabledStaysOn()
@@ -174,15 +174,15 @@ private slots:
         for (std::size_t i = 0; i + 1 < catalogue.size(); ++i)
             allButLast.insert(catalogue[i].id);
         w.store({.disabledExerciseIds = allButLast});
-        auto cubit = w.cubit();
-        QSignalSpy spy(cubit.get(), &StateHolderBase::stateChanged);
+        auto controller = w.controller();
+        QSignalSpy spy(controller.get(), &StateHolderBase::stateChanged);
 
-        cubit->setExerciseEnabled(catalogue.back().id, false);
+        controller->setExerciseEnabled(catalogue.back().id, false);
         QCOMPARE(w.stored().disabledExerciseIds, allButLast);
         QCOMPARE(spy.count(), 0);
 
-        cubit->setExerciseEnabled(catalogue.front().id, true);
-        cubit->setExerciseEnabled(catalogue.back().id, false);
+        controller->setExerciseEnabled(catalogue.front().id, true);
+        controller->setExerciseEnabled(catalogue.back().id, false);
         QVERIFY(w.stored().disabledExerciseIds.contains(catalogue.back().id));
         QVERIFY(!w.stored().disabledExerciseIds.contains(catalogue.front().id));
     }
@@ -207,7 +207,7 @@ private slots:
         QFETCH(int, ml);
         QFETCH(QList<int>, stored);
         World w;
-        w.cubit()->setWaterPreset(position, ml);
+        w.controller()->setWaterPreset(position, ml);
         const auto presets = w.stored().waterPresetsMl;
         QCOMPARE(QList<int>(presets.begin(), presets.end()), stored);
     }
@@ -232,73 +232,73 @@ private slots:
         QFETCH(bool, stored);
         World w(prefs, system);
         w.launch.unreadable = unreadable;
-        auto cubit = w.cubit();
+        auto controller = w.controller();
         QCOMPARE(w.stored().launchAtLogin, stored);
-        QCOMPARE(cubit->state().settings.launchAtLogin, stored);
+        QCOMPARE(controller->state().settings.launchAtLogin, stored);
     }
 
     void launchAtLogin_refusedKeepsSwitchAndMessageUntilNextSave()
     {
         World w;
-        auto cubit = w.cubit();
-        cubit->setLaunchAtLogin(true);
+        auto controller = w.controller();
+        controller->setLaunchAtLogin(true);
         QVERIFY(w.launch.enabled);
         QVERIFY(w.stored().launchAtLogin);
 
         w.launch.refuse = true;
-        cubit->setLaunchAtLogin(false);
+        controller->setLaunchAtLogin(false);
         w.deliver();
-        QVERIFY(cubit->state().launchAtLoginFailed);
-        QVERIFY(cubit->state().settings.launchAtLogin);
+        QVERIFY(controller->state().launchAtLoginFailed);
+        QVERIFY(controller->state().settings.launchAtLogin);
         QVERIFY(w.stored().launchAtLogin);
 
         // An announcement keeps the flag; a save of its own clears it.
         w.store({.workMinutes = 45});
         w.deliver();
-        QVERIFY(cubit->state().launchAtLoginFailed);
-        cubit->setSounds(true);
-        QVERIFY(!cubit->state().launchAtLoginFailed);
-        QVERIFY(cubit->state().settings.launchAtLogin);
+        QVERIFY(controller->state().launchAtLoginFailed);
+        controller->setSounds(true);
+        QVERIFY(!controller->state().launchAtLoginFailed);
+        QVERIFY(controller->state().settings.launchAtLogin);
     }
 
     void announcements_followedUntilClose()
     {
         World w;
-        auto cubit = w.cubit();
-        cubit->customWorkChanged(QStringLiteral("0"));
+        auto controller = w.controller();
+        controller->customWorkChanged(QStringLiteral("0"));
         w.store({.workMinutes = 90});
         w.deliver();
-        QCOMPARE(cubit->state().settings.workMinutes, 90);
-        QVERIFY(cubit->state().customWorkInvalid);
+        QCOMPARE(controller->state().settings.workMinutes, 90);
+        QVERIFY(controller->state().customWorkInvalid);
 
-        QSignalSpy spy(cubit.get(), &StateHolderBase::stateChanged);
+        QSignalSpy spy(controller.get(), &StateHolderBase::stateChanged);
         w.store({.workMinutes = 25});
-        cubit->close();
+        controller->close();
         w.deliver();
         w.store({.workMinutes = 30});
         w.deliver();
         QCOMPARE(spy.count(), 0);
-        QCOMPARE(cubit->state().settings.workMinutes, 90);
+        QCOMPARE(controller->state().settings.workMinutes, 90);
     }
 
     void setDoNotDisturb_throughTheMeetingService()
     {
         World w;
-        auto cubit = w.cubit();
-        cubit->setDoNotDisturb(true);
+        auto controller = w.controller();
+        controller->setDoNotDisturb(true);
         QVERIFY(w.locator.get<MeetingService>().status().doNotDisturb);
         QVERIFY(w.stored().doNotDisturb);
         w.deliver();
-        QVERIFY(cubit->state().settings.doNotDisturb);
+        QVERIFY(controller->state().settings.doNotDisturb);
     }
 
     void saves_areNormalisedByTheRepository()
     {
         World w;
-        auto cubit = w.cubit();
-        cubit->setUserName(QStringLiteral("  Ann "));
-        QCOMPARE(cubit->state().settings.userName, QStringLiteral("Ann"));
-        cubit->setSkipUnlockPercent(95);
+        auto controller = w.controller();
+        controller->setUserName(QStringLiteral("  Ann "));
+        QCOMPARE(controller->state().settings.userName, QStringLiteral("Ann"));
+        controller->setSkipUnlockPercent(95);
         QCOMPARE(w.stored().skipUnlockPercent, 90);
     }
 

@@ -20,7 +20,7 @@ class TimerEngine;
 
 /// The heads-up card for QML: the time to the break, the warning chain's current
 /// step (each step with a duration moves on by itself), "Got it" and "Start now".
-/// Marks the heads-up shown when created; owns the card's TimerCubit.
+/// Marks the heads-up shown when created; owns the card's TimerController.
 class HeadsUpViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -19,7 +19,7 @@ QString primaryTextFor(const OnboardingInput &in)
 {
     if (in.step == 0)
         return QStringLiteral("Sounds good →");
-    if (in.step == OnboardingCubit::lastStep)
+    if (in.step == OnboardingController::lastStep)
         return QStringLiteral("Let's go, %1! 🎉").arg(in.trimmedName());
     return QStringLiteral("Continue");
 }
@@ -102,12 +102,12 @@ OnboardingScreen OnboardingScreen::of(const OnboardingState &state, bool modePic
     const auto *input = std::get_if<OnboardingInput>(&state);
     // Finished: the screen is leaving; show the last step as it was.
     OnboardingInput last;
-    last.step = OnboardingCubit::lastStep;
+    last.step = OnboardingController::lastStep;
     const OnboardingInput &in = input ? *input : last;
 
     OnboardingScreen s;
     s.step = in.step;
-    s.stepCount = OnboardingCubit::lastStep + 1;
+    s.stepCount = OnboardingController::lastStep + 1;
     s.backVisible = in.step != 0;
     s.primaryText = primaryTextFor(in);
     s.primaryEnabled = input && input->canContinue();
@@ -115,7 +115,7 @@ OnboardingScreen OnboardingScreen::of(const OnboardingState &state, bool modePic
     s.line = lineFor(in.step);
     s.character = characterFor(in, modePicked);
     constexpr std::array sizes{96, 112, 104, 88, 120};
-    s.characterSize = sizes[std::size_t(std::clamp(in.step, 0, OnboardingCubit::lastStep))];
+    s.characterSize = sizes[std::size_t(std::clamp(in.step, 0, OnboardingController::lastStep))];
 
     s.meetRows = meetRowsList();
     s.name = in.name;

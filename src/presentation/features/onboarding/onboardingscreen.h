@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/features/onboarding/onboardingcubit.h"
+#include "presentation/features/onboarding/onboardingcontroller.h"
 
 #include <QMetaType>
 #include <QString>

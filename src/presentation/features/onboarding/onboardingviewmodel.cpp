@@ -5,7 +5,7 @@
 #include "core/servicelocator.h"
 #include "presentation/common/breakmodechoices.h"
 #include "presentation/common/choices.h"
-#include "presentation/features/onboarding/onboardingcubit.h"
+#include "presentation/features/onboarding/onboardingcontroller.h"
 
 
 
@@ -16,29 +16,29 @@ using choices::at;
 OnboardingViewModel::OnboardingViewModel(QObject *parent) : OnboardingViewModel(ServiceLocator::current(), parent) {}
 
 OnboardingViewModel::OnboardingViewModel(ServiceLocator &locator, QObject *parent)
-    : QObject(parent), m_cubit(locator.create<OnboardingCubit>()), m_router(locator.get<AppRouter>())
+    : QObject(parent), m_controller(locator.create<OnboardingController>()), m_router(locator.get<AppRouter>())
 {
     if (const auto step = m_router.current().step; step && m_router.current().route == RouteName::onboarding)
-        m_cubit->goToStep(*step);
-    m_screen = OnboardingScreen::of(m_cubit->state(), m_modePicked);
+        m_controller->goToStep(*step);
+    m_screen = OnboardingScreen::of(m_controller->state(), m_modePicked);
     m_shownStep = m_screen.step;
-    connect(m_cubit.get(), &StateHolderBase::stateChanged, this, &OnboardingViewModel::onState);
+    connect(m_controller.get(), &StateHolderBase::stateChanged, this, &OnboardingViewModel::onState);
 }
 
 OnboardingViewModel::~OnboardingViewModel()
 {
-    m_cubit->close();
+    m_controller->close();
 }
 
 void OnboardingViewModel::onState()
 {
-    if (std::holds_alternative<OnboardingFinished>(m_cubit->state())) {
+    if (std::holds_alternative<OnboardingFinished>(m_controller->state())) {
         update();
         m_router.go(routes::path(RouteName::timer));
         return;
     }
     // A card shown afresh starts over with its own looks.
-    if (const auto *in = std::get_if<OnboardingInput>(&m_cubit->state()); in->step != m_shownStep) {
+    if (const auto *in = std::get_if<OnboardingInput>(&m_controller->state()); in->step != m_shownStep) {
         m_shownStep = in->step;
         m_modePicked = false;
     }
@@ -47,7 +47,7 @@ void OnboardingViewModel::onState()
 
 void OnboardingViewModel::update()
 {
-    OnboardingScreen next = OnboardingScreen::of(m_cubit->state(), m_modePicked);
+    OnboardingScreen next = OnboardingScreen::of(m_controller->state(), m_modePicked);
     if (next == m_screen)
         return;
     m_screen = std::move(next);
@@ -56,33 +56,33 @@ void OnboardingViewModel::update()
 
 void OnboardingViewModel::primary()
 {
-    if (m_screen.step == OnboardingCubit::lastStep)
-        m_cubit->finish();
+    if (m_screen.step == OnboardingController::lastStep)
+        m_controller->finish();
     else
-        m_cubit->next();
+        m_controller->next();
 }
 
 void OnboardingViewModel::back()
 {
-    m_cubit->back();
+    m_controller->back();
 }
 
 void OnboardingViewModel::nameEntered()
 {
     // next() itself refuses while the name is blank.
     if (m_screen.step == 1)
-        m_cubit->next();
+        m_controller->next();
 }
 
 void OnboardingViewModel::nameChanged(const QString &text)
 {
-    m_cubit->nameChanged(text);
+    m_controller->nameChanged(text);
 }
 
 void OnboardingViewModel::chooseWork(int index)
 {
     if (const auto minutes = at(onboardingchoices::workMinutes, index))
-        m_cubit->workMinutesChanged(*minutes);
+        m_controller->workMinutesChanged(*minutes);
 }
 
 void OnboardingViewModel::chooseMode(int index)
@@ -91,46 +91,46 @@ void OnboardingViewModel::chooseMode(int index)
     if (!mode)
         return;
     m_modePicked = true;
-    m_cubit->modeChanged(*mode);
+    m_controller->modeChanged(*mode);
     // Picking the mode already chosen changes no answer, but the character still reacts.
     update();
 }
 
 void OnboardingViewModel::setWaterEnabled(bool on)
 {
-    m_cubit->waterEnabledChanged(on);
+    m_controller->waterEnabledChanged(on);
 }
 
 void OnboardingViewModel::chooseWaterInterval(int index)
 {
     if (const auto minutes = at(onboardingchoices::waterIntervals, index))
-        m_cubit->waterIntervalChanged(*minutes);
+        m_controller->waterIntervalChanged(*minutes);
 }
 
 void OnboardingViewModel::chooseWaterGoal(int index)
 {
     if (const auto ml = at(onboardingchoices::waterGoals, index))
-        m_cubit->waterGoalChanged(*ml);
+        m_controller->waterGoalChanged(*ml);
 }
 
 void OnboardingViewModel::setPauseWhenAway(bool on)
 {
-    m_cubit->pauseWhenAwayChanged(on);
+    m_controller->pauseWhenAwayChanged(on);
 }
 
 void OnboardingViewModel::setHoldDuringCalls(bool on)
 {
-    m_cubit->holdDuringCallsChanged(on);
+    m_controller->holdDuringCallsChanged(on);
 }
 
 void OnboardingViewModel::setHeadsUp(bool on)
 {
-    m_cubit->headsUpChanged(on);
+    m_controller->headsUpChanged(on);
 }
 
 void OnboardingViewModel::setLaunchAtLogin(bool on)
 {
-    m_cubit->launchAtLoginChanged(on);
+    m_controller->launchAtLoginChanged(on);
 }
 
 } // namespace nubo

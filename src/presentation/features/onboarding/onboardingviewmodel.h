@@ -12,12 +12,12 @@
 namespace nubo {
 
 class AppRouter;
-class OnboardingCubit;
+class OnboardingController;
 class ServiceLocator;
 struct OnboardingInput;
 
 /// The first-run walk-through for QML: one OnboardingScreen over the screen's
-/// OnboardingCubit (owned, closed with it), and the user's answers passed to it;
+/// OnboardingController (owned, closed with it), and the user's answers passed to it;
 /// once the answers are saved it goes to "/".
 class OnboardingViewModel : public QObject {
     Q_OBJECT
@@ -32,7 +32,7 @@ public:
 
     [[nodiscard]] const OnboardingScreen &screen() const { return m_screen; }
 
-    [[nodiscard]] OnboardingCubit &cubit() { return *m_cubit; }
+    [[nodiscard]] OnboardingController &controller() { return *m_controller; }
 
     /// The primary button: finish on the last step, otherwise the next step.
     Q_INVOKABLE void primary();
@@ -57,7 +57,7 @@ private:
     void onState();
     void update();
 
-    std::unique_ptr<OnboardingCubit> m_cubit;
+    std::unique_ptr<OnboardingController> m_controller;
     AppRouter &m_router;
     int m_shownStep = 0;
     // A mode was picked on the rhythm card since it was shown.

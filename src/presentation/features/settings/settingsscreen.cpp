@@ -5,7 +5,7 @@
 #include "data/repositories/settingsrepository.h"
 #include "presentation/common/breakmodechoices.h"
 #include "presentation/common/choices.h"
-#include "presentation/features/settings/settingscubit.h"
+#include "presentation/features/settings/settingscontroller.h"
 
 #include <QVariantMap>
 

@@ -6,7 +6,7 @@
 #include "data/repositories/settingsrepository.h"
 #include "presentation/common/breakmodechoices.h"
 #include "presentation/common/choices.h"
-#include "presentation/features/settings/settingscubit.h"
+#include "presentation/features/settings/settingscontroller.h"
 
 #include <cmath>
 
@@ -18,23 +18,23 @@ namespace sc = settingschoices;
 SettingsViewModel::SettingsViewModel(QObject *parent) : SettingsViewModel(ServiceLocator::current(), parent) {}
 
 SettingsViewModel::SettingsViewModel(ServiceLocator &locator, QObject *parent)
-    : QObject(parent), m_cubit(locator.create<SettingsCubit>()), m_router(locator.get<AppRouter>())
+    : QObject(parent), m_controller(locator.create<SettingsController>()), m_router(locator.get<AppRouter>())
 {
     if (const auto &pane = m_router.current().pane)
         m_pane = settingspanes::fromName(*pane).value_or(SettingsPane::timer);
-    m_screen = SettingsScreen::of(m_cubit->state(), m_pane, m_customClicked);
-    connect(m_cubit.get(), &StateHolderBase::stateChanged, this, &SettingsViewModel::update);
+    m_screen = SettingsScreen::of(m_controller->state(), m_pane, m_customClicked);
+    connect(m_controller.get(), &StateHolderBase::stateChanged, this, &SettingsViewModel::update);
     connect(&m_router, &AppRouter::locationChanged, this, &SettingsViewModel::followRoute);
 }
 
 SettingsViewModel::~SettingsViewModel()
 {
-    m_cubit->close();
+    m_controller->close();
 }
 
 void SettingsViewModel::update()
 {
-    SettingsScreen next = SettingsScreen::of(m_cubit->state(), m_pane, m_customClicked);
+    SettingsScreen next = SettingsScreen::of(m_controller->state(), m_pane, m_customClicked);
     if (next == m_screen)
         return;
     m_screen = std::move(next);
@@ -78,57 +78,57 @@ void SettingsViewModel::chooseWork(int index)
         return;
     m_customClicked = false;
     update();
-    m_cubit->setWorkMinutes(*minutes);
+    m_controller->setWorkMinutes(*minutes);
 }
 
 void SettingsViewModel::customWorkChanged(const QString &text)
 {
-    m_cubit->customWorkChanged(text);
+    m_controller->customWorkChanged(text);
 }
 
 void SettingsViewModel::customWorkTyped(const QString &text)
 {
-    m_cubit->customWorkTyped(text);
+    m_controller->customWorkTyped(text);
 }
 
 void SettingsViewModel::chooseBreak(int index)
 {
     if (const auto minutes = at(sc::breakMinutes, index))
-        m_cubit->setBreakMinutes(*minutes);
+        m_controller->setBreakMinutes(*minutes);
 }
 
 void SettingsViewModel::setHeadsUp(bool on)
 {
-    m_cubit->setHeadsUp(on);
+    m_controller->setHeadsUp(on);
 }
 
 void SettingsViewModel::chooseGoal(int index)
 {
     if (const auto count = at(sc::dailyGoals, index))
-        m_cubit->setDailyBreakGoal(*count);
+        m_controller->setDailyBreakGoal(*count);
 }
 
 // --- break mode ---
 
 void SettingsViewModel::acceptSuggestion()
 {
-    m_cubit->acceptModeSuggestion();
+    m_controller->acceptModeSuggestion();
 }
 
 void SettingsViewModel::dismissSuggestion()
 {
-    m_cubit->dismissModeSuggestion();
+    m_controller->dismissModeSuggestion();
 }
 
 void SettingsViewModel::chooseMode(int index)
 {
     if (const auto mode = BreakModeChoices::at(index))
-        m_cubit->setBreakMode(*mode);
+        m_controller->setBreakMode(*mode);
 }
 
 void SettingsViewModel::setSkipUnlockPercent(double value)
 {
-    m_cubit->setSkipUnlockPercent(int(std::lround(value)));
+    m_controller->setSkipUnlockPercent(int(std::lround(value)));
 }
 
 QString SettingsViewModel::percentText(double value) const
@@ -139,45 +139,45 @@ QString SettingsViewModel::percentText(double value) const
 void SettingsViewModel::chooseEmergency(int index)
 {
     if (const auto count = at(sc::emergencySkips, index))
-        m_cubit->setEmergencySkips(*count);
+        m_controller->setEmergencySkips(*count);
 }
 
 // --- exercises ---
 
 void SettingsViewModel::setExerciseEnabled(const QString &id, bool on)
 {
-    m_cubit->setExerciseEnabled(id, on);
+    m_controller->setExerciseEnabled(id, on);
 }
 
 // --- water ---
 
 void SettingsViewModel::setWaterEnabled(bool on)
 {
-    m_cubit->setWaterEnabled(on);
+    m_controller->setWaterEnabled(on);
 }
 
 void SettingsViewModel::chooseWaterInterval(int index)
 {
     if (const auto minutes = at(sc::waterIntervals, index))
-        m_cubit->setWaterInterval(*minutes);
+        m_controller->setWaterInterval(*minutes);
 }
 
 void SettingsViewModel::chooseWaterGoal(int index)
 {
     if (const auto ml = at(sc::waterGoals, index))
-        m_cubit->setWaterGoal(*ml);
+        m_controller->setWaterGoal(*ml);
 }
 
 void SettingsViewModel::setWaterPreset(int position, int ml)
 {
-    m_cubit->setWaterPreset(position, ml);
+    m_controller->setWaterPreset(position, ml);
 }
 
 QString SettingsViewModel::presetError(const QString &text) const
 {
     bool ok = false;
     const int ml = text.trimmed().toInt(&ok, 10);
-    if (ok && ml >= SettingsCubit::minPresetMl && ml <= SettingsCubit::maxPresetMl)
+    if (ok && ml >= SettingsController::minPresetMl && ml <= SettingsController::maxPresetMl)
         return {};
     return QStringLiteral("Enter 50 to 2000");
 }
@@ -186,30 +186,30 @@ QString SettingsViewModel::presetError(const QString &text) const
 
 void SettingsViewModel::setPauseWhenAway(bool on)
 {
-    m_cubit->setPauseWhenAway(on);
+    m_controller->setPauseWhenAway(on);
 }
 
 void SettingsViewModel::setHoldDuringCalls(bool on)
 {
-    m_cubit->setHoldDuringCalls(on);
+    m_controller->setHoldDuringCalls(on);
 }
 
 void SettingsViewModel::setDoNotDisturb(bool on)
 {
-    m_cubit->setDoNotDisturb(on);
+    m_controller->setDoNotDisturb(on);
 }
 
 void SettingsViewModel::chooseIdle(int index)
 {
     if (const auto minutes = at(sc::idleMinutes, index))
-        m_cubit->setIdleThreshold(*minutes);
+        m_controller->setIdleThreshold(*minutes);
 }
 
 // --- general ---
 
 void SettingsViewModel::setUserName(const QString &name)
 {
-    m_cubit->setUserName(name);
+    m_controller->setUserName(name);
 }
 
 QString SettingsViewModel::cutName(const QString &text) const
@@ -219,23 +219,23 @@ QString SettingsViewModel::cutName(const QString &text) const
 
 void SettingsViewModel::setLaunchAtLogin(bool on)
 {
-    m_cubit->setLaunchAtLogin(on);
+    m_controller->setLaunchAtLogin(on);
 }
 
 void SettingsViewModel::setShowTimerInMenuBar(bool on)
 {
-    m_cubit->setShowTimerInMenuBar(on);
+    m_controller->setShowTimerInMenuBar(on);
 }
 
 void SettingsViewModel::setSounds(bool on)
 {
-    m_cubit->setSounds(on);
+    m_controller->setSounds(on);
 }
 
 void SettingsViewModel::chooseAppearance(int index)
 {
     if (const auto appearance = at(sc::appearances, index))
-        m_cubit->setAppearance(*appearance);
+        m_controller->setAppearance(*appearance);
 }
 
 void SettingsViewModel::back()

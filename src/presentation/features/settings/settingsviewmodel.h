@@ -14,12 +14,12 @@ namespace nubo {
 
 class AppRouter;
 class ServiceLocator;
-class SettingsCubit;
+class SettingsController;
 struct SettingsLoaded;
 
 /// The settings window for QML: one SettingsScreen over the screen's
-/// SettingsCubit (owned, closed with it), the selected pane, which follows the
-/// route's "pane" parameter, and the user's changes passed to the cubit.
+/// SettingsController (owned, closed with it), the selected pane, which follows the
+/// route's "pane" parameter, and the user's changes passed to the controller.
 class SettingsViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -34,7 +34,7 @@ public:
     [[nodiscard]] const SettingsScreen &screen() const { return m_screen; }
     [[nodiscard]] SettingsPane pane() const { return m_pane; }
 
-    [[nodiscard]] SettingsCubit &cubit() { return *m_cubit; }
+    [[nodiscard]] SettingsController &controller() { return *m_controller; }
 
     Q_INVOKABLE void selectPane(int index);
     Q_INVOKABLE void chooseWork(int index);
@@ -81,7 +81,7 @@ private:
     void update();
     void followRoute();
 
-    std::unique_ptr<SettingsCubit> m_cubit;
+    std::unique_ptr<SettingsController> m_controller;
     AppRouter &m_router;
     SettingsPane m_pane = SettingsPane::timer;
     // The user clicked "Custom" on the timer pane since it was opened.

@@ -13,9 +13,9 @@ namespace nubo {
 
 class AppRouter;
 class ServiceLocator;
-class StatsCubit;
+class StatsController;
 
-/// The statistics window for QML: owns the window's StatsCubit (closed with it)
+/// The statistics window for QML: owns the window's StatsController (closed with it)
 /// and turns its snapshot into display-ready values. The water chart's range
 /// belongs to the window and survives refreshes. `changed` fires only when
 /// something shown actually changed.
@@ -107,7 +107,7 @@ signals:
 private:
     void update();
 
-    std::unique_ptr<StatsCubit> m_cubit;
+    std::unique_ptr<StatsController> m_controller;
     AppRouter &m_router;
     std::optional<QString> m_name;
     StatsScreen::WaterRange m_range = StatsScreen::WaterRange::week;

@@ -3,7 +3,7 @@
 #include "core/route/approuter.h"
 #include "core/route/routename.h"
 #include "core/servicelocator.h"
-#include "presentation/features/step_away/stepawaycubit.h"
+#include "presentation/features/step_away/stepawaycontroller.h"
 
 namespace nubo {
 
@@ -25,24 +25,24 @@ StepAwayInput inputOf(const StepAwayState &state)
 StepAwayViewModel::StepAwayViewModel(QObject *parent) : StepAwayViewModel(ServiceLocator::current(), parent) {}
 
 StepAwayViewModel::StepAwayViewModel(ServiceLocator &locator, QObject *parent)
-    : QObject(parent), m_cubit(locator.create<StepAwayCubit>()), m_router(locator.get<AppRouter>())
+    : QObject(parent), m_controller(locator.create<StepAwayController>()), m_router(locator.get<AppRouter>())
 {
-    connect(m_cubit.get(), &StateHolderBase::stateChanged, this, &StepAwayViewModel::onState);
+    connect(m_controller.get(), &StateHolderBase::stateChanged, this, &StepAwayViewModel::onState);
 }
 
 StepAwayViewModel::~StepAwayViewModel()
 {
-    m_cubit->close();
+    m_controller->close();
 }
 
 int StepAwayViewModel::selected() const
 {
-    return int(inputOf(m_cubit->state()).selected);
+    return int(inputOf(m_controller->state()).selected);
 }
 
 bool StepAwayViewModel::customSelected() const
 {
-    return inputOf(m_cubit->state()).selected == StepAwayChoice::custom;
+    return inputOf(m_controller->state()).selected == StepAwayChoice::custom;
 }
 
 QStringList StepAwayViewModel::mainLabels() const
@@ -57,7 +57,7 @@ QStringList StepAwayViewModel::mainLabels() const
 
 QStringList StepAwayViewModel::smallLabels() const
 {
-    const auto custom = inputOf(m_cubit->state()).customMinutes;
+    const auto custom = inputOf(m_controller->state()).customMinutes;
     QStringList labels;
     for (const StepAwayChoice choice : tileOrder) {
         if (choice != StepAwayChoice::custom)
@@ -70,19 +70,19 @@ QStringList StepAwayViewModel::smallLabels() const
 
 QString StepAwayViewModel::customText() const
 {
-    const auto custom = inputOf(m_cubit->state()).customMinutes;
+    const auto custom = inputOf(m_controller->state()).customMinutes;
     return custom ? QString::number(*custom) : QString();
 }
 
 bool StepAwayViewModel::startEnabled() const
 {
-    const auto *input = std::get_if<StepAwayInput>(&m_cubit->state());
+    const auto *input = std::get_if<StepAwayInput>(&m_controller->state());
     return input && input->duration().has_value();
 }
 
 bool StepAwayViewModel::customError() const
 {
-    const auto *input = std::get_if<StepAwayInput>(&m_cubit->state());
+    const auto *input = std::get_if<StepAwayInput>(&m_controller->state());
     return m_customEdited && input && input->selected == StepAwayChoice::custom && !input->customMinutes;
 }
 
@@ -94,23 +94,23 @@ QString StepAwayViewModel::customHint() const
 void StepAwayViewModel::select(int index)
 {
     if (index >= 0 && index < int(std::size(tileOrder)))
-        m_cubit->select(tileOrder[index]);
+        m_controller->select(tileOrder[index]);
 }
 
 void StepAwayViewModel::customChanged(const QString &text)
 {
     const bool first = !m_customEdited;
-    const StepAwayState before = m_cubit->state();
+    const StepAwayState before = m_controller->state();
     m_customEdited = true;
-    m_cubit->customChanged(text);
+    m_controller->customChanged(text);
     // The first edit may show the error even when the minutes stay as they were.
-    if (first && m_cubit->state() == before)
+    if (first && m_controller->state() == before)
         emit changed();
 }
 
 void StepAwayViewModel::start()
 {
-    m_cubit->start();
+    m_controller->start();
 }
 
 void StepAwayViewModel::back()
@@ -121,7 +121,7 @@ void StepAwayViewModel::back()
 void StepAwayViewModel::onState()
 {
     emit changed();
-    if (std::holds_alternative<StepAwayStarted>(m_cubit->state()))
+    if (std::holds_alternative<StepAwayStarted>(m_controller->state()))
         m_router.go(routes::path(RouteName::timer));
 }
 

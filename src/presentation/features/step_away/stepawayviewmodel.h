@@ -10,10 +10,10 @@ namespace nubo {
 
 class AppRouter;
 class ServiceLocator;
-class StepAwayCubit;
+class StepAwayController;
 
 /// The step-away screen for QML: the four tiles' texts, the custom field and
-/// "Start". Owns the screen's StepAwayCubit; after starting it goes back to "/".
+/// "Start". Owns the screen's StepAwayController; after starting it goes back to "/".
 class StepAwayViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -57,7 +57,7 @@ signals:
 private:
     void onState();
 
-    std::unique_ptr<StepAwayCubit> m_cubit;
+    std::unique_ptr<StepAwayController> m_controller;
     AppRouter &m_router;
     bool m_customEdited = false;
 };

@@ -4,7 +4,7 @@ target_sources(nubo_presentation PRIVATE
   features/timer/delightpicker.cpp features/timer/delightpicker.h
   features/timer/timerscreen.cpp features/timer/timerscreen.h
   features/timer/timerstateview.cpp features/timer/timerstateview.h
-  features/timer/timersummarycubit.cpp features/timer/timersummarycubit.h
+  features/timer/timersummarycontroller.cpp features/timer/timersummarycontroller.h
   features/timer/timerviewmodel.cpp features/timer/timerviewmodel.h
 )
 list(APPEND nubo_qml_files

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/timerstate.h"
-#include "presentation/features/timer/timersummarycubit.h"
+#include "presentation/features/timer/timersummarycontroller.h"
 
 #include <QMetaType>
 #include <QString>

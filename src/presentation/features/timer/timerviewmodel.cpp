@@ -4,7 +4,7 @@
 #include "core/route/routename.h"
 #include "core/servicelocator.h"
 #include "presentation/shell/externallinks.h"
-#include "presentation/features/timer/timersummarycubit.h"
+#include "presentation/features/timer/timersummarycontroller.h"
 #include "services/greeter.h"
 #include "services/timerengine.h"
 #include "services/tray/trayservice.h"
@@ -19,7 +19,7 @@ TimerViewModel::TimerViewModel(ServiceLocator &locator, QObject *parent)
     : QObject(parent),
       m_engine(locator.get<TimerEngine>()),
       m_state(m_engine.state()),
-      m_summary(locator.create<TimerSummaryCubit>()),
+      m_summary(locator.create<TimerSummaryController>()),
       m_greeter(locator.get<Greeter>()),
       m_links(locator.get<ExternalLinks>()),
       m_router(locator.get<AppRouter>()),

@@ -19,10 +19,10 @@ class ExternalLinks;
 class Greeter;
 class ServiceLocator;
 class TimerEngine;
-class TimerSummaryCubit;
+class TimerSummaryController;
 
 /// The timer screen for QML: follows the engine's state and the screen's
-/// TimerSummaryCubit (closed with it), turns them into one TimerScreen and sends
+/// TimerSummaryController (closed with it), turns them into one TimerScreen and sends
 /// the user's commands to the engine.
 class TimerViewModel : public QObject {
     Q_OBJECT
@@ -68,7 +68,7 @@ private:
 
     TimerEngine &m_engine;
     TimerState m_state;
-    std::unique_ptr<TimerSummaryCubit> m_summary;
+    std::unique_ptr<TimerSummaryController> m_summary;
     Greeter &m_greeter;
     ExternalLinks &m_links;
     AppRouter &m_router;

@@ -2,7 +2,7 @@
 
 #include "core/servicelocator.h"
 #include "core/waterformat.h"
-#include "presentation/features/water/watercardcubit.h"
+#include "presentation/features/water/watercardcontroller.h"
 #include "services/greeter.h"
 
 namespace nubo {
@@ -10,7 +10,7 @@ namespace nubo {
 WaterCardViewModel::WaterCardViewModel(QObject *parent) : WaterCardViewModel(ServiceLocator::current(), parent) {}
 
 WaterCardViewModel::WaterCardViewModel(ServiceLocator &locator, QObject *parent)
-    : QObject(parent), m_cubit(locator.create<WaterCardCubit>()),
+    : QObject(parent), m_controller(locator.create<WaterCardController>()),
       m_greeting(locator.get<Greeter>().line(QStringLiteral("Time for some water?"),
                                              QStringLiteral("Time for some water, {name}?")))
 {
@@ -18,19 +18,19 @@ WaterCardViewModel::WaterCardViewModel(ServiceLocator &locator, QObject *parent)
 
 WaterCardViewModel::~WaterCardViewModel()
 {
-    m_cubit->close();
+    m_controller->close();
 }
 
 QString WaterCardViewModel::todayText() const
 {
-    const auto &s = m_cubit->state();
+    const auto &s = m_controller->state();
     return groupMl(s.todayMl) + QStringLiteral(" of ") + formatMl(s.goalMl) + QStringLiteral(" today");
 }
 
 QStringList WaterCardViewModel::presetLabels() const
 {
     QStringList labels;
-    for (const int ml : m_cubit->state().presetsMl)
+    for (const int ml : m_controller->state().presetsMl)
         labels << formatMl(ml);
     return labels;
 }
@@ -42,7 +42,7 @@ bool WaterCardViewModel::addEnabled() const
 
 void WaterCardViewModel::answerPreset(int index)
 {
-    const auto &presets = m_cubit->state().presetsMl;
+    const auto &presets = m_controller->state().presetsMl;
     if (index >= 0 && index < int(presets.size()))
         answer(presets[std::size_t(index)]);
 }
@@ -69,13 +69,13 @@ void WaterCardViewModel::addTyped()
 
 void WaterCardViewModel::skip()
 {
-    m_cubit->skip();
+    m_controller->skip();
 }
 
 void WaterCardViewModel::answer(int ml)
 {
     // A failed write is logged by the reminders; the card goes away all the same.
-    (void)m_cubit->answer(ml);
+    (void)m_controller->answer(ml);
 }
 
 } // namespace nubo

@@ -10,11 +10,11 @@
 namespace nubo {
 
 class ServiceLocator;
-class WaterCardCubit;
+class WaterCardController;
 
 /// The water card for QML: the greeting, today's total against the goal, one
 /// button per preset, the typed amount behind "Other", and the skip. Owns the
-/// card's WaterCardCubit and closes it with the card.
+/// card's WaterCardController and closes it with the card.
 class WaterCardViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -58,7 +58,7 @@ signals:
 private:
     void answer(int ml);
 
-    std::unique_ptr<WaterCardCubit> m_cubit;
+    std::unique_ptr<WaterCardController> m_controller;
     QString m_greeting;
     bool m_otherOpen = false;
     QString m_typedText;
