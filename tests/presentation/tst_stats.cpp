@@ -441,13 +441,13 @@ void TestStats::page_showsTheSnapshot_keepsTheRange()
     QVERIFY(app.locator().get<WaterRepository>().add(250).ok());
     QCoreApplication::processEvents();
     QVERIFY(vm->waterYear());
-    QCOMPARE(vm->waterChartTitle(), QStringLiteral("Water this year"));
-    QVERIFY(vm->undoVisible());
+    QCOMPARE(vm->screen().waterChart.title, QStringLiteral("Water this year"));
+    QVERIFY(vm->screen().undoVisible);
     QVERIFY(page->findChild<QQuickItem *>(QStringLiteral("undoButton"))->isVisible());
 
     QMetaObject::invokeMethod(page->findChild<QQuickItem *>(QStringLiteral("undoButton")), "clicked");
     QCoreApplication::processEvents();
-    QCOMPARE(vm->waterLast(), QStringLiteral("Nothing logged yet today"));
+    QCOMPARE(vm->screen().waterLast, QStringLiteral("Nothing logged yet today"));
 
     vm->back();
     QCOMPARE(app.currentPath(), QStringLiteral("/"));

@@ -44,18 +44,6 @@ void StatsViewModel::update()
     emit changed();
 }
 
-QVariantList StatsViewModel::monthCells() const
-{
-    QVariantList cells;
-    cells.reserve(qsizetype(m_screen.month.size()));
-    for (const auto &c : m_screen.month)
-        cells << QVariantMap{{QStringLiteral("number"), c.number},
-                             {QStringLiteral("goalMet"), c.goalMet},
-                             {QStringLiteral("upcoming"), c.upcoming},
-                             {QStringLiteral("today"), c.today}};
-    return cells;
-}
-
 void StatsViewModel::setWaterYear(bool year)
 {
     const auto range = year ? StatsScreen::WaterRange::year : StatsScreen::WaterRange::week;
