@@ -14,6 +14,7 @@ WaterCardViewModel::WaterCardViewModel(ServiceLocator &locator, QObject *parent)
       m_greeting(locator.get<Greeter>().line(QStringLiteral("Time for some water?"),
                                              QStringLiteral("Time for some water, {name}?")))
 {
+    m_screen = WaterCardScreen::of(m_controller->state(), m_greeting, false, QString());
 }
 
 WaterCardViewModel::~WaterCardViewModel()
@@ -21,23 +22,13 @@ WaterCardViewModel::~WaterCardViewModel()
     m_controller->close();
 }
 
-QString WaterCardViewModel::todayText() const
+void WaterCardViewModel::update(bool otherOpen, const QString &typedText)
 {
-    const auto &s = m_controller->state();
-    return groupMl(s.todayMl) + QStringLiteral(" of ") + formatMl(s.goalMl) + QStringLiteral(" today");
-}
-
-QStringList WaterCardViewModel::presetLabels() const
-{
-    QStringList labels;
-    for (const int ml : m_controller->state().presetsMl)
-        labels << formatMl(ml);
-    return labels;
-}
-
-bool WaterCardViewModel::addEnabled() const
-{
-    return parseTypedMl(m_typedText).has_value();
+    WaterCardScreen next = WaterCardScreen::of(m_controller->state(), m_greeting, otherOpen, typedText);
+    if (next == m_screen)
+        return;
+    m_screen = std::move(next);
+    emit changed();
 }
 
 void WaterCardViewModel::answerPreset(int index)
@@ -49,21 +40,17 @@ void WaterCardViewModel::answerPreset(int index)
 
 void WaterCardViewModel::toggleOther()
 {
-    m_otherOpen = !m_otherOpen;
-    emit otherOpenChanged();
+    update(!m_screen.otherOpen, m_screen.typedText);
 }
 
 void WaterCardViewModel::setTypedText(const QString &text)
 {
-    if (text == m_typedText)
-        return;
-    m_typedText = text;
-    emit typedChanged();
+    update(m_screen.otherOpen, text);
 }
 
 void WaterCardViewModel::addTyped()
 {
-    if (const auto ml = parseTypedMl(m_typedText))
+    if (const auto ml = parseTypedMl(m_screen.typedText))
         answer(*ml);
 }
 
