@@ -2,7 +2,6 @@
 
 #include "core/breakrules.h"
 #include "core/servicelocator.h"
-#include "core/timeformat.h"
 #include "data/repositories/settingsrepository.h"
 #include "services/timerengine.h"
 #include "services/window/windowservice.h"
@@ -16,8 +15,8 @@ CatchUpViewModel::CatchUpViewModel(ServiceLocator &locator, QObject *parent)
 {
     // Before the break has begun, only the mode decides whether it may be put off.
     const BreakMode mode = locator.get<SettingsRepository>().load().breakMode;
-    m_canLater = BreakRules::permissionsFor(Duration::zero(), 0, mode, Duration::zero()).canSnooze;
-    m_startingText = startingTextFor(m_state);
+    const bool canLater = BreakRules::permissionsFor(Duration::zero(), 0, mode, Duration::zero()).canSnooze;
+    m_screen = CatchUpScreen::of(m_state, canLater);
     m_subscription = m_engine.states().listen([this](const TimerState &s) {
         m_state = s;
         onState();
@@ -33,7 +32,7 @@ void CatchUpViewModel::stretchNow()
 
 void CatchUpViewModel::later()
 {
-    if (m_canLater)
+    if (m_screen.canLater)
         m_engine.declineCatchUp();
 }
 
@@ -42,19 +41,12 @@ void CatchUpViewModel::close()
     m_locator.get<WindowService>().onWindowClose();
 }
 
-QString CatchUpViewModel::startingTextFor(const TimerState &state)
-{
-    const auto *catchUp = std::get_if<TimerCatchUp>(&state);
-    return QStringLiteral("We held it back while you were busy. Starting in %1.")
-        .arg(formatShortClock(catchUp ? catchUp->remaining : Duration::zero()));
-}
-
 void CatchUpViewModel::onState()
 {
-    QString text = startingTextFor(m_state);
-    if (text == m_startingText)
+    CatchUpScreen next = CatchUpScreen::of(m_state, m_screen.canLater);
+    if (next == m_screen)
         return;
-    m_startingText = std::move(text);
+    m_screen = std::move(next);
     emit changed();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/subscription.h"
 #include "core/timerstate.h"
+#include "presentation/features/catch_up/catchupscreen.h"
 
 #include <QObject>
 #include <QString>
@@ -19,24 +20,15 @@ class TimerEngine;
 class CatchUpViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString title READ title CONSTANT)
-    /// "We held it back while you were busy. Starting in 0:25."
-    Q_PROPERTY(QString startingText READ startingText NOTIFY changed)
-    Q_PROPERTY(QString stretchText READ stretchText CONSTANT)
-    Q_PROPERTY(QString laterText READ laterText CONSTANT)
-    /// Whether "Later" is offered; fixed when the card opens.
-    Q_PROPERTY(bool canLater READ canLater CONSTANT)
+    /// Everything shown; replaced as a whole, and `changed` fires only when it differs.
+    Q_PROPERTY(nubo::CatchUpScreen screen READ screen NOTIFY changed)
 public:
     /// Takes its collaborators from the process-wide locator (QML creates it).
     explicit CatchUpViewModel(QObject *parent = nullptr);
     explicit CatchUpViewModel(ServiceLocator &locator, QObject *parent = nullptr);
     ~CatchUpViewModel() override;
 
-    [[nodiscard]] static QString title() { return QStringLiteral("You missed a break"); }
-    [[nodiscard]] QString startingText() const { return m_startingText; }
-    [[nodiscard]] static QString stretchText() { return QStringLiteral("Stretch now"); }
-    [[nodiscard]] static QString laterText() { return QStringLiteral("Later"); }
-    [[nodiscard]] bool canLater() const { return m_canLater; }
+    [[nodiscard]] const CatchUpScreen &screen() const { return m_screen; }
 
     /// "Stretch now": the held break starts.
     Q_INVOKABLE void stretchNow();
@@ -44,8 +36,6 @@ public:
     Q_INVOKABLE void later();
     /// Escape: the card goes away and the countdown carries on.
     Q_INVOKABLE void close();
-
-    [[nodiscard]] static QString startingTextFor(const TimerState &state);
 
 signals:
     void changed();
@@ -56,8 +46,7 @@ private:
     ServiceLocator &m_locator;
     TimerEngine &m_engine;
     TimerState m_state;
-    bool m_canLater = false;
-    QString m_startingText;
+    CatchUpScreen m_screen;
     Subscription m_subscription;
 };
 

@@ -19,10 +19,10 @@ HeadsUpViewModel::HeadsUpViewModel(ServiceLocator &locator, QObject *parent)
 {
     m_watcher.shown();
     m_chain = locator.get<WarningChainPicker>().pick(locator.get<PromptTracker>().isWeary());
-    m_breakInText = breakInTextFor(m_state);
+    m_screen = HeadsUpScreen::of(m_state, m_chain, m_step);
     m_subscription = m_engine.states().listen([this](const TimerState &s) {
         m_state = s;
-        onState();
+        update();
     });
     m_stepTimer.setSingleShot(true);
     connect(&m_stepTimer, &QTimer::timeout, this, &HeadsUpViewModel::advance);
@@ -30,16 +30,6 @@ HeadsUpViewModel::HeadsUpViewModel(ServiceLocator &locator, QObject *parent)
 }
 
 HeadsUpViewModel::~HeadsUpViewModel() = default;
-
-QString HeadsUpViewModel::message() const
-{
-    return m_chain.steps[std::size_t(m_step)].message;
-}
-
-QString HeadsUpViewModel::sprite() const
-{
-    return SpriteAnimations::name(m_chain.steps[std::size_t(m_step)].animation);
-}
 
 std::optional<std::chrono::milliseconds> HeadsUpViewModel::stepTimerInterval() const
 {
@@ -67,14 +57,8 @@ void HeadsUpViewModel::advance()
     if (m_step + 1 >= int(m_chain.steps.size()))
         return;
     ++m_step;
-    emit changed();
+    update();
     scheduleNext();
-}
-
-QString HeadsUpViewModel::breakInTextFor(const TimerState &state)
-{
-    const auto *warning = std::get_if<TimerWarning>(&state);
-    return QStringLiteral("Break in ") + formatShortClock(warning ? warning->remaining : Duration::zero());
 }
 
 void HeadsUpViewModel::scheduleNext()
@@ -83,12 +67,12 @@ void HeadsUpViewModel::scheduleNext()
         m_stepTimer.start(*duration);
 }
 
-void HeadsUpViewModel::onState()
+void HeadsUpViewModel::update()
 {
-    QString text = breakInTextFor(m_state);
-    if (text == m_breakInText)
+    HeadsUpScreen next = HeadsUpScreen::of(m_state, m_chain, m_step);
+    if (next == m_screen)
         return;
-    m_breakInText = std::move(text);
+    m_screen = std::move(next);
     emit changed();
 }
 
