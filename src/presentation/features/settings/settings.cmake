@@ -1,5 +1,6 @@
 # The settings window: a sidebar of panes over the settings controller.
 target_sources(nubo_presentation PRIVATE
+  features/settings/fullscreenholdscreen.h
   features/settings/fullscreenholdviewmodel.cpp features/settings/fullscreenholdviewmodel.h
   features/settings/settingscontroller.cpp features/settings/settingscontroller.h
   features/settings/settingspane.cpp features/settings/settingspane.h
