@@ -6,6 +6,7 @@ target_sources(nubo_presentation PRIVATE
   features/settings/settingspane.cpp features/settings/settingspane.h
   features/settings/settingsscreen.cpp features/settings/settingsscreen.h
   features/settings/settingsviewmodel.cpp features/settings/settingsviewmodel.h
+  features/settings/workinghoursscreen.h
   features/settings/workinghoursviewmodel.cpp features/settings/workinghoursviewmodel.h
 )
 list(APPEND nubo_qml_files
