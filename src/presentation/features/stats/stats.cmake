@@ -1,6 +1,7 @@
 # The statistics window.
 target_sources(nubo_presentation PRIVATE
   features/stats/barchart.cpp features/stats/barchart.h
+  features/stats/historyexportscreen.h
   features/stats/historyexportviewmodel.cpp features/stats/historyexportviewmodel.h
   features/stats/statscontroller.cpp features/stats/statscontroller.h
   features/stats/statsloaded.cpp features/stats/statsloaded.h
