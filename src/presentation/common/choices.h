@@ -1,5 +1,10 @@
 #pragma once
 
+#include "core/waterformat.h"
+
+#include <QString>
+#include <QStringList>
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -22,6 +27,32 @@ template <typename T, std::size_t N>
     if (index < 0 || index >= int(N))
         return std::nullopt;
     return choices[std::size_t(index)];
+}
+
+/// The focus lengths, reminder intervals and water goals that settings and
+/// onboarding both offer.
+inline constexpr std::array workMinutes{25, 45, 50, 60};
+inline constexpr std::array waterIntervals{20, 30, 45, 60};
+inline constexpr std::array waterGoals{1500, 2000, 2500, 3000};
+
+/// One label per value: `pattern` with the value for its %1 ("%1 min").
+template <std::size_t N>
+[[nodiscard]] QStringList labels(const std::array<int, N> &values, const QString &pattern)
+{
+    QStringList out;
+    for (const int n : values)
+        out << pattern.arg(n);
+    return out;
+}
+
+/// "1,500 ml" for each amount.
+template <std::size_t N>
+[[nodiscard]] QStringList mlLabels(const std::array<int, N> &values)
+{
+    QStringList out;
+    for (const int ml : values)
+        out << formatMl(ml);
+    return out;
 }
 
 } // namespace nubo::choices

@@ -1,6 +1,5 @@
 #include "presentation/features/onboarding/onboardingscreen.h"
 
-#include "core/waterformat.h"
 #include "presentation/common/breakmodechoices.h"
 #include "presentation/common/choices.h"
 
@@ -119,18 +118,15 @@ OnboardingScreen OnboardingScreen::of(const OnboardingState &state, bool modePic
 
     s.meetRows = meetRowsList();
     s.name = in.name;
-    for (const int n : onboardingchoices::workMinutes)
-        s.workLabels << QStringLiteral("%1 min").arg(n);
-    s.workIndex = indexOf(onboardingchoices::workMinutes, in.workMinutes);
+    s.workLabels = choices::labels(choices::workMinutes, QStringLiteral("%1 min"));
+    s.workIndex = indexOf(choices::workMinutes, in.workMinutes);
     s.modeIndex = BreakModeChoices::indexOf(in.mode);
 
     s.waterEnabled = in.waterEnabled;
-    for (const int n : onboardingchoices::waterIntervals)
-        s.waterIntervalLabels << QStringLiteral("%1 min").arg(n);
-    s.waterIntervalIndex = indexOf(onboardingchoices::waterIntervals, in.waterIntervalMinutes);
-    for (const int ml : onboardingchoices::waterGoals)
-        s.waterGoalLabels << formatMl(ml);
-    s.waterGoalIndex = indexOf(onboardingchoices::waterGoals, in.waterGoalMl);
+    s.waterIntervalLabels = choices::labels(choices::waterIntervals, QStringLiteral("%1 min"));
+    s.waterIntervalIndex = indexOf(choices::waterIntervals, in.waterIntervalMinutes);
+    s.waterGoalLabels = choices::mlLabels(choices::waterGoals);
+    s.waterGoalIndex = indexOf(choices::waterGoals, in.waterGoalMl);
     s.pauseWhenAway = in.pauseWhenAway;
     s.holdDuringCalls = in.holdDuringCalls;
     s.headsUp = in.headsUp;

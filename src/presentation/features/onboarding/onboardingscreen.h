@@ -8,16 +8,8 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-#include <array>
 
 namespace nubo {
-
-/// The values the walk-through offers, in the order of their chips.
-namespace onboardingchoices {
-inline constexpr std::array workMinutes{25, 45, 50, 60};
-inline constexpr std::array waterIntervals{20, 30, 45, 60};
-inline constexpr std::array waterGoals{1500, 2000, 2500, 3000};
-} // namespace onboardingchoices
 
 /// Everything the first-run walk-through shows, as display-ready values: the
 /// card of the current step with its character and texts, the answers, the dots

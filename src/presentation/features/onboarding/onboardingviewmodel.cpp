@@ -81,7 +81,7 @@ void OnboardingViewModel::nameChanged(const QString &text)
 
 void OnboardingViewModel::chooseWork(int index)
 {
-    if (const auto minutes = at(onboardingchoices::workMinutes, index))
+    if (const auto minutes = at(choices::workMinutes, index))
         m_controller->workMinutesChanged(*minutes);
 }
 
@@ -103,13 +103,13 @@ void OnboardingViewModel::setWaterEnabled(bool on)
 
 void OnboardingViewModel::chooseWaterInterval(int index)
 {
-    if (const auto minutes = at(onboardingchoices::waterIntervals, index))
+    if (const auto minutes = at(choices::waterIntervals, index))
         m_controller->waterIntervalChanged(*minutes);
 }
 
 void OnboardingViewModel::chooseWaterGoal(int index)
 {
-    if (const auto ml = at(onboardingchoices::waterGoals, index))
+    if (const auto ml = at(choices::waterGoals, index))
         m_controller->waterGoalChanged(*ml);
 }
 

@@ -1,10 +1,8 @@
 #include "presentation/features/settings/settingsscreen.h"
 
-#include "core/waterformat.h"
 #include "data/models/exercise.h"
 #include "data/repositories/settingsrepository.h"
 #include "presentation/common/breakmodechoices.h"
-#include "presentation/common/choices.h"
 #include "presentation/features/settings/settingscontroller.h"
 
 #include <QVariantMap>
@@ -14,16 +12,8 @@ namespace nubo {
 namespace {
 
 using choices::indexOf;
+using choices::labels;
 namespace sc = settingschoices;
-
-template <std::size_t N>
-QStringList labels(const std::array<int, N> &values, const QString &pattern)
-{
-    QStringList out;
-    for (const int n : values)
-        out << pattern.arg(n);
-    return out;
-}
 
 QVariantList exerciseRows(const Settings &settings)
 {
@@ -61,8 +51,8 @@ SettingsScreen SettingsScreen::of(const SettingsLoaded &state, SettingsPane pane
     s.paneTitle = settingspanes::label(pane);
     s.paneSubtitle = settingspanes::subtitle(pane);
 
-    s.workLabels = labels(sc::workMinutes, QStringLiteral("%1 min")) << QStringLiteral("Custom");
-    const int workChip = indexOf(sc::workMinutes, settings.workMinutes);
+    s.workLabels = labels(choices::workMinutes, QStringLiteral("%1 min")) << QStringLiteral("Custom");
+    const int workChip = indexOf(choices::workMinutes, settings.workMinutes);
     s.customOpen = customClicked || workChip < 0;
     s.workIndex = s.customOpen ? sc::customChip : workChip;
     s.customText = workChip < 0 ? QString::number(settings.workMinutes) : QString();
@@ -92,11 +82,10 @@ SettingsScreen SettingsScreen::of(const SettingsLoaded &state, SettingsPane pane
     s.exercises = exerciseRows(settings);
 
     s.waterEnabled = settings.waterEnabled;
-    s.waterIntervalLabels = labels(sc::waterIntervals, QStringLiteral("%1 min"));
-    s.waterIntervalIndex = indexOf(sc::waterIntervals, settings.waterIntervalMinutes);
-    for (const int ml : sc::waterGoals)
-        s.waterGoalLabels << formatMl(ml);
-    s.waterGoalIndex = indexOf(sc::waterGoals, settings.waterGoalMl);
+    s.waterIntervalLabels = labels(choices::waterIntervals, QStringLiteral("%1 min"));
+    s.waterIntervalIndex = indexOf(choices::waterIntervals, settings.waterIntervalMinutes);
+    s.waterGoalLabels = choices::mlLabels(choices::waterGoals);
+    s.waterGoalIndex = indexOf(choices::waterGoals, settings.waterGoalMl);
     for (const int ml : settings.waterPresetsMl)
         s.waterPresets << ml;
 

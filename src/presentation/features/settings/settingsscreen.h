@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/appearance.h"
+#include "presentation/common/choices.h"
 #include "presentation/features/settings/settingspane.h"
 
 #include <QMetaType>
@@ -15,18 +16,16 @@ namespace nubo {
 
 struct SettingsLoaded;
 
-/// The values the settings window offers, in the order of their chips.
+/// The values only the settings window offers, in the order of their chips; the
+/// focus lengths and water choices are common/choices.h's.
 namespace settingschoices {
-inline constexpr std::array workMinutes{25, 45, 50, 60};
 inline constexpr std::array breakMinutes{2, 3, 5, 10};
 inline constexpr std::array dailyGoals{3, 4, 6, 8};
 inline constexpr std::array emergencySkips{1, 2};
-inline constexpr std::array waterIntervals{20, 30, 45, 60};
-inline constexpr std::array waterGoals{1500, 2000, 2500, 3000};
 inline constexpr std::array idleMinutes{3, 5, 10};
 inline constexpr std::array appearances{Appearance::light, Appearance::dark, Appearance::system};
 /// The timer pane's chip after the minute chips.
-inline constexpr int customChip = int(workMinutes.size());
+inline constexpr int customChip = int(choices::workMinutes.size());
 } // namespace settingschoices
 
 /// Everything the settings window shows, as display-ready values: the sidebar,

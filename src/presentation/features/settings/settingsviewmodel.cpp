@@ -73,7 +73,7 @@ void SettingsViewModel::chooseWork(int index)
         }
         return;
     }
-    const auto minutes = at(sc::workMinutes, index);
+    const auto minutes = at(choices::workMinutes, index);
     if (!minutes)
         return;
     m_customClicked = false;
@@ -158,13 +158,13 @@ void SettingsViewModel::setWaterEnabled(bool on)
 
 void SettingsViewModel::chooseWaterInterval(int index)
 {
-    if (const auto minutes = at(sc::waterIntervals, index))
+    if (const auto minutes = at(choices::waterIntervals, index))
         m_controller->setWaterInterval(*minutes);
 }
 
 void SettingsViewModel::chooseWaterGoal(int index)
 {
-    if (const auto ml = at(sc::waterGoals, index))
+    if (const auto ml = at(choices::waterGoals, index))
         m_controller->setWaterGoal(*ml);
 }
 
