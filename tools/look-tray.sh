@@ -1,23 +1,20 @@
 #!/usr/bin/env bash
-# Looks at the tray item and the popover on a private X display with a tray host:
-# starts Xvfb and trayer, runs nubo, then takes screenshots of the start, the
-# window hidden and opened again by left presses on the icon, and the menu opened
-# by a right press.
+# Looks at the tray item and the popover on a private X display with a tray host
+# and no window manager (tools/look-desktop.sh): runs nubo, then takes
+# screenshots of the start, the window hidden and opened again by left presses on
+# the icon, and the menu opened by a right press.
 # Usage: tools/look-tray.sh <path to nubo> <output directory>
 set -euo pipefail
 nubo="$1"
 out="$2"
+look_desktop_options=--no-window-manager
 source "$(dirname "$0")/look-desktop.sh"
 # Past onboarding, so the popover opens on the timer page.
 echo '{"onboarding_done": true}' >"$XDG_CONFIG_HOME/nubo/preferences.json"
 unset QT_QPA_PLATFORM
 
 xsetroot -solid '#5a6b7d'
-trayer --edge top --align right --widthtype request --height 24 --SetDockType true \
-  --tint 0x303030 --transparent true --alpha 0 >"$work/trayer.log" 2>&1 &
-pids+=($!)
-sleep 1
-dbus-run-session -- "$nubo" >"$out/nubo.log" 2>&1 &
+"$nubo" >"$out/nubo.log" 2>&1 &
 pids+=($!)
 sleep 3
 shot() { xwd -root -silent | convert xwd:- "$out/$1.png"; }

@@ -1,23 +1,21 @@
 #!/usr/bin/env bash
-# Looks at the water card on a private X display with a tray host (Xvfb and
-# trayer): nubo_preview raises a water reminder with Nubo put away, and the
-# screenshot shows where the card sits; the log says whether it took focus.
+# Looks at the water card on a private X display with a tray host and no window
+# manager (tools/look-desktop.sh): nubo_preview raises a water reminder with
+# Nubo put away, and the screenshot shows where the card sits; the log says
+# whether it took focus.
 # Usage: tools/look-water.sh <path to nubo_preview> <output directory> [--dark] [--other <typed>]
 set -euo pipefail
 preview="$1"
 out="$2"
-shift 2
+look_desktop_options=--no-window-manager
 source "$(dirname "$0")/look-desktop.sh"
+shift 2
 unset QT_QPA_PLATFORM
 
 xsetroot -solid '#5a6b7d'
-trayer --edge top --align right --widthtype request --height 24 --SetDockType true \
-  --tint 0x303030 --transparent true --alpha 0 >"$work/trayer.log" 2>&1 &
-pids+=($!)
-sleep 1
 before=$(xdotool getwindowfocus 2>/dev/null || echo none)
 
-dbus-run-session -- "$preview" water "$out/card.png" --stay 4000 "$@" >"$out/preview.log" 2>&1 &
+"$preview" water "$out/card.png" --stay 4000 "$@" >"$out/preview.log" 2>&1 &
 pids+=($!)
 sleep 3.5
 xwd -root -silent | convert xwd:- "$out/screen.png"

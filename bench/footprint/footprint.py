@@ -2,7 +2,8 @@
 """What a running Nubo costs the machine, measured from outside.
 
 Starts the real nubo on a private Xvfb with two monitors, a window manager
-(openbox), a tray host (trayer) and a private D-Bus session, with fresh XDG
+(openbox), a tray host (trayer) and its own D-Bus session (the end-to-end
+tests' private desktop, tests/e2e/desktop.py), with fresh XDG
 folders and the timer working, then reads /proc while it runs:
 
   hidden    the popover closed, the timer counting
@@ -22,7 +23,7 @@ the same way (hidden only) in the same run and prints the ratios.
 Usage: bench/footprint/footprint.py --nubo build/src/host/nubo [--minutes 6]
        [--settle 60] [--situations hidden,open,break] [--cycles 30] [--peer CMD]
        [--read-after 20] [--smaps-dir DIR]
-Needs: Xvfb, xrandr, openbox, trayer, xdotool, dbus-run-session (scripts/setup).
+Needs: Xvfb, xrandr, openbox, trayer, xdotool, xprop, dbus-daemon (scripts/setup).
 """
 
 import argparse
@@ -34,6 +35,9 @@ import subprocess
 import sys
 import tempfile
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "e2e"))
+import desktop  # noqa: E402  the private desktop the end-to-end tests use
 
 TICK = os.sysconf("SC_CLK_TCK")
 
@@ -138,74 +142,9 @@ def measure(pid, seconds, label, xserver=None):
     }
 
 
-class Desktop:
-    """A private X display with two monitors, a window manager and a tray."""
-
-    def __init__(self, work):
-        self.work = work
-        self.procs = []
-        for n in range(150, 200):
-            if not os.path.exists(f"/tmp/.X11-unix/X{n}") and not os.path.exists(f"/tmp/.X{n}-lock"):
-                self.display = f":{n}"
-                break
-        env = dict(os.environ, DISPLAY=self.display)
-        env.pop("QT_QPA_PLATFORM", None)
-        env.pop("WAYLAND_DISPLAY", None)
-        self.env = env
-        self.xserver = self.spawn(["Xvfb", self.display, "-screen", "0", "3200x1080x24", "-noreset", "-nolisten", "tcp"])
-        for _ in range(100):
-            if os.path.exists(f"/tmp/.X11-unix/X{self.display[1:]}"):
-                break
-            time.sleep(0.1)
-        sh("xrandr", "--setmonitor", "LEFT", "1920/508x1080/286+0+0", "screen", env=env)
-        sh("xrandr", "--setmonitor", "RIGHT", "1280/338x1024/271+1920+0", "none", env=env)
-        self.spawn(["openbox"])
-        self.spawn(["trayer", "--edge", "top", "--align", "right", "--widthtype", "request",
-                    "--height", "24", "--SetDockType", "true"])
-        time.sleep(1.5)
-
-    def spawn(self, args, env=None):
-        p = subprocess.Popen(args, env=env or self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                             start_new_session=True)
-        self.procs.append(p)
-        return p
-
-    def tray_icon_centre(self):
-        panel = sh("xdotool", "search", "--name", "^panel$", env=self.env).stdout.split()
-        if not panel:
-            return None
-        geo = dict(line.split("=") for line in sh("xdotool", "getwindowgeometry", "--shell", panel[0],
-                                                   env=self.env).stdout.split())
-        return int(geo["X"]) + int(geo["WIDTH"]) // 2, int(geo["Y"]) + int(geo["HEIGHT"]) // 2
-
-    def click_tray(self, button):
-        x, y = self.tray_icon_centre()
-        sh("xdotool", "mousemove", str(x), str(y), "click", str(button), env=self.env)
-        time.sleep(0.8)
-
-    def menu(self, downs):
-        """Opens the tray menu and picks the entry `downs` steps down."""
-        self.click_tray(3)
-        for _ in range(downs):
-            sh("xdotool", "key", "Down", env=self.env)
-        sh("xdotool", "key", "Return", env=self.env)
-        time.sleep(1)
-
-    def park_pointer(self):
-        # The pointer away from every window, so no hover animates anything.
-        sh("xdotool", "mousemove", "1900", "1070", env=self.env)
-
-    def close(self):
-        for p in reversed(self.procs):
-            try:
-                os.killpg(p.pid, signal.SIGTERM)
-            except ProcessLookupError:
-                pass
-        for p in self.procs:
-            try:
-                p.wait(5)
-            except subprocess.TimeoutExpired:
-                os.killpg(p.pid, signal.SIGKILL)
+def new_desktop(work):
+    # No user window, and the pointer parked in a corner, so that nothing but Nubo draws.
+    return desktop.Desktop(work, user_window=False, pointer_rest=(1900, 1070))
 
 
 def start_nubo(desk, nubo, work, prefs):
@@ -235,7 +174,7 @@ def window_visible(desk, pid):
 
 
 def run_situations(args, work):
-    desk = Desktop(work)
+    desk = new_desktop(work)
     results = []
     try:
         # Nobody touches this desktop: pausing while away would stop the count.
@@ -258,7 +197,7 @@ def run_situations(args, work):
             if situation == "open":
                 desk.click_tray(1)
         if args.peer:
-            peer = desk.spawn(args.peer.split())
+            peer = desk.spawn("peer", args.peer.split())
             time.sleep(args.settle)
             results.append(measure(peer.pid, args.minutes * 60, "peer hidden", desk.xserver.pid))
     finally:
@@ -299,7 +238,7 @@ def wait_for(predicate, timeout):
 
 def run_cycles(args, work):
     """Work/break cycles, read at one phase of each: `--read-after` s after the break window went away."""
-    desk = Desktop(work)
+    desk = new_desktop(work)
     readings = []
     try:
         prefs = {"onboarding_done": True, "work_minutes": 1, "break_minutes": 2, "break_mode": "easy",
@@ -365,10 +304,11 @@ def main():
     args.situations = [s for s in args.situations.split(",") if s]
     if not args.cycles and "hidden" in args.situations and args.minutes + args.settle / 60 > 115:
         sys.exit("footprint: the work interval is 120 minutes; a longer hidden run would measure a break")
-    for tool in ("Xvfb", "xrandr", "openbox", "trayer", "xdotool"):
+    for tool in ("Xvfb", "xrandr", "openbox", "trayer", "xdotool", "xprop", "dbus-daemon"):
         if not shutil.which(tool):
             sys.exit(f"footprint: {tool} is missing (scripts/setup installs it)")
     work = tempfile.mkdtemp(prefix="nubo-footprint-")
+    desktop.start_own_bus(work)
     try:
         results = run_cycles(args, work) if args.cycles else run_situations(args, work)
     finally:

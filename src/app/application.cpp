@@ -49,8 +49,7 @@ Status Application::start()
     }
 
     // Stores open and registrations made.
-    if (const Status st = setupServiceLocator(m_locator, m_config); !st)
-        return st;
+    NUBO_TRY(setupServiceLocator(m_locator, m_config));
     ServiceLocator::setCurrent(&m_locator);
 
     // Buffered record writes are at risk when the session ends: hand them to the disk.

@@ -50,15 +50,6 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
     auto stats = std::make_shared<std::unique_ptr<StatsDatabase>>(std::make_unique<StatsDatabase>());
     if (const Status st = (*stats)->open(config.dataDirectory, config.lockPause); !st)
         return Error{QStringLiteral("cannot open the record store: %1").arg(st.error().message)};
-    // Records that cannot be read, or a day record that missed its break, are mended
-    // before anything reads them; what cannot be mended stays as it was.
-    if (const Status st = StatsRepository(**stats, config.clock).repair(); !st)
-        qCWarning(lcApp).noquote()
-            << QStringLiteral("StatsRepository: cannot repair the record store: %1").arg(st.error().message);
-    if (const Status st = WaterRepository(**stats, config.clock).repair(); !st)
-        qCWarning(lcApp).noquote()
-            << QStringLiteral("WaterRepository: cannot repair the water log: %1").arg(st.error().message);
-
     // The preferences, all in memory from here on.
     const QString prefsPath =
         config.preferencesPath.isEmpty() ? JsonPreferencesStore::defaultPath() : config.preferencesPath;
@@ -71,6 +62,20 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
         return Error{QStringLiteral("cannot open preferences: %1").arg(opened.error().message)};
     // Shared so the builder stays copyable; the provider takes it over on first lookup.
     auto store = std::make_shared<std::unique_ptr<PreferencesStore>>(std::move(opened).value());
+
+    // Records that cannot be read, or a day record that missed its break, are mended
+    // before anything reads them; what cannot be mended stays as it was. A streak
+    // mended here passes over the days without working hours, as later ones do.
+    const auto storedHours = [&store] {
+        const auto text = (*store)->getString(WorkingHoursRepository::key);
+        return text ? WorkingHours::fromText(*text).value_or(WorkingHours::defaults()) : WorkingHours::defaults();
+    };
+    if (const Status st = StatsRepository(**stats, config.clock, storedHours).repair(); !st)
+        qCWarning(lcApp).noquote()
+            << QStringLiteral("StatsRepository: cannot repair the record store: %1").arg(st.error().message);
+    if (const Status st = WaterRepository(**stats, config.clock).repair(); !st)
+        qCWarning(lcApp).noquote()
+            << QStringLiteral("WaterRepository: cannot repair the water log: %1").arg(st.error().message);
 
     // Without a host (tests), every channel answers as missing.
     std::shared_ptr<HostChannels> ownChannels;
@@ -92,7 +97,10 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
         [](ServiceLocator &l) { return std::make_unique<SettingsRepository>(l.get<PreferencesProvider>()); });
     locator.registerLazySingleton<StatsRepository>(
         [clock = config.clock](ServiceLocator &l) {
-            return std::make_unique<StatsRepository>(l.get<StatsDatabase>(), clock);
+            // Asked at each question, so a change of the hours shows at once.
+            return std::make_unique<StatsRepository>(l.get<StatsDatabase>(), clock, [&l] {
+                return l.get<WorkingHoursRepository>().load();
+            });
         });
     locator.registerLazySingleton<WaterRepository>(
         [clock = config.clock](ServiceLocator &l) {

@@ -7,12 +7,9 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QScopeGuard>
 
 #include <fcntl.h>
-#include <sys/file.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -20,105 +17,17 @@
 
 namespace nubo {
 
+using namespace fileops;
+
 namespace {
 
 const QString unreadableBox =
     QStringLiteral("Could not read the box. The encryption cipher may be wrong or the box may be corrupted.");
 const QString compactEof = QStringLiteral("Could not compact box: Unexpected EOF.");
 const QString noLength = QStringLiteral("Frame has no length.");
-const QByteArray lockText = QByteArrayLiteral("{\"isolated\":false}");
 
 // Frames are stored with a 32-bit length; keep well clear of it.
 constexpr qsizetype maxValueSize = 0x7fffff00;
-
-QByteArray native(const QString &path)
-{
-    return QFile::encodeName(path);
-}
-
-Error sysError(const QString &what, const QString &path, int err = errno)
-{
-    return Error{QStringLiteral("cannot %1 %2: %3").arg(what, path, QString::fromLocal8Bit(std::strerror(err)))};
-}
-
-bool exists(FileOps &ops, const QString &path)
-{
-    struct stat info{};
-    return ops.stat(native(path).constData(), &info) == 0;
-}
-
-Status writeAll(FileOps &ops, int fd, const char *data, size_t size, quint64 offset, const QString &path)
-{
-    while (size > 0) {
-        const ssize_t n = ops.pwrite(fd, data, size, off_t(offset));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return sysError(QStringLiteral("write"), path, n < 0 ? errno : EIO);
-        data += n;
-        size -= size_t(n);
-        offset += quint64(n);
-    }
-    return ok();
-}
-
-// Reads up to size bytes at offset; fewer only at the end of the file.
-Result<qsizetype> readUpTo(FileOps &ops, int fd, char *data, qsizetype size, quint64 offset, const QString &path)
-{
-    qsizetype done = 0;
-    while (done < size) {
-        const ssize_t n = ops.pread(fd, data + done, size_t(size - done), off_t(offset + quint64(done)));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return sysError(QStringLiteral("read"), path);
-        if (n == 0)
-            break;
-        done += n;
-    }
-    return done;
-}
-
-Status makePath(FileOps &ops, const QString &directory)
-{
-    if (directory.isEmpty())
-        return ok();
-    qsizetype pos = 0;
-    while (pos >= 0) {
-        pos = directory.indexOf(u'/', pos + 1);
-        const QString part = pos < 0 ? directory : directory.left(pos);
-        if (ops.mkdir(native(part).constData(), 0755) != 0 && errno != EEXIST)
-            return sysError(QStringLiteral("create folder"), part);
-    }
-    struct stat info{};
-    if (ops.stat(native(directory).constData(), &info) != 0)
-        return sysError(QStringLiteral("create folder"), directory);
-    if (!S_ISDIR(info.st_mode))
-        return sysError(QStringLiteral("create folder"), directory, ENOTDIR);
-    return ok();
-}
-
-const QString notRegularText = QStringLiteral("it is not a regular file");
-
-Error notRegular(const QString &path)
-{
-    return Error{QStringLiteral("cannot use %1: %2").arg(path, notRegularText)};
-}
-
-// A path that exists must name a regular file (through any symbolic links); the
-// error says only what is wrong with it.
-Status checkRegular(FileOps &ops, const QString &path)
-{
-    struct stat info{};
-    if (ops.stat(native(path).constData(), &info) != 0) {
-        if (errno == ELOOP)
-            return Error{QStringLiteral("it is a symbolic link that leads back to itself")};
-        return errno == ENOENT ? ok() : Status(sysError(QStringLiteral("look at"), path));
-    }
-    if (!S_ISREG(info.st_mode))
-        return Error{notRegularText};
-    return ok();
-}
 
 // The file a box path names: the target when it is a symbolic link (also when the
 // target does not exist yet), so that rewriting the box keeps the link.
@@ -160,17 +69,16 @@ Result<std::unique_ptr<Box>> Box::open(const QString &directory, const QString &
     QString dir = directory;
     if (dir.endsWith(u'/'))
         dir.chop(1);
-    if (const Status st = makePath(*ops, dir); !st)
-        return st.error();
+    NUBO_TRY(makePath(*ops, dir));
 
     std::unique_ptr<Box> box(new Box(std::move(ops), dir, name.toLower()));
     // The lock comes first so that no other process's compaction file is touched.
-    if (const Status st = box->takeLock(wait); !st)
-        return st.error();
-    if (const Status st = box->settleLeftovers(); !st)
-        return st.error();
-    if (const Status st = box->readFrames(); !st)
-        return st.error();
+    auto lock = BoxLock::take(box->m_ops, box->m_lockPath, box->m_path, wait);
+    if (!lock)
+        return lock.error();
+    box->m_lock = std::move(lock).value();
+    NUBO_TRY(box->settleLeftovers());
+    NUBO_TRY(box->readFrames());
     return box;
 }
 
@@ -184,8 +92,7 @@ Result<std::unique_ptr<Box>> Box::openReadOnly(const QString &directory, const Q
         dir.chop(1);
     std::unique_ptr<Box> box(new Box(std::move(ops), dir, name.toLower()));
     FileOps &fs = *box->m_ops;
-    if (const Status st = checkRegular(fs, box->m_path); !st)
-        return st.error();
+    NUBO_TRY(checkRegular(fs, box->m_path));
     // A compaction that did not finish left the whole old file; one that was not
     // yet put in place left only the copy.
     QString source = box->m_filePath;
@@ -202,7 +109,7 @@ Result<std::unique_ptr<Box>> Box::openReadOnly(const QString &directory, const Q
     if (fs.fstat(fd, &info) != 0)
         return sysError(QStringLiteral("read"), box->m_path);
     if (!S_ISREG(info.st_mode))
-        return Error{notRegularText};
+        return Error{notRegularText()};
     QByteArray bytes(qsizetype(info.st_size), Qt::Uninitialized);
     const auto n = readUpTo(fs, fd, bytes.data(), bytes.size(), 0, box->m_path);
     if (!n)
@@ -217,104 +124,9 @@ Result<std::unique_ptr<Box>> Box::openReadOnly(const QString &directory, const Q
     return box;
 }
 
-Status Box::takeLock(const LockWait &wait)
-{
-    for (;;) {
-        // Never blocks: a FIFO or a device in its place is refused, not waited on.
-        if (const Status st = checkRegular(*m_ops, m_lockPath); !st)
-            return Error{QStringLiteral("cannot use %1: %2").arg(m_lockPath, st.error().message)};
-        const bool existed = exists(*m_ops, m_lockPath);
-        if (existed) {
-            QByteArray text(4096, Qt::Uninitialized);
-            const int fd = m_ops->open(native(m_lockPath).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-            if (fd >= 0) {
-                struct stat info{};
-                const bool regular = m_ops->fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-                const auto n = regular ? readUpTo(*m_ops, fd, text.data(), text.size(), 0, m_lockPath)
-                                       : Result<qsizetype>(qsizetype(0));
-                m_ops->close(fd);
-                text.resize(n ? *n : 0);
-                const QJsonDocument doc = QJsonDocument::fromJson(text);
-                if (doc.isObject() && doc.object().value(QStringLiteral("isolated")).toBool())
-                    qCWarning(lcBoxStore).noquote()
-                        << QStringLiteral("Box: %1 was marked isolated; opening it anyway").arg(m_lockPath);
-            }
-        }
-
-        const int fd = m_ops->open(native(m_lockPath).constData(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) {
-            if (errno == ENXIO)
-                return notRegular(m_lockPath);
-            return sysError(QStringLiteral("open lock file"), m_lockPath);
-        }
-        // Whatever fails from here leaves no lock file of ours behind.
-        auto giveUp = [&](Error err) {
-            m_ops->close(fd);
-            if (!existed)
-                m_ops->unlink(native(m_lockPath).constData());
-            return Status(std::move(err));
-        };
-        struct stat opened{};
-        if (m_ops->fstat(fd, &opened) != 0)
-            return giveUp(sysError(QStringLiteral("open lock file"), m_lockPath));
-        if (!S_ISREG(opened.st_mode))
-            return giveUp(notRegular(m_lockPath));
-        if (m_ops->flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            if (errno != EWOULDBLOCK)
-                return giveUp(sysError(QStringLiteral("lock"), m_lockPath));
-            if (wait.waiting)
-                wait.waiting();
-            else
-                qCInfo(lcBoxStore).noquote()
-                    << QStringLiteral("Box: %1 is open in another process; waiting for it").arg(m_path);
-            if (const Status st = waitForLock(fd, wait); !st) {
-                m_ops->close(fd);
-                return st;
-            }
-        }
-        // The text says what holds the lock; on a full disk the lock holds without it.
-        if (m_ops->ftruncate(fd, 0) == 0
-            && m_ops->pwrite(fd, lockText.constData(), size_t(lockText.size()), 0) != lockText.size()
-            && errno != ENOSPC && errno != EDQUOT && errno != EINTR)
-            return giveUp(sysError(QStringLiteral("write"), m_lockPath));
-        // The previous owner deletes the lock file when it closes; a lock on that
-        // deleted file would guard nothing, so start again on the new one.
-        struct stat held{};
-        struct stat named{};
-        if (m_ops->fstat(fd, &held) == 0 && m_ops->stat(native(m_lockPath).constData(), &named) == 0
-            && held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
-            m_lockFd = fd;
-            return ok();
-        }
-        m_ops->close(fd);
-    }
-}
-
-Status Box::waitForLock(int fd, const LockWait &wait)
-{
-    if (!wait.pause) {
-        int rc;
-        while ((rc = m_ops->flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
-        }
-        return rc == 0 ? ok() : Status(sysError(QStringLiteral("lock"), m_lockPath));
-    }
-    // A blocking flock cannot be interrupted without losing a signal to a race, so
-    // the lock is tried between pauses that the caller can end.
-    using namespace std::chrono_literals;
-    for (;;) {
-        if (!wait.pause(200ms))
-            return Error{QStringLiteral("stopped waiting for the lock on %1").arg(m_lockPath)};
-        if (m_ops->flock(fd, LOCK_EX | LOCK_NB) == 0)
-            return ok();
-        if (errno != EWOULDBLOCK && errno != EINTR)
-            return sysError(QStringLiteral("lock"), m_lockPath);
-    }
-}
-
 Status Box::settleLeftovers()
 {
-    if (const Status st = checkRegular(*m_ops, m_path); !st)
-        return st;
+    NUBO_TRY(checkRegular(*m_ops, m_path));
     const bool haveBox = exists(*m_ops, m_filePath);
     const bool haveCompacted = exists(*m_ops, m_compactPath);
     if (haveBox && haveCompacted) {
@@ -375,8 +187,7 @@ Status Box::readFrames()
             << QStringLiteral("Box: %1 was damaged; kept a copy as %2 and read on past %3 damaged bytes")
                    .arg(m_path, *copy)
                    .arg(bytes.size() - kept.size());
-        if (const Status st = replaceFile(kept); !st)
-            return st;
+        NUBO_TRY(replaceFile(kept));
         bytes = std::move(kept);
         scan = boxframes::scan(bytes.constData(), size_t(bytes.size()));
         if (scan.error || !scan.damaged.empty() || scan.end != quint64(bytes.size()))
@@ -526,8 +337,7 @@ Result<quint32> Box::add(const QByteArray &utf8Text)
     if (m_index.counter() >= qint64(UINT32_MAX))
         return Error{QStringLiteral("cannot write to %1: no integer key left").arg(m_path)};
     const quint32 key = quint32(m_index.counter() + 1);
-    if (const Status st = put(key, utf8Text); !st)
-        return st.error();
+    NUBO_TRY(put(key, utf8Text));
     return key;
 }
 
@@ -615,10 +425,7 @@ Status Box::copyLiveFrames(std::vector<BoxEntry *> &frames)
     pending.reserve(compactionBufferSize * 2);
     quint64 outOffset = 0;
     auto writeOut = [&]() -> Status {
-        if (const Status st = writeAll(*m_ops, out, pending.constData(), size_t(pending.size()), outOffset,
-                                       m_compactPath);
-            !st)
-            return st;
+        NUBO_TRY(writeAll(*m_ops, out, pending.constData(), size_t(pending.size()), outOffset, m_compactPath));
         outOffset += quint64(pending.size());
         pending.clear();
         return ok();
@@ -641,12 +448,10 @@ Status Box::copyLiveFrames(std::vector<BoxEntry *> &frames)
             return Error{noLength};
         pending.append(frame, e->length);
         if (pending.size() >= compactionBufferSize) {
-            if (const Status st = writeOut(); !st)
-                return st;
+            NUBO_TRY(writeOut());
         }
     }
-    if (const Status st = writeOut(); !st)
-        return st;
+    NUBO_TRY(writeOut());
     // The copy must be on disk before it replaces the box file.
     if (m_ops->fdatasync(out) != 0)
         return sysError(QStringLiteral("flush"), m_compactPath);
@@ -671,17 +476,7 @@ void Box::close()
         m_ops->close(m_fd);
         m_fd = -1;
     }
-    releaseLock();
-}
-
-void Box::releaseLock()
-{
-    if (m_lockFd < 0)
-        return;
-    // Delete before unlocking, so a waiting process finds the file gone and starts over.
-    m_ops->unlink(native(m_lockPath).constData());
-    m_ops->close(m_lockFd);
-    m_lockFd = -1;
+    m_lock.release();
 }
 
 } // namespace nubo

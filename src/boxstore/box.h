@@ -2,6 +2,7 @@
 
 #include "boxstore/boxindex.h"
 #include "boxstore/boxkey.h"
+#include "boxstore/boxlock.h"
 #include "boxstore/fileops.h"
 #include "boxstore/lockwait.h"
 
@@ -90,13 +91,10 @@ private:
     Status writeFrame(const BoxKey &key, std::optional<QByteArray> text);
     Result<QString> setAside(const QByteArray &bytes);
     Status replaceFile(const QByteArray &bytes);
-    Status takeLock(const LockWait &wait);
-    Status waitForLock(int fd, const LockWait &wait);
     Status readFrames();
     Status reopenBoxFile();
     Status copyLiveFrames(std::vector<BoxEntry *> &frames);
     bool shouldCompact() const;
-    void releaseLock();
 
     std::shared_ptr<FileOps> m_ops;
     QString m_name;
@@ -106,7 +104,7 @@ private:
     QString m_compactPath;
     QString m_lockPath;
     int m_fd = -1;
-    int m_lockFd = -1;
+    BoxLock m_lock;
     BoxIndex m_index;
     // The file as read at open; values read then refer into it.
     QByteArray m_loaded;

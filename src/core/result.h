@@ -41,3 +41,11 @@ using Status = Result<Done>;
 inline Status ok() { return Done{}; }
 
 } // namespace nubo
+
+/// Returns the error of expr, a Status or a Result, from the enclosing function,
+/// which returns a Status or a Result of any type; goes on when expr succeeded.
+#define NUBO_TRY(expr)                                                                                                 \
+    do {                                                                                                               \
+        if (auto nubo_try_ = (expr); !nubo_try_)                                                                       \
+            return nubo_try_.error();                                                                                  \
+    } while (false)

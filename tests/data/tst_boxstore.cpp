@@ -413,6 +413,30 @@ private slots:
         ::close(fd);
     }
 
+    // The lock moves with its owner and is released, its file deleted, once.
+    void boxLock_movesWithItsOwner_andIsReleasedOnce()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("m.lock"));
+        auto ops = std::make_shared<FileOps>();
+        LockWait noWait;
+        noWait.waiting = [] {};
+        noWait.pause = [](std::chrono::milliseconds) { return false; };
+        {
+            auto taken = BoxLock::take(ops, path, path, {});
+            QVERIFY(taken.ok());
+            BoxLock first = std::move(taken).value();
+            BoxLock owner = std::move(first);
+            QVERIFY(!first.held());
+            QVERIFY(owner.held());
+            first.release();
+            first = BoxLock();
+            QVERIFY(QFileInfo::exists(path));
+            QVERIFY(!BoxLock::take(ops, path, path, noWait).ok());
+        }
+        QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(BoxLock::take(ops, path, path, noWait).ok());
+    }
+
     void lockFileReplacedWhileWaiting_isLockedAfresh()
     {
         // The previous owner deletes its lock file as we get the lock on it; a new

@@ -6,6 +6,7 @@
 #include "data/sources/local/statsdatabase.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -32,12 +33,54 @@ struct Fixture {
     std::shared_ptr<FailingFileOps> ops = std::make_shared<FailingFileOps>();
     StatsDatabase db{ops};
     LocalDateTime now = at(2025, 3, 5);
-    StatsRepository repo{db, [this] { return now; }};
+    WorkingHours hours; // off
+    StatsRepository repo{db, [this] { return now; }, [this] { return hours; }};
 
     Fixture() { QVERIFY(db.open(dir.path()).ok()); }
     void setDay(const LocalDateTime &day, DailyStats stats) { QVERIFY(db.writeDaily(day.dayKey(), stats.toJson()).ok()); }
     DailyStats day(const LocalDateTime &t) const { return repo.getDailyStats(t).value(); }
 };
+
+constexpr int hm(int h, int m = 0)
+{
+    return h * 60 + m;
+}
+
+/// "office" is Monday to Friday 09:00–12:30 and 13:30–18:00; "office+sun HH:MM-HH:MM"
+/// adds a Sunday range; "fri-nights" is Friday 22:00–02:00 alone; "off" is off.
+WorkingHours hoursNamed(const QString &name)
+{
+    WorkingHours h;
+    if (name == u"off")
+        return h;
+    h.enabled = true;
+    if (name == u"fri-nights") {
+        h.days[4] = {{hm(22), hm(2)}};
+        return h;
+    }
+    h = WorkingHours::defaults();
+    h.enabled = true;
+    if (name.startsWith(u"office+sun ")) {
+        const QStringList ends = name.mid(11).split(u'-');
+        h.days[6] = {{*WorkingHours::parseMinute(ends[0]), *WorkingHours::parseMinute(ends[1])}};
+    }
+    return h;
+}
+
+/// "2025-03-07 2/4, 2025-03-08 skips 1": breaks taken/streak, or skipped breaks only.
+void storeDays(Fixture &f, const QString &days)
+{
+    for (const QString &entry : days.split(u',', Qt::SkipEmptyParts)) {
+        const QStringList w = entry.simplified().split(u' ');
+        const LocalDateTime day = *LocalDateTime::parseIso(w[0]);
+        if (w[1] == u"skips") {
+            f.setDay(day, DailyStats{}.withSkipsUsed(w[2].toInt()));
+        } else {
+            const QStringList n = w[1].split(u'/');
+            f.setDay(day, DailyStats{}.withBreaksTaken(n[0].toInt()).withStreak(n[1].toInt()));
+        }
+    }
+}
 
 } // namespace
 
@@ -102,6 +145,85 @@ private slots:
         f.setDay(now, today);
         f.setDay(now - 24h, yesterday);
         QCOMPARE(f.repo.currentStreak().value(), streak);
+    }
+
+    void streaks_passOverDaysWithoutHours_data()
+    {
+        QTest::addColumn<QString>("hours");
+        QTest::addColumn<QString>("days");
+        QTest::addColumn<QString>("today");
+        QTest::addColumn<int>("before"); // currentStreak before today's first break
+        QTest::addColumn<int>("after");  // the streak that break stores
+        // 2025-03-07 is a Friday; 2025-03-30 and 2025-10-26 are the Sundays the clocks change.
+        const QString friday = QStringLiteral("2025-03-07 2/4");
+        QTest::newRow("weekend between two worked days") << "office" << friday << "2025-03-10T12:00" << 4 << 5;
+        QTest::newRow("hours off: the weekend breaks it") << "off" << friday << "2025-03-10T12:00" << 0 << 1;
+        QTest::newRow("on Saturday Friday's streak stands, a break anyway adds to it")
+            << "office" << friday << "2025-03-08T12:00" << 4 << 5;
+        QTest::newRow("a break on Saturday counts like any day")
+            << "office" << friday + ", 2025-03-08 1/5" << "2025-03-10T12:00" << 5 << 6;
+        QTest::newRow("only skipped on Saturday: still passed over")
+            << "office" << friday + ", 2025-03-08 skips 2" << "2025-03-10T12:00" << 4 << 5;
+        QTest::newRow("Monday had hours but nothing counted") << "office" << friday << "2025-03-11T12:00" << 0 << 1;
+        QTest::newRow("a skipped-only Monday breaks it")
+            << "office" << friday + ", 2025-03-10 skips 3" << "2025-03-11T12:00" << 0 << 1;
+        QTest::newRow("Friday night runs into Saturday, which then counts")
+            << "fri-nights" << friday << "2025-03-09T12:00" << 0 << 1;
+        QTest::newRow("Friday night counts as usual on Saturday")
+            << "fri-nights" << friday << "2025-03-08T01:00" << 4 << 5;
+        QTest::newRow("clocks forward: a Sunday range inside the skipped hour")
+            << "office+sun 02:15-02:45" << "2025-03-28 1/9" << "2025-03-31T12:00" << 9 << 10;
+        QTest::newRow("clocks forward: a Sunday range reaching past it")
+            << "office+sun 02:15-03:15" << "2025-03-28 1/9" << "2025-03-31T12:00" << 0 << 1;
+        QTest::newRow("clocks back: the repeated hour is there twice")
+            << "office+sun 02:15-02:45" << "2025-10-24 1/9" << "2025-10-27T12:00" << 0 << 1;
+        QTest::newRow("clocks back, no Sunday range: passed over")
+            << "office" << "2025-10-24 1/9" << "2025-10-27T12:00" << 9 << 10;
+    }
+    void streaks_passOverDaysWithoutHours()
+    {
+        QFETCH(QString, hours);
+        QFETCH(QString, days);
+        QFETCH(QString, today);
+        QFETCH(int, before);
+        QFETCH(int, after);
+        const QByteArray tz = qgetenv("TZ");
+        qputenv("TZ", "Europe/Berlin");
+        LocalDateTime::reloadTimeZone();
+        const auto restoreZone = qScopeGuard([&] {
+            if (tz.isNull())
+                qunsetenv("TZ");
+            else
+                qputenv("TZ", tz);
+            LocalDateTime::reloadTimeZone();
+        });
+
+        Fixture f;
+        f.hours = hoursNamed(hours);
+        f.now = *LocalDateTime::parseIso(today);
+        storeDays(f, days);
+        QCOMPARE(f.repo.currentStreak().value(), before);
+        QVERIFY(f.repo.recordBreak(session(f.now, BreakOutcome::completed)).ok());
+        QCOMPARE(f.day(f.now).streak, after);
+        QCOMPARE(f.repo.currentStreak().value(), after);
+
+        // Changing the hours later leaves the stored streak as it is.
+        f.hours = hoursNamed(hours == u"off" ? QStringLiteral("office") : QStringLiteral("off"));
+        QCOMPARE(f.repo.currentStreak().value(), after);
+        f.now = f.now + 24h;
+        QCOMPARE(f.repo.currentStreak().value(), after);
+    }
+
+    void repairedStreak_passesOverTheWeekendToo()
+    {
+        Fixture f;
+        f.hours = hoursNamed(QStringLiteral("office"));
+        f.now = at(2025, 3, 10);
+        f.setDay(at(2025, 3, 7), DailyStats{}.withBreaksTaken(1).withStreak(4));
+        QVERIFY(f.db.addSession(session(at(2025, 3, 10, 9), BreakOutcome::completed).toJson()).ok());
+        LogCapture log;
+        QVERIFY(f.repo.repair().ok());
+        QCOMPARE(f.day(f.now), DailyStats{}.withBreaksTaken(1).withStreak(5));
     }
 
     void skippedBreak_countsEmergencySkipsApart()

@@ -159,8 +159,10 @@ def xorg_dummy_available():
 
 
 class Desktop:
-    def __init__(self, work, window_manager=True, tray=True, audio=False, session=None):
+    def __init__(self, work, window_manager=True, tray=True, audio=False, session=None, user_window=True,
+                 pointer_rest=(1000, 900)):
         self.work = work
+        self.pointer_rest = pointer_rest
         self.procs = []
         self.session = session
         spec = SESSIONS[session] if session else {"server": "xvfb", "wm": ["openbox"] if window_manager else None,
@@ -202,11 +204,13 @@ class Desktop:
             self.start_xfce_panel()
         if audio:
             self.start_audio()
-        # The user's own window, which holds the keyboard focus.
-        self.spawn("xlogo", ["xlogo", "-geometry", "400x300+200+200"])
-        self.user_window = wait_for("the user's window", lambda: self.search(["--onlyvisible", "--class", "xlogo"]),
-                                    20)[0]
-        self.focus_user_window()
+        self.user_window = None
+        if user_window:
+            # The user's own window, which holds the keyboard focus.
+            self.spawn("xlogo", ["xlogo", "-geometry", "400x300+200+200"])
+            self.user_window = wait_for("the user's window",
+                                        lambda: self.search(["--onlyvisible", "--class", "xlogo"]), 20)[0]
+            self.focus_user_window()
 
     # --- servers and panels ---
 
@@ -220,7 +224,8 @@ class Desktop:
 
     def start_xvfb(self):
         self.display = self.env["DISPLAY"] = self.free_display()
-        self.spawn("xvfb", ["Xvfb", self.display, "-screen", "0", "3200x1080x24", "-noreset", "-nolisten", "tcp"])
+        self.xserver = self.spawn("xvfb", ["Xvfb", self.display, "-screen", "0", "3200x1080x24", "-noreset",
+                                           "-nolisten", "tcp"])
         self.wait_for_server()
         for name, (x, y, w, h) in MONITORS.items():
             mm_w, mm_h = round(w * 25.4 / 96), round(h * 25.4 / 96)
@@ -236,8 +241,8 @@ class Desktop:
             f.write(XORG_CONF)
         empty = os.path.join(self.work, "xorg.conf.d")
         os.makedirs(empty, exist_ok=True)
-        self.spawn("xorg", ["Xorg", self.display, "-noreset", "-nolisten", "tcp", "-config", conf,
-                            "-configdir", empty, "-logfile", os.path.join(self.work, "xorg-server.log")])
+        self.xserver = self.spawn("xorg", ["Xorg", self.display, "-noreset", "-nolisten", "tcp", "-config", conf,
+                                           "-configdir", empty, "-logfile", os.path.join(self.work, "xorg-server.log")])
         self.wait_for_server()
         # The dummy's second output has no modes of its own.
         steps = [["--newmode", "1280x1024_60", "108.00", "1280", "1328", "1440", "1688", "1024", "1025", "1028",
@@ -484,7 +489,21 @@ class Desktop:
         time.sleep(0.5)
 
     def park_pointer(self):
-        sh(["xdotool", "mousemove", "1000", "900"], self.env)
+        sh(["xdotool", "mousemove", str(self.pointer_rest[0]), str(self.pointer_rest[1])], self.env)
+
+    def click_tray(self, button):
+        """A press on the tray icon, and time for what it opens."""
+        x, y = self.tray_icon_centre()
+        self.click(x, y, button)
+        time.sleep(0.8)
+
+    def menu(self, downs):
+        """Opens the tray menu and picks the entry `downs` steps down."""
+        self.click_tray(3)
+        for _ in range(downs):
+            self.key("Down")
+        self.key("Return")
+        time.sleep(1)
 
 
 class Nubo:
@@ -772,3 +791,47 @@ def distinct(frames):
         if not any(same_image(f, k) for k in kinds):
             kinds.append(f)
     return kinds
+
+
+# --- a command on a fresh desktop (the look-* scripts) ---
+
+def main():
+    """desktop.py [--no-window-manager] [--no-tray] [--no-user-window] -- COMMAND [ARGS...]
+
+    Runs COMMAND on a fresh private desktop with its own session bus and ends
+    everything it left when it exits; its exit status is the command's. The
+    command finds DISPLAY and the bus in its environment, and NUBO_DESKTOP_WORK,
+    a throwaway folder for Nubo's XDG folders and logs."""
+    import argparse
+    ap = argparse.ArgumentParser(usage=main.__doc__.splitlines()[0])
+    ap.add_argument("--no-window-manager", action="store_true")
+    ap.add_argument("--no-tray", action="store_true")
+    ap.add_argument("--no-user-window", action="store_true")
+    ap.add_argument("command", nargs=argparse.REMAINDER)
+    args = ap.parse_args()
+    command = args.command[1:] if args.command[:1] == ["--"] else args.command
+    if not command:
+        ap.error("no command")
+    tools = ["Xvfb", "xrandr", "xprop", "xdotool", "dbus-daemon"]
+    tools += [] if args.no_window_manager else ["openbox"]
+    tools += [] if args.no_tray else ["trayer"]
+    tools += [] if args.no_user_window else ["xlogo"]
+    need_tools(*tools)
+    import tempfile
+    work = tempfile.mkdtemp(prefix="nubo-desktop-")
+    status = 1
+    try:
+        start_own_bus(work)
+        desk = Desktop(work, window_manager=not args.no_window_manager, tray=not args.no_tray,
+                       user_window=not args.no_user_window)
+        try:
+            status = subprocess.run(command, env=dict(desk.env, NUBO_DESKTOP_WORK=work), check=False).returncode
+        finally:
+            desk.close()
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+    sys.exit(status)
+
+
+if __name__ == "__main__":
+    main()

@@ -14,6 +14,7 @@
 #include "services/prompttracker.h"
 #include "services/timerengine.h"
 #include "services/window/windowservice.h"
+#include "support/appworld.h"
 #include "support/fakemenubaritem.h"
 #include "support/fakewindowmanager.h"
 
@@ -43,33 +44,25 @@ namespace {
 
 /// The locator over fresh files, a fake window and tray item, and a clock the
 /// engine's ticks move; the window service and the heads-up watcher started.
-struct World {
-    QTemporaryDir dir;
+struct Fakes {
     test::FakeWindowManager window;
     test::FakeMenuBarItem tray;
-    ServiceLocator locator;
     LocalDateTime now = LocalDateTime::fromParts(2025, 3, 7, 9, 0, 0);
+};
 
+struct World : Fakes, test::World {
     explicit World(const QByteArray &extraPrefs = {})
+        : test::World(R"({"onboarding_done": true, "work_minutes": 2, "break_minutes": 2)" + extraPrefs + "}",
+                      [this](LocatorConfig &config) {
+                          config.clock = [this] { return now; };
+                          config.windowManager = &window;
+                          config.menuBarItem = &tray;
+                      })
     {
-        QFile f(dir.filePath(QStringLiteral("preferences.json")));
-        if (!f.open(QIODevice::WriteOnly))
-            qFatal("cannot write preferences");
-        f.write(R"({"onboarding_done": true, "work_minutes": 2, "break_minutes": 2)" + extraPrefs + "}");
-        f.close();
-        LocatorConfig config;
-        config.preferencesPath = dir.filePath(QStringLiteral("preferences.json"));
-        config.dataDirectory = dir.path();
-        config.clock = [this] { return now; };
-        config.windowManager = &window;
-        config.menuBarItem = &tray;
-        if (!setupServiceLocator(locator, config).ok())
-            qFatal("cannot set up the locator");
         if (!windowService().init().ok())
             qFatal("cannot set up the window service");
         locator.get<HeadsUpWatcher>().start();
     }
-    TimerEngine &engine() { return locator.get<TimerEngine>(); }
     WindowService &windowService() { return locator.get<WindowService>(); }
     PromptTracker &tracker() { return locator.get<PromptTracker>(); }
     int ignored() { return tracker().ignoredInARow(PromptKind::headsUp); }

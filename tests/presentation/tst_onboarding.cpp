@@ -9,6 +9,7 @@
 #include "presentation/features/onboarding/onboardingcontroller.h"
 #include "presentation/features/onboarding/onboardingviewmodel.h"
 #include "services/timerengine.h"
+#include "support/appworld.h"
 #include "support/fakelaunchatlogin.h"
 
 #include <QQuickItem>
@@ -24,36 +25,21 @@ using namespace nubo;
 
 namespace {
 
-/// A locator over fresh preferences (onboarding not done) and a record store.
-struct World {
-    QTemporaryDir dir;
+/// The launch at login behind a fake host channel; it outlives the locator.
+struct FakeLaunch {
     HostChannels channels;
     test::FakeLaunchAtLogin launch;
-    ServiceLocator locator;
+};
 
+/// A locator over fresh preferences (onboarding not done) and a record store.
+struct World : FakeLaunch, test::World {
     explicit World(const QByteArray &prefs = "{}")
+        : test::World(prefs, [this](LocatorConfig &config) {
+              launch.install(channels);
+              config.channels = &channels;
+          })
     {
-        launch.install(channels);
-        QFile f(prefsPath());
-        if (!f.open(QIODevice::WriteOnly))
-            qFatal("cannot write preferences");
-        f.write(prefs);
-        f.close();
-        LocatorConfig config;
-        config.preferencesPath = prefsPath();
-        config.dataDirectory = dir.path();
-        config.channels = &channels;
-        if (!setupServiceLocator(locator, config).ok())
-            qFatal("cannot set up the locator");
     }
-    QString prefsPath() const { return dir.filePath(QStringLiteral("preferences.json")); }
-    QByteArray prefsFile() const
-    {
-        QFile f(prefsPath());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    Settings stored() { return locator.get<SettingsRepository>().load(); }
-    AppRouter &router() { return locator.get<AppRouter>(); }
 };
 
 } // namespace

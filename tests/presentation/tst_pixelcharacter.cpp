@@ -2,6 +2,7 @@
 #include "presentation/common/spriteanimation.h"
 #include "presentation/common/spritelayout.h"
 #include "presentation/tray/systemtraymenubaritem.h"
+#include "presentation/theme/contrast.h"
 #include "presentation/tray/trayiconsizes.h"
 #include "imagediff/imagediff.h"
 
@@ -47,6 +48,8 @@ private slots:
     void trayIcons_present_data();
     void trayIcons_present();
     void trayIcon_servesEverySizeUnresampled();
+    void trayIcons_readOnLightAndDarkPanels_data();
+    void trayIcons_readOnLightAndDarkPanels();
     void appIcons_present();
 };
 
@@ -486,7 +489,8 @@ void TestPixelCharacter::names_followTheNamingRule()
 void TestPixelCharacter::trayIcons_present_data()
 {
     QTest::addColumn<QString>("file");
-    for (const char *f : {"base_1", "typing_1", "typing_2", "stretch_1", "stretch_2", "sleeping_1", "sleeping_2"})
+    for (const char *f : {"base_1", "typing_1", "typing_2", "stretch_1", "stretch_2", "sleeping_1", "sleeping_2",
+                          "resting_1"})
         QTest::newRow(f) << QString::fromLatin1(f);
 }
 
@@ -501,6 +505,57 @@ void TestPixelCharacter::trayIcons_present()
         for (int i = 0; i < size; ++i)
             for (const QPoint p : {QPoint(i, 0), QPoint(i, size - 1), QPoint(0, i), QPoint(size - 1, i)})
                 QCOMPARE(qAlpha(image.pixel(p)), 0);
+    }
+}
+
+void TestPixelCharacter::trayIcons_readOnLightAndDarkPanels_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QList<QColor>>("panels");
+    QTest::newRow("resting_1") << QStringLiteral("resting_1")
+                               << QList<QColor>{QColor(0xFFFFFFu), QColor(0xF0F0F0u), QColor(0x2B2B2Bu),
+                                                QColor(0x000000u)};
+}
+
+// Along the whole outline of a frame, either the outer art pixel or the one next
+// to it stands at 3:1 against the panel: the dark rim on light panels, the white body or
+// a mid-tone mark on dark ones.
+void TestPixelCharacter::trayIcons_readOnLightAndDarkPanels()
+{
+    QFETCH(QString, file);
+    QFETCH(QList<QColor>, panels);
+    for (const int size : TrayIconSizes::all) {
+        const QString suffix = size == TrayIconSizes::base ? QString() : QStringLiteral("-%1").arg(size);
+        const QImage image =
+            QImage(QStringLiteral(":/assets/tray/%1%2.png").arg(file, suffix)).convertToFormat(QImage::Format_ARGB32);
+        const auto opaque = [&](int x, int y) {
+            return x >= 0 && y >= 0 && x < size && y < size && qAlpha(image.pixel(x, y)) == 255;
+        };
+        const QPoint around[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+        const int scale = std::max(1, (size - 2) / 10); // device pixels per art pixel
+        for (const QColor &panel : panels) {
+            const auto reads = [&](int x, int y) {
+                return opaque(x, y) && Contrast::ratio(QColor(image.pixel(x, y)), panel) >= Contrast::markMinimum;
+            };
+            int edge = 0, unread = 0;
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x) {
+                    if (!opaque(x, y) || std::all_of(std::begin(around), std::end(around),
+                                                     [&](QPoint d) { return opaque(x + d.x(), y + d.y()); }))
+                        continue;
+                    ++edge;
+                    if (!reads(x, y) && std::none_of(std::begin(around), std::end(around), [&](QPoint d) {
+                            return reads(x + d.x() * scale, y + d.y() * scale);
+                        }))
+                        ++unread;
+                }
+            QVERIFY2(edge > 0 && unread == 0, qPrintable(QStringLiteral("%1 at %2 on %3: %4 of %5 outline pixels unread")
+                                                             .arg(file)
+                                                             .arg(size)
+                                                             .arg(panel.name())
+                                                             .arg(unread)
+                                                             .arg(edge)));
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 #include "presentation/features/settings/settingsviewmodel.h"
 #include "services/meetingservice.h"
 #include "services/startupservice.h"
+#include "support/appworld.h"
 #include "support/fakelaunchatlogin.h"
 
 #include <QPointer>
@@ -40,32 +41,22 @@ const LocalDateTime today = LocalDateTime::fromParts(2025, 3, 5, 12, 0);
 
 /// A locator over fresh preferences and a record store, with the host's launch
 /// at login played by a fake.
-struct World {
-    QTemporaryDir dir;
+struct FakeLaunch {
     HostChannels channels;
     test::FakeLaunchAtLogin launch;
-    ServiceLocator locator;
+};
 
+struct World : FakeLaunch, test::World {
     explicit World(const QByteArray &prefs = R"({"onboarding_done": true})", bool systemLaunch = false)
+        : test::World(prefs, [this, systemLaunch](LocatorConfig &config) {
+              launch.enabled = systemLaunch;
+              launch.install(channels);
+              config.clock = [] { return today; };
+              config.channels = &channels;
+          })
     {
-        launch.enabled = systemLaunch;
-        launch.install(channels);
-        QFile f(dir.filePath(QStringLiteral("preferences.json")));
-        if (!f.open(QIODevice::WriteOnly))
-            qFatal("cannot write preferences");
-        f.write(prefs);
-        f.close();
-        LocatorConfig config;
-        config.preferencesPath = dir.filePath(QStringLiteral("preferences.json"));
-        config.dataDirectory = dir.path();
-        config.clock = [] { return today; };
-        config.channels = &channels;
-        if (!setupServiceLocator(locator, config).ok())
-            qFatal("cannot set up the locator");
     }
 
-    SettingsRepository &settings() { return locator.get<SettingsRepository>(); }
-    Settings stored() { return settings().load(); }
     void store(const SettingsPatch &patch) { QVERIFY(settings().save(stored().copyWith(patch)).ok()); }
 
     std::unique_ptr<SettingsController> controller(int skippedInARow = 0)

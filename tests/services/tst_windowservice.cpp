@@ -143,6 +143,28 @@ private slots:
         QVERIFY(!rig.window.isVisible());
     }
 
+    // The window manager's word that full screen is over can come after the user
+    // has opened the popover again: the popover stays.
+    void break_popoverOpenedBeforeFullScreenIsLeft_stays()
+    {
+        WindowRig rig;
+        QVERIFY(rig.service.init().ok());
+        rig.engine.start();
+        rig.engine.takeBreakNow();
+        rig.settle();
+        rig.engine.skipBreak();
+        rig.settle();
+        QCOMPARE(rig.service.mode(), WindowService::Mode::leavingBreak);
+        QVERIFY(rig.service.togglePopover(QRectF(1800, 0, 24, 24)).ok());
+        QVERIFY(rig.window.isVisible());
+        rig.log.clear();
+        emit rig.window.leftFullScreen();
+        rig.settle();
+        QVERIFY(!rig.log.contains("hide"));
+        QVERIFY(rig.window.isVisible());
+        QVERIFY(rig.service.mainMode());
+    }
+
     void memoryRelease_onceAfterBreakOrHide_neverDuringBreak()
     {
         WindowRig rig;

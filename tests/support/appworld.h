@@ -9,29 +9,51 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace nubo::test {
 
-/// A locator over a fresh preferences file and record store.
+/// A locator over a fresh preferences file and record store. A test that needs
+/// fakes in the locator (host channels, a window manager, a tray item, a clock
+/// it moves) passes a hook that sets them in the configuration; fakes the locator
+/// uses belong in a base listed before World, so that they outlive it.
 struct World {
+    using Configure = std::function<void(LocatorConfig &)>;
+
     QTemporaryDir dir;
     ServiceLocator locator;
 
     explicit World(const QByteArray &prefs = R"({"onboarding_done": true})", Clock clock = systemClock())
+        : World(prefs, [&clock](LocatorConfig &config) { config.clock = std::move(clock); })
     {
-        QFile f(dir.filePath(QStringLiteral("preferences.json")));
+    }
+    World(const QByteArray &prefs, const Configure &configure)
+    {
+        QFile f(prefsPath());
         if (!f.open(QIODevice::WriteOnly))
             qFatal("cannot write preferences");
         f.write(prefs);
         f.close();
         LocatorConfig config;
-        config.preferencesPath = dir.filePath(QStringLiteral("preferences.json"));
+        config.preferencesPath = prefsPath();
         config.dataDirectory = dir.path();
-        config.clock = std::move(clock);
+        if (configure)
+            configure(config);
         if (!setupServiceLocator(locator, config).ok())
             qFatal("cannot set up the locator");
     }
+    World(const World &) = delete;
+    World &operator=(const World &) = delete;
+
+    QString prefsPath() const { return dir.filePath(QStringLiteral("preferences.json")); }
+    QByteArray prefsFile() const
+    {
+        QFile f(prefsPath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
     TimerEngine &engine() { return locator.get<TimerEngine>(); }
     SettingsRepository &settings() { return locator.get<SettingsRepository>(); }
+    Settings stored() { return settings().load(); }
     AppRouter &router() { return locator.get<AppRouter>(); }
 };
 

@@ -50,8 +50,7 @@ public:
     Status ensureInitialized() override { return op(QStringLiteral("ensureInitialized")); }
     Status prepareToShow(const ReadyOptions &o) override
     {
-        if (Status st = op(QStringLiteral("prepareToShow %1 skipTaskbar=%2").arg(size(o.size)).arg(o.skipTaskbar)); !st)
-            return st;
+        NUBO_TRY(op(QStringLiteral("prepareToShow %1 skipTaskbar=%2").arg(size(o.size)).arg(o.skipTaskbar)));
         rect.setSize(o.size);
         skipTaskbar = o.skipTaskbar;
         windowButtonsVisible = o.windowButtonsVisible;
@@ -65,8 +64,7 @@ public:
     Status setResizable(bool on) override { return set(resizable, on, QStringLiteral("setResizable")); }
     Status setMinimumSize(QSizeF s) override
     {
-        if (Status st = op(QStringLiteral("setMinimumSize ") + size(s)); !st)
-            return st;
+        NUBO_TRY(op(QStringLiteral("setMinimumSize ") + size(s)));
         minimum = s;
         return ok();
     }
@@ -76,22 +74,19 @@ public:
     Status setSkipTaskbar(bool on) override { return set(skipTaskbar, on, QStringLiteral("setSkipTaskbar")); }
     Status setSize(QSizeF s) override
     {
-        if (Status st = op(QStringLiteral("setSize ") + size(s)); !st)
-            return st;
+        NUBO_TRY(op(QStringLiteral("setSize ") + size(s)));
         rect.setSize(s);
         return ok();
     }
     Status setPosition(QPointF p) override
     {
-        if (Status st = op(QStringLiteral("setPosition %1,%2").arg(p.x()).arg(p.y())); !st)
-            return st;
+        NUBO_TRY(op(QStringLiteral("setPosition %1,%2").arg(p.x()).arg(p.y())));
         rect.moveTopLeft(p);
         return ok();
     }
     Status setBounds(QRectF r) override
     {
-        if (Status st = op(QStringLiteral("setBounds %1,%2 %3").arg(r.x()).arg(r.y()).arg(size(r.size()))); !st)
-            return st;
+        NUBO_TRY(op(QStringLiteral("setBounds %1,%2 %3").arg(r.x()).arg(r.y()).arg(size(r.size()))));
         rect = r;
         return ok();
     }
@@ -108,25 +103,21 @@ public:
     }
     Status alignTopRight(std::optional<QPointF> point) override
     {
-        if (Status st = op(point ? QStringLiteral("alignTopRight %1,%2").arg(point->x()).arg(point->y())
-                                 : QStringLiteral("alignTopRight"));
-            !st)
-            return st;
+        NUBO_TRY(op(point ? QStringLiteral("alignTopRight %1,%2").arg(point->x()).arg(point->y())
+                          : QStringLiteral("alignTopRight")));
         const QRectF area = availableArea(point);
         rect.moveTopLeft({area.right() - rect.width(), area.top()});
         return ok();
     }
     Status center() override
     {
-        if (Status st = op(QStringLiteral("center")); !st)
-            return st;
+        NUBO_TRY(op(QStringLiteral("center")));
         rect.moveCenter(available.center());
         return ok();
     }
     Status show() override
     {
-        if (Status st = op(QStringLiteral("show")); !st)
-            return st;
+        NUBO_TRY(op(QStringLiteral("show")));
         visible = true;
         minimized = false;
         focused = true;
@@ -134,31 +125,27 @@ public:
     }
     Status showInactive() override
     {
-        if (Status st = op(QStringLiteral("showInactive")); !st)
-            return st;
+        NUBO_TRY(op(QStringLiteral("showInactive")));
         visible = true;
         minimized = false;
         return ok();
     }
     Status focus() override
     {
-        if (Status st = op(QStringLiteral("focus")); !st)
-            return st;
+        NUBO_TRY(op(QStringLiteral("focus")));
         focused = true;
         return ok();
     }
     Status hide() override
     {
-        if (Status st = op(QStringLiteral("hide")); !st)
-            return st;
+        NUBO_TRY(op(QStringLiteral("hide")));
         visible = false;
         focused = false;
         return ok();
     }
     Status minimize() override
     {
-        if (Status st = op(QStringLiteral("minimize")); !st)
-            return st;
+        NUBO_TRY(op(QStringLiteral("minimize")));
         minimized = true;
         focused = false;
         return ok();
@@ -181,8 +168,7 @@ private:
     Status set(bool &field, bool on, const QString &name)
     {
         const QString value = on ? QStringLiteral("true") : QStringLiteral("false");
-        if (Status st = op(name + u' ' + value); !st)
-            return st;
+        NUBO_TRY(op(name + u' ' + value));
         field = on;
         return ok();
     }

@@ -36,6 +36,30 @@ void miniFace(Canvas &c, bool closed)
     c.px(7, 6, ink::cheek);
 }
 
+Canvas restingTrayIcon()
+{
+    // Off for the day: Nubo settled low, eyes shut, calm, under a crescent moon.
+    // The body reads by its rim on light panels and by its white on dark ones; the
+    // moon has no room for a rim, so its gold sits between the two, at 3:1 or more
+    // against white and black panels and the greys near them.
+    Canvas c(trayGrid, trayGrid);
+    c.grid(0, 0,
+           {
+               "........mm",
+               ".......mm.",
+               "..oooo.mm.",
+               ".owwwwo.mm",
+               "owwwwwwoo.",
+               "oweewweewo",
+               "owcwwwwcwo",
+               "owwweewwwo",
+               ".oowwwwoo.",
+               "...oooo...",
+           },
+           {{u'o', ink::outline}, {u'w', ink::body}, {u'e', ink::eye}, {u'c', ink::cheek}, {u'm', ink::moon}});
+    return c;
+}
+
 } // namespace
 
 QImage trayIconAt(const QString &stem, int frame, int size)
@@ -53,6 +77,8 @@ QImage trayIconAt(const QString &stem, int frame, int size)
 
 Canvas trayIcon(const QString &stem, int frame)
 {
+    if (stem == QLatin1String("resting"))
+        return restingTrayIcon();
     Canvas c(trayGrid, trayGrid);
     if (stem == QLatin1String("stretch")) {
         // Arms raised: out to the sides, then straight up; the grid keeps a row above them.

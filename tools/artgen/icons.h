@@ -7,7 +7,7 @@
 namespace nubo::art {
 
 inline constexpr int trayGrid = 10;
-/// A tray icon frame on a trayGrid × trayGrid grid: "base", "typing", "stretch", "sleeping".
+/// A tray icon frame on a trayGrid × trayGrid grid: "base", "typing", "stretch", "sleeping", "resting".
 [[nodiscard]] Canvas trayIcon(const QString &stem, int frame);
 /// The frame at `size` pixels: the grid enlarged by the largest whole number that
 /// leaves at least one empty pixel all round, centred.

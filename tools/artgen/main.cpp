@@ -198,7 +198,7 @@ int main(int argc, char *argv[])
     const struct {
         const char *stem;
         int frames;
-    } tray[] = {{"base", 1}, {"typing", 2}, {"stretch", 2}, {"sleeping", 2}};
+    } tray[] = {{"base", 1}, {"typing", 2}, {"stretch", 2}, {"sleeping", 2}, {"resting", 1}};
     for (const auto &t : tray) {
         for (int f = 0; f < t.frames; ++f) {
             const QString base = root.filePath(QStringLiteral("tray/%1_%2").arg(QLatin1String(t.stem)).arg(f + 1));

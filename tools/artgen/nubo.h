@@ -35,6 +35,8 @@ inline const QColor orange{0xFF, 0x93, 0x2E};
 inline const QColor purple{0xA8, 0x7B, 0xE8};
 inline const QColor zee{0x7F, 0x8B, 0xD0};
 inline const QColor sand{0xCD, 0xBB, 0x9C};
+/// A gold dark enough for light panels and light enough for dark ones.
+inline const QColor moon{0xA8, 0x70, 0x10};
 } // namespace ink
 
 enum class Eyes { open, closed, happy, half, wide, wink, down, up, sleepy };

@@ -26,6 +26,14 @@ int weekdayIndex(const LocalDateTime &t)
     return int(wd.iso_encoding()) - 1;
 }
 
+/// Whether the clock shows this local time: not so inside the hour skipped when
+/// the clocks go forward, where converting to UTC and back lands elsewhere.
+bool occurs(const LocalDateTime &t)
+{
+    const auto utc = std::chrono::sys_time<Duration>(t.timePoint().time_since_epoch() - t.utcOffset());
+    return LocalDateTime::fromUtc(utc) == t;
+}
+
 } // namespace
 
 WorkingHours WorkingHours::defaults()
@@ -90,6 +98,31 @@ std::optional<LocalDateTime> WorkingHours::currentEnd(const LocalDateTime &t) co
             return midnight + minutes(r.end);
     }
     return std::nullopt;
+}
+
+bool WorkingHours::countsOn(const LocalDateTime &day) const
+{
+    if (!enabled)
+        return true;
+    const LocalDateTime midnight = day.startOfDay();
+    const int today = weekdayIndex(day);
+    // The day's share of the week's ranges, in minutes after its midnight.
+    QList<WorkRange> pieces;
+    for (const WorkRange &r : days[today])
+        pieces << WorkRange{r.start, std::min(extendedEnd(r), minutesPerDay)};
+    for (const WorkRange &r : days[(today + 6) % 7])
+        if (r.end < r.start && r.end > 0)
+            pieces << WorkRange{0, r.end};
+    if (pieces.isEmpty())
+        return false;
+    const LocalDateTime nextMidnight = midnight + hours(24);
+    if (midnight.utcOffset() == nextMidnight.utcOffset())
+        return true;
+    // A clock change that day skips at most one stretch of time: a piece is
+    // missing only when both its first and its last minute are.
+    return std::any_of(pieces.begin(), pieces.end(), [&](const WorkRange &p) {
+        return occurs(midnight + minutes(p.start)) || occurs(midnight + minutes(p.end - 1));
+    });
 }
 
 std::optional<LocalDateTime> WorkingHours::nextStart(const LocalDateTime &t) const

@@ -48,6 +48,11 @@ struct WorkingHours {
     [[nodiscard]] std::optional<LocalDateTime> nextStart(const LocalDateTime &t) const;
     /// When the range t is in ends; nothing when t is in none.
     [[nodiscard]] std::optional<LocalDateTime> currentEnd(const LocalDateTime &t) const;
+    /// Whether the timer counts at some moment of the local day that `day` falls on:
+    /// always when off; on, when a range of that day, or one of the day before that
+    /// runs past midnight, covers a time the clock shows that day (a range inside
+    /// the hour a clock change skips covers none).
+    [[nodiscard]] bool countsOn(const LocalDateTime &day) const;
 
     /// The stored text: {"version":1,"enabled":…,"days":[[["09:00","12:30"],…],…]}.
     [[nodiscard]] QString toText() const;

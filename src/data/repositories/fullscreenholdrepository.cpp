@@ -26,8 +26,7 @@ FullScreenHold FullScreenHoldRepository::load() const
 Result<FullScreenHold> FullScreenHoldRepository::save(const FullScreenHold &hold)
 {
     const FullScreenHold n = hold.normalised();
-    if (const Status st = m_prefs.setString(key, n.toText()); !st)
-        return st.error();
+    NUBO_TRY(m_prefs.setString(key, n.toText()));
     m_changes.publish(n);
     return n;
 }

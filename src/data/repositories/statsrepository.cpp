@@ -9,7 +9,10 @@
 
 namespace nubo {
 
-StatsRepository::StatsRepository(StatsDatabase &db, Clock clock) : m_db(db), m_clock(std::move(clock)) {}
+StatsRepository::StatsRepository(StatsDatabase &db, Clock clock, HoursSource hours)
+    : m_db(db), m_clock(std::move(clock)), m_hours(std::move(hours))
+{
+}
 
 LocalDateTime StatsRepository::previousDay(const LocalDateTime &date)
 {
@@ -125,8 +128,7 @@ Status StatsRepository::repair()
         if (!copy)
             return copy.error();
         for (quint32 logKey : unreadable)
-            if (const Status st = m_db.removeSession(logKey); !st)
-                return st;
+            NUBO_TRY(m_db.removeSession(logKey));
         qCWarning(lcData).noquote()
             << QStringLiteral("StatsRepository: %1 break session(s) could not be read; kept a copy as %2 and "
                               "left them out")
@@ -141,7 +143,8 @@ Status StatsRepository::repair()
         stored[day] = stats ? std::optional(*stats) : std::nullopt;
     }
     std::optional<QString> copy;
-    std::set<QString> changed;
+    // A changed day with breaks moves the streak of the next day with breaks after it.
+    bool streakMoved = false;
     std::set<QString> days;
     for (const auto &entry : stored)
         days.insert(entry.first);
@@ -159,13 +162,15 @@ Status StatsRepository::repair()
         after.emergencySkipsUsed = std::max(before.emergencySkipsUsed, t.emergency);
         const std::optional<LocalDateTime> date = dayOfKey(day);
         const bool firstBreakAdded = before.breaksTaken == 0 && after.breaksTaken > 0;
-        const bool dayBeforeChanged = date && changed.count(key(previousDay(*date)));
-        if (date && after.breaksTaken > 0 && (firstBreakAdded || dayBeforeChanged)) {
+        const bool hasBreaks = date && after.breaksTaken > 0;
+        if (hasBreaks && (firstBreakAdded || streakMoved)) {
             const auto streak = streakFor(*date);
             if (!streak)
                 return streak.error();
             after.streak = *streak;
         }
+        if (hasBreaks)
+            streakMoved = false;
         if (after == before && !damaged)
             continue;
         if (damaged && !copy) {
@@ -175,9 +180,8 @@ Status StatsRepository::repair()
                 return kept.error();
             copy = *kept;
         }
-        if (const Status st = m_db.writeDaily(day, after.toJson()); !st)
-            return st;
-        changed.insert(day);
+        NUBO_TRY(m_db.writeDaily(day, after.toJson()));
+        streakMoved = streakMoved || hasBreaks;
         if (damaged)
             qCWarning(lcData).noquote()
                 << QStringLiteral("StatsRepository: the day record of %1 could not be read; kept a copy as %2 and "
@@ -200,9 +204,23 @@ Status StatsRepository::addFocusMinutes(const LocalDateTime &now)
     return m_db.writeDaily(key(now), current->withFocusMinutes(plusOne(current->focusMinutes)).toJson());
 }
 
+Result<DailyStats> StatsRepository::countedDayBefore(const LocalDateTime &date) const
+{
+    // A year of days without hours ends the walk: the week then has none anywhere.
+    constexpr int maxPassedOver = 366;
+    const WorkingHours hours = m_hours ? m_hours() : WorkingHours{};
+    LocalDateTime day = previousDay(date);
+    for (int i = 0; i < maxPassedOver; ++i, day = previousDay(day)) {
+        auto stats = getDailyStats(day);
+        if (!stats || stats->breaksTaken > 0 || hours.countsOn(day))
+            return stats;
+    }
+    return DailyStats{};
+}
+
 Result<int> StatsRepository::streakFor(const LocalDateTime &date) const
 {
-    const auto previous = getDailyStats(previousDay(date));
+    const auto previous = countedDayBefore(date);
     if (!previous)
         return previous.error();
     return previous->breaksTaken < 1 ? 1 : plusOne(previous->streak);
@@ -216,7 +234,7 @@ Result<int> StatsRepository::currentStreak() const
         return today.error();
     if (today->breaksTaken > 0)
         return today->streak;
-    const auto yesterday = getDailyStats(previousDay(now));
+    const auto yesterday = countedDayBefore(now);
     if (!yesterday)
         return yesterday.error();
     return yesterday->breaksTaken < 1 ? 0 : yesterday->streak;

@@ -4,6 +4,7 @@
 #include "core/result.h"
 #include "data/models/breaksession.h"
 #include "data/models/dailystats.h"
+#include "data/models/workinghours.h"
 #include "data/repositories/statsrecorder.h"
 
 #include <QStringList>
@@ -17,9 +18,19 @@ class StatsDatabase;
 /// Turns finished breaks and worked minutes into day records and the break log,
 /// and answers the statistics questions. Keeps no state of its own. A break
 /// counts on the day it began.
+///
+/// Streaks pass over the days that the working hours give no time at all (a
+/// weekend without ranges) and that have no completed break: such a day neither
+/// breaks a streak nor adds to it. The hours are read as they are at each question,
+/// and a day's streak is stored at its first completed break, so changing the
+/// hours never rewrites past streaks; it only decides how the days since the last
+/// completed break are read.
 class StatsRepository final : public StatsRecorder {
 public:
-    StatsRepository(StatsDatabase &db, Clock clock);
+    using HoursSource = std::function<WorkingHours()>;
+
+    /// Without `hours`, every day counts (as with working hours off).
+    StatsRepository(StatsDatabase &db, Clock clock, HoursSource hours = {});
 
     /// Logs the session, then updates the counters of the day it began. When the
     /// day record cannot be written the session is taken back out of the log, so a
@@ -33,7 +44,8 @@ public:
     [[nodiscard]] Result<DailyStats> getDailyStats(const LocalDateTime &date) const;
     [[nodiscard]] Result<DailyStats> getToday() const;
     /// Today's streak once today has a completed break, else yesterday's (0 when
-    /// yesterday had none).
+    /// yesterday had none); days passed over stand aside, so a weekend without
+    /// hours keeps Friday's streak.
     [[nodiscard]] Result<int> currentStreak() const;
     /// Breaks skipped since the last completed one, over yesterday and today.
     [[nodiscard]] Result<int> skippedInARow() const;
@@ -50,12 +62,15 @@ public:
 private:
     Status countBreak(const BreakSession &session);
     [[nodiscard]] Result<int> streakFor(const LocalDateTime &date) const;
+    /// The record of the last day before `date` that streaks look at (see the class).
+    [[nodiscard]] Result<DailyStats> countedDayBefore(const LocalDateTime &date) const;
     [[nodiscard]] Result<std::vector<BreakSession>> sessionsOn(const QStringList &days) const;
     [[nodiscard]] static QString key(const LocalDateTime &date) { return date.dayKey(); }
     [[nodiscard]] static LocalDateTime previousDay(const LocalDateTime &date);
 
     StatsDatabase &m_db;
     Clock m_clock;
+    HoursSource m_hours;
 };
 
 } // namespace nubo

@@ -93,8 +93,7 @@ Result<std::vector<WaterEntry>> WaterRepository::rebuildDay(const QString &dayKe
             return made.error();
         copy = *made;
     }
-    if (const Status st = writeEntries(dayKey, kept); !st)
-        return st.error();
+    NUBO_TRY(writeEntries(dayKey, kept));
     qCWarning(lcData).noquote()
         << QStringLiteral("WaterRepository: the water record of %1 could not be read; kept a copy as %2 and "
                           "stored it again with its %3 readable drink(s)")
@@ -113,8 +112,7 @@ Status WaterRepository::repair()
             readable = entryFromJson(*it).ok();
         if (readable)
             continue;
-        if (auto rebuilt = rebuildDay(day, text, copy); !rebuilt)
-            return rebuilt.error();
+        NUBO_TRY(rebuildDay(day, text, copy));
     }
     return ok();
 }
@@ -144,8 +142,7 @@ Result<std::optional<WaterEntry>> WaterRepository::add(int ml)
         return entries.error();
     const WaterEntry entry{now, ml};
     entries.value().push_back(entry);
-    if (const Status st = writeEntries(now, entries.value()); !st)
-        return st.error();
+    NUBO_TRY(writeEntries(now, entries.value()));
     m_changes.publish({});
     return std::optional(entry);
 }
@@ -159,8 +156,7 @@ Result<std::optional<WaterEntry>> WaterRepository::undoLast(const LocalDateTime 
         return std::optional<WaterEntry>();
     const WaterEntry removed = entries->back();
     entries.value().pop_back();
-    if (const Status st = writeEntries(date, entries.value()); !st)
-        return st.error();
+    NUBO_TRY(writeEntries(date, entries.value()));
     m_changes.publish({});
     return std::optional(removed);
 }
@@ -168,8 +164,7 @@ Result<std::optional<WaterEntry>> WaterRepository::undoLast(const LocalDateTime 
 Status WaterRepository::recordSkip()
 {
     const QString day = m_clock().dayKey();
-    if (const Status st = m_db.writeWaterSkips(day, plusOne(m_db.readWaterSkips(day))); !st)
-        return st;
+    NUBO_TRY(m_db.writeWaterSkips(day, plusOne(m_db.readWaterSkips(day))));
     m_changes.publish({});
     return ok();
 }

@@ -26,8 +26,7 @@ WorkingHours WorkingHoursRepository::load() const
 Result<WorkingHours> WorkingHoursRepository::save(const WorkingHours &hours)
 {
     const WorkingHours n = hours.normalised();
-    if (const Status st = m_prefs.setString(key, n.toText()); !st)
-        return st.error();
+    NUBO_TRY(m_prefs.setString(key, n.toText()));
     m_changes.publish(n);
     return n;
 }

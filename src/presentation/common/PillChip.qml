@@ -2,22 +2,29 @@ import QtQuick
 import QtQuick.Templates as T
 import Nubo
 
-// A rounded pill with a bold label. Selected: filled and outlined in the accent
-// with dark text; otherwise the surface with the outline and the ink.
+// A rounded pill with a bold label, the one pill of the app. Interactive (the
+// default), a choice: selected, filled and outlined in the accent with dark
+// text; otherwise the surface with the outline and the ink. Not interactive, a
+// label in a muted pill (the timer's break mode) that takes no focus or clicks.
 T.AbstractButton {
     id: chip
 
     property bool selected: false
+    property bool interactive: true
 
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
-    implicitHeight: Math.max(Theme.control.compactHeight + Theme.space.xs,
-                             implicitContentHeight + topPadding + bottomPadding)
-    leftPadding: Theme.space.xxl
-    rightPadding: Theme.space.xxl
-    font: Theme.buttonSmallFont
-    hoverEnabled: true
-    focusPolicy: Qt.StrongFocus
-    Accessible.role: Accessible.RadioButton
+    implicitHeight: interactive ? Math.max(Theme.control.compactHeight + Theme.space.xs,
+                                           implicitContentHeight + topPadding + bottomPadding)
+                                : implicitContentHeight + Theme.space.ml
+    leftPadding: interactive ? Theme.space.xxl : Theme.space.lg
+    rightPadding: leftPadding
+    font: interactive ? Theme.buttonSmallFont
+                      : Qt.font({ family: Theme.captionFont.family, pixelSize: Theme.fontSize.caption,
+                                  weight: Font.Bold })
+    enabled: interactive
+    hoverEnabled: interactive
+    focusPolicy: interactive ? Qt.StrongFocus : Qt.NoFocus
+    Accessible.role: interactive ? Accessible.RadioButton : Accessible.StaticText
     Accessible.checked: selected
 
     Keys.onReturnPressed: chip.clicked()
@@ -34,8 +41,9 @@ T.AbstractButton {
     }
     background: Rectangle {
         radius: height / 2
-        color: chip.selected ? Theme.accent : chip.down || chip.hovered ? Theme.surfaceMuted : Theme.surface
-        border.width: chip.visualFocus ? Theme.control.focusRing : Theme.control.border
+        color: !chip.interactive ? Theme.surfaceMuted
+             : chip.selected ? Theme.accent : chip.down || chip.hovered ? Theme.surfaceMuted : Theme.surface
+        border.width: !chip.interactive ? 0 : chip.visualFocus ? Theme.control.focusRing : Theme.control.border
         border.color: chip.visualFocus ? Theme.text : chip.selected ? Theme.accent : Theme.outline
         Behavior on color { ColorAnimation { duration: Theme.duration.quick } }
     }

@@ -28,6 +28,8 @@ inline const QColor switchThumb{0xFF, 0xFF, 0xFF};
 inline const QColor mediaCard{0xFF, 0xFF, 0xFF};
 /// A soft drop shadow under chips.
 inline const QColor shadow{0x00, 0x00, 0x00, 0x1F};
+/// Dims a window under a dialog, enough to set the dialog apart in both themes.
+inline const QColor scrim{0x00, 0x00, 0x00, 0x66};
 /// The window buttons' zoom dot and the glyph shown on a hovered dot.
 inline const QColor windowZoom{0x7B, 0xC4, 0x7F};
 inline const QColor windowGlyph{0x3A, 0x2A, 0x1A};

@@ -51,6 +51,7 @@ class Theme : public QObject {
     Q_PROPERTY(QColor switchThumb READ switchThumb CONSTANT)
     Q_PROPERTY(QColor mediaCard READ mediaCard CONSTANT)
     Q_PROPERTY(QColor shadow READ shadow CONSTANT)
+    Q_PROPERTY(QColor scrim READ scrim CONSTANT)
     Q_PROPERTY(QColor windowZoom READ windowZoom CONSTANT)
     Q_PROPERTY(QColor windowGlyph READ windowGlyph CONSTANT)
     Q_PROPERTY(QFont captionFont READ captionFont CONSTANT)
@@ -118,6 +119,7 @@ public:
     [[nodiscard]] static QColor switchThumb() { return FixedColors::switchThumb; }
     [[nodiscard]] static QColor mediaCard() { return FixedColors::mediaCard; }
     [[nodiscard]] static QColor shadow() { return FixedColors::shadow; }
+    [[nodiscard]] static QColor scrim() { return FixedColors::scrim; }
     [[nodiscard]] static QColor windowZoom() { return FixedColors::windowZoom; }
     [[nodiscard]] static QColor windowGlyph() { return FixedColors::windowGlyph; }
 

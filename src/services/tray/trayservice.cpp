@@ -143,13 +143,11 @@ Status TrayService::refresh()
     const bool doNotDisturb = m_meeting.status().doNotDisturb;
     const TimerState state = m_engine.state();
     const bool showTimer = m_settings.load().showTimerInMenuBar;
-    if (const Status st = updateIcon(state); !st)
-        return st;
+    NUBO_TRY(updateIcon(state));
     const QString title = titleFor(state, doNotDisturb, showTimer);
     if (title != m_lastTitle) {
         m_lastTitle = title;
-        if (const Status st = m_item.setTitle(title); !st)
-            return st;
+        NUBO_TRY(m_item.setTitle(title));
     }
     const QString key = menuKeyFor(state, doNotDisturb);
     if (key != m_lastMenuKey) {
@@ -176,8 +174,7 @@ Status TrayService::updateIcon(const TimerState &state)
     m_framePaths.clear();
     for (int i = 0; i < trayanimation::frameCount(animation); ++i)
         m_framePaths.append(trayanimation::frame(animation, i));
-    if (const Status st = m_item.setIcon(m_framePaths.first()); !st)
-        return st;
+    NUBO_TRY(m_item.setIcon(m_framePaths.first()));
     const auto period = trayanimation::framePeriod(animation);
     if (trayanimation::frameCount(animation) <= 1 || !period)
         return ok();
@@ -278,16 +275,13 @@ Status TrayService::init()
     if (!m_item.isAvailable()) {
         qCWarning(lcServices).noquote() << QStringLiteral(
             "TrayService: no system tray; the window keeps a taskbar entry");
-        if (const Status st = m_windows.keepInTaskbar(); !st)
-            return st;
+        NUBO_TRY(m_windows.keepInTaskbar());
     }
-    if (const Status st = m_item.setIcon(trayanimation::frame(TrayAnimation::base, 0)); !st)
-        return st;
+    NUBO_TRY(m_item.setIcon(trayanimation::frame(TrayAnimation::base, 0)));
     connect(&m_item, &MenuBarItem::activated, this, &TrayService::onIconActivated);
     connect(&m_item, &MenuBarItem::contextMenuRequested, this, &TrayService::onContextMenuRequested);
     connect(&m_item, &MenuBarItem::entryTriggered, this, &TrayService::onEntryTriggered);
-    if (const Status st = refresh(); !st)
-        return st;
+    NUBO_TRY(refresh());
     m_timerSubscription = m_engine.states().listen([this](const TimerState &) { refreshLogged(); });
     m_meetingSubscription = m_meeting.stream().listen([this](const MeetingStatus &) { refreshLogged(); });
     m_settingsSubscription = m_settings.changes().listen([this](const Settings &) { refreshLogged(); });

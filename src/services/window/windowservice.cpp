@@ -11,12 +11,6 @@
 
 #include <QMetaObject>
 
-#define NUBO_TRY(expr)                                                                                                 \
-    do {                                                                                                               \
-        if (Status st_ = (expr); !st_)                                                                                 \
-            return st_;                                                                                                \
-    } while (false)
-
 namespace nubo {
 
 namespace {
@@ -76,17 +70,16 @@ bool WindowService::inBreak() const
 void WindowService::enqueue(const char *name, Task task)
 {
     m_tasks.push_back({name, std::move(task)});
-    if (m_running || m_runScheduled)
+    if (m_queue != Queue::idle)
         return;
     // Tasks start after the caller has returned, like any later turn of the loop.
-    m_runScheduled = true;
+    m_queue = Queue::scheduled;
     QMetaObject::invokeMethod(this, &WindowService::runTasks, Qt::QueuedConnection);
 }
 
 void WindowService::runTasks()
 {
-    m_runScheduled = false;
-    m_running = true;
+    m_queue = Queue::running;
     while (!m_tasks.empty()) {
         QueuedTask task = std::move(m_tasks.front());
         m_tasks.pop_front();
@@ -94,7 +87,7 @@ void WindowService::runTasks()
             qCWarning(lcServices).noquote() << QStringLiteral("WindowService task failed: %1\n    at WindowService.%2")
                                                    .arg(st.error().message, QString::fromLatin1(task.name));
     }
-    m_running = false;
+    m_queue = Queue::idle;
 }
 
 namespace {
@@ -210,11 +203,16 @@ void WindowService::rememberMain()
     m_restore = Restore{p, m_window.bounds()};
 }
 
+void WindowService::demoteCard()
+{
+    if (m_mode == Mode::headsUp || m_mode == Mode::water)
+        m_mode = Mode::popover;
+}
+
 Status WindowService::leaveCard()
 {
     const std::optional<Restore> restore = std::exchange(m_restore, std::nullopt);
-    if (m_mode == Mode::headsUp || m_mode == Mode::water)
-        m_mode = Mode::popover;
+    demoteCard();
     if (!restore) {
         m_router.go(path::timer);
         return hide();
@@ -253,8 +251,7 @@ Status WindowService::showPopover(std::optional<QRectF> anchor, const QString &r
 {
     if (inBreak())
         return ok();
-    if (m_mode == Mode::headsUp || m_mode == Mode::water)
-        m_mode = Mode::popover;
+    demoteCard();
     const bool onboardingPending = !m_settings.load().onboardingDone;
     const QString p = onboardingPending ? path::onboarding : requested;
     m_router.go(p);
@@ -336,8 +333,7 @@ void WindowService::onTimerState(const TimerState &state)
     const bool breakNow = isBreakState(state);
     if (breakNow != isBreakState(prev)) {
         // A card still up is only a card now; the break's tasks restyle the window.
-        if (m_mode == Mode::headsUp || m_mode == Mode::water)
-            m_mode = Mode::popover;
+        demoteCard();
         m_waterWaiting = false;
         if (breakNow)
             enqueue("enterBreak", [this] { return enterBreak(); });
@@ -378,7 +374,7 @@ Status WindowService::showHeadsUp()
         return ok();
     if (waterShown()) {
         // The heads-up card replaces the water card; nothing to remember.
-        m_mode = Mode::popover;
+        demoteCard();
     } else if (m_window.isVisible()) {
         if (!mainMode())
             return ok();
@@ -407,7 +403,8 @@ Status WindowService::showWelcomeBack()
 
 Status WindowService::resizeForState(bool recenter)
 {
-    if (headsUpShown() || waterShown() || m_leavingFullScreen || !m_window.isVisible() || m_window.isFullScreen())
+    if (headsUpShown() || waterShown() || m_mode == Mode::leavingBreak || !m_window.isVisible()
+        || m_window.isFullScreen())
         return ok();
     const QString p = currentPath();
     if (isMainPath(p)) {
@@ -460,7 +457,7 @@ Status WindowService::exitBreak()
     NUBO_TRY(callScreens(&ScreensGateway::uncoverScreens, channelmethod::uncoverScreens));
     if (m_window.isFullScreen()) {
         // The rest follows when the window reports leftFullScreen.
-        m_leavingFullScreen = true;
+        m_mode = Mode::leavingBreak;
         return m_window.setFullScreen(false);
     }
     return restorePopover();
@@ -578,9 +575,10 @@ void WindowService::onWindowClose()
 
 void WindowService::onWindowLeaveFullScreen()
 {
-    if (!m_leavingFullScreen)
+    if (m_mode != Mode::leavingBreak)
         return;
-    m_leavingFullScreen = false;
+    // Hidden since the break ended; restorePopover shows it again.
+    m_mode = Mode::hidden;
     enqueue("restorePopover", [this] { return restorePopover(); });
 }
 

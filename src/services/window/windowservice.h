@@ -45,6 +45,9 @@ public:
         water,
         /// Full screen on every display.
         breakScreen,
+        /// The break is over and the hidden window leaves full screen; it comes
+        /// back once the window reports it has.
+        leavingBreak,
     };
     Q_ENUM(Mode)
 
@@ -132,6 +135,8 @@ private:
     /// Styles the window as a main page or as a card.
     Status setWindowMode(bool main);
     void rememberMain();
+    /// A card still up counts as the popover from here on.
+    void demoteCard();
     Status leaveCard();
     Status restorePopover();
     void onTimerState(const TimerState &state);
@@ -169,7 +174,6 @@ private:
     bool m_waterWaiting = false;
     std::optional<QString> m_currentMainPath;
     bool m_wasOnOnboarding = false;
-    bool m_leavingFullScreen = false;
     bool m_keepInTaskbar = false;
 
     struct QueuedTask {
@@ -177,8 +181,8 @@ private:
         Task run;
     };
     std::deque<QueuedTask> m_tasks;
-    bool m_runScheduled = false;
-    bool m_running = false;
+    enum class Queue { idle, scheduled, running };
+    Queue m_queue = Queue::idle;
 
     Subscription m_stateSubscription;
     Subscription m_waterSubscription;

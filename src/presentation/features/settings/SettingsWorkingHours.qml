@@ -43,86 +43,95 @@ Column {
         Repeater {
             model: vm.screen.days
 
-            Flow {
+            // The ranges flow on narrow windows; "Copy to…" keeps to the right
+            // edge, one column down the week.
+            Item {
                 id: dayRow
                 required property var modelData
                 required property int index
                 objectName: "day_" + index
                 width: section.width
-                spacing: Theme.space.sm
+                height: Math.max(dayFlow.height, copyButton.height)
 
-                Text {
-                    width: Theme.control.height * 1.2
-                    height: Theme.control.height
-                    verticalAlignment: Text.AlignVCenter
-                    text: dayRow.modelData.shortName
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    font: Theme.bodyFont
-                    color: Theme.text
-                }
-                Text {
-                    visible: dayRow.modelData.ranges.length === 0
-                    height: Theme.control.height
-                    verticalAlignment: Text.AlignVCenter
-                    text: qsTr("Off")
-                    textFormat: Text.PlainText
-                    font: Theme.bodyFont
-                    color: Theme.textMuted
-                }
-                Repeater {
-                    model: dayRow.modelData.ranges
+                Flow {
+                    id: dayFlow
+                    width: dayRow.width - copyButton.width - Theme.space.sm
+                    spacing: Theme.space.sm
 
-                    Row {
-                        id: rangeRow
-                        required property var modelData
-                        required property int index
-                        spacing: Theme.space.xs
+                    Text {
+                        width: Theme.control.height * 1.2
+                        height: Theme.control.height
+                        verticalAlignment: Text.AlignVCenter
+                        text: dayRow.modelData.shortName
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font: Theme.bodyFont
+                        color: Theme.text
+                    }
+                    Text {
+                        visible: dayRow.modelData.ranges.length === 0
+                        height: Theme.control.height
+                        verticalAlignment: Text.AlignVCenter
+                        text: qsTr("Off")
+                        textFormat: Text.PlainText
+                        font: Theme.bodyFont
+                        color: Theme.textMuted
+                    }
+                    Repeater {
+                        model: dayRow.modelData.ranges
 
-                        OutlinedTextField {
-                            objectName: "start"
-                            width: Theme.control.height * 1.6
-                            text: rangeRow.modelData.start
-                            inputMethodHints: Qt.ImhPreferNumbers
-                            Accessible.name: qsTr("%1, range %2, from").arg(dayRow.modelData.name).arg(rangeRow.index + 1)
-                            onEditingFinished: vm.setTime(dayRow.index, rangeRow.index, false, text)
-                        }
-                        Text {
-                            height: Theme.control.height
-                            verticalAlignment: Text.AlignVCenter
-                            text: "\u2013"
-                            font: Theme.bodyFont
-                            color: Theme.textMuted
-                        }
-                        OutlinedTextField {
-                            objectName: "end"
-                            width: Theme.control.height * 1.6
-                            text: rangeRow.modelData.end
-                            inputMethodHints: Qt.ImhPreferNumbers
-                            Accessible.name: qsTr("%1, range %2, until").arg(dayRow.modelData.name).arg(rangeRow.index + 1)
-                            onEditingFinished: vm.setTime(dayRow.index, rangeRow.index, true, text)
-                        }
-                        IconButton {
-                            objectName: "removeRange"
-                            anchors.verticalCenter: parent.verticalCenter
-                            glyph: "close"
-                            toolTipText: qsTr("Remove this range")
-                            Accessible.name: qsTr("Remove %1's range %2").arg(dayRow.modelData.name).arg(rangeRow.index + 1)
-                            onClicked: { toolTip.hide(); vm.removeRange(dayRow.index, rangeRow.index) }
+                        Row {
+                            id: rangeRow
+                            required property var modelData
+                            required property int index
+                            spacing: Theme.space.xs
+
+                            OutlinedTextField {
+                                objectName: "start"
+                                width: Theme.control.height * 1.6
+                                text: rangeRow.modelData.start
+                                inputMethodHints: Qt.ImhPreferNumbers
+                                Accessible.name: qsTr("%1, range %2, from").arg(dayRow.modelData.name).arg(rangeRow.index + 1)
+                                onEditingFinished: vm.setTime(dayRow.index, rangeRow.index, false, text)
+                            }
+                            Text {
+                                height: Theme.control.height
+                                verticalAlignment: Text.AlignVCenter
+                                text: "\u2013"
+                                font: Theme.bodyFont
+                                color: Theme.textMuted
+                            }
+                            OutlinedTextField {
+                                objectName: "end"
+                                width: Theme.control.height * 1.6
+                                text: rangeRow.modelData.end
+                                inputMethodHints: Qt.ImhPreferNumbers
+                                Accessible.name: qsTr("%1, range %2, until").arg(dayRow.modelData.name).arg(rangeRow.index + 1)
+                                onEditingFinished: vm.setTime(dayRow.index, rangeRow.index, true, text)
+                            }
+                            IconButton {
+                                objectName: "removeRange"
+                                anchors.verticalCenter: parent.verticalCenter
+                                glyph: "close"
+                                toolTipText: qsTr("Remove this range")
+                                Accessible.name: qsTr("Remove %1's range %2").arg(dayRow.modelData.name).arg(rangeRow.index + 1)
+                                onClicked: { toolTip.hide(); vm.removeRange(dayRow.index, rangeRow.index) }
+                            }
                         }
                     }
-                }
-                TextButton {
-                    objectName: "addRange"
-                    height: Theme.control.height
-                    visible: dayRow.modelData.canAdd
-                    text: qsTr("Add")
-                    Accessible.name: qsTr("Add a range on %1").arg(dayRow.modelData.name)
-                    onClicked: vm.addRange(dayRow.index)
+                    TextButton {
+                        objectName: "addRange"
+                        height: Theme.control.height
+                        visible: dayRow.modelData.canAdd
+                        text: qsTr("Add")
+                        Accessible.name: qsTr("Add a range on %1").arg(dayRow.modelData.name)
+                        onClicked: vm.addRange(dayRow.index)
+                    }
                 }
                 TextButton {
                     id: copyButton
                     objectName: "copyDay"
+                    anchors.right: parent.right
                     height: Theme.control.height
                     text: qsTr("Copy to\u2026")
                     Accessible.name: qsTr("Copy %1's hours to other days").arg(dayRow.modelData.name)

@@ -29,7 +29,7 @@ FocusScope {
 
     Rectangle {
         anchors.fill: parent
-        color: Theme.shadow
+        color: Theme.scrim
         MouseArea {
             anchors.fill: parent
             acceptedButtons: Qt.AllButtons

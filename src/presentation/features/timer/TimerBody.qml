@@ -85,9 +85,10 @@ Item {
 
         Item { width: 1; height: Theme.space.lg }
 
-        ModeChip {
+        PillChip {
             objectName: "modeChip"
             anchors.horizontalCenter: parent.horizontalCenter
+            interactive: false
             text: body.model.screen.modeText
         }
 

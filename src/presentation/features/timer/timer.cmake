@@ -10,7 +10,6 @@ target_sources(nubo_presentation PRIVATE
 list(APPEND nubo_qml_files
   features/timer/AwayView.qml
   features/timer/DelightCharacter.qml
-  features/timer/ModeChip.qml
   features/timer/ProgressRing.qml
   features/timer/StatsStrip.qml
   features/timer/StripItem.qml

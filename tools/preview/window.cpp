@@ -1,0 +1,15 @@
+#include "preview.h"
+
+namespace nubo::preview {
+
+// The application window as it starts, optionally on another page.
+int window(const QStringList &arguments)
+{
+    Arguments args({QStringLiteral("out.png")});
+    args.value(QStringLiteral("location"), QStringLiteral("path"), QStringLiteral("the page to show"));
+    if (!args.parse(arguments))
+        return 2;
+    return showWindow(args.out(), args.dark(), args.get(QStringLiteral("location")));
+}
+
+} // namespace nubo::preview
