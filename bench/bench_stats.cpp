@@ -6,7 +6,7 @@
 #include "data/repositories/statsrepository.h"
 #include "data/repositories/waterrepository.h"
 #include "data/sources/local/statsdatabase.h"
-#include "presentation/features/stats/statscubit.h"
+#include "presentation/features/stats/statscontroller.h"
 #include "presentation/features/stats/statsscreen.h"
 #include "support/fakepreferencesstore.h"
 
@@ -91,10 +91,10 @@ void BM_StatsCompute(benchmark::State &state)
         return;
     }
     for (auto _ : state) {
-        StatsLoaded s = StatsCubit::compute(*h.stats, *h.water, h.settings.load(), h.now);
+        StatsLoaded s = StatsController::compute(*h.stats, *h.water, h.settings.load(), h.now);
         benchmark::DoNotOptimize(s);
     }
-    const StatsLoaded s = StatsCubit::compute(*h.stats, *h.water, h.settings.load(), h.now);
+    const StatsLoaded s = StatsController::compute(*h.stats, *h.water, h.settings.load(), h.now);
     if (!s.water || s.water->streak != (goalEveryDay ? dayRecords : 5))
         state.SkipWithError("the history is not what the benchmark means to measure");
 }
@@ -109,7 +109,7 @@ void BM_StatsRefresh(benchmark::State &state)
         return;
     }
     for (auto _ : state) {
-        StatsScreen screen = StatsScreen::of(StatsCubit::compute(*h.stats, *h.water, h.settings.load(), h.now),
+        StatsScreen screen = StatsScreen::of(StatsController::compute(*h.stats, *h.water, h.settings.load(), h.now),
                                              QStringLiteral("Sam"), StatsScreen::WaterRange::year);
         benchmark::DoNotOptimize(screen);
     }

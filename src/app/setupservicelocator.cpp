@@ -15,17 +15,16 @@
 #include "data/sources/local/statsdatabase.h"
 #include "data/repositories/waterrepository.h"
 #include "presentation/features/break/mirrorsender.h"
-#include "presentation/features/break/breaksessioncubit.h"
+#include "presentation/features/break/breaksessioncontroller.h"
 #include "presentation/features/heads_up/warningchainpicker.h"
-#include "presentation/features/stats/statscubit.h"
-#include "presentation/features/onboarding/onboardingcubit.h"
-#include "presentation/features/settings/settingscubit.h"
-#include "presentation/features/step_away/stepawaycubit.h"
+#include "presentation/features/stats/statscontroller.h"
+#include "presentation/features/onboarding/onboardingcontroller.h"
+#include "presentation/features/settings/settingscontroller.h"
+#include "presentation/features/step_away/stepawaycontroller.h"
 #include "presentation/features/timer/delightpicker.h"
 #include "presentation/shell/externallinks.h"
-#include "presentation/features/timer/timercubit.h"
-#include "presentation/features/timer/timersummarycubit.h"
-#include "presentation/features/water/watercardcubit.h"
+#include "presentation/features/timer/timersummarycontroller.h"
+#include "presentation/features/water/watercardcontroller.h"
 #include "services/greeter.h"
 #include "services/headsupwatcher.h"
 #include "services/idleservice.h"
@@ -178,37 +177,35 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
                                              l.get<SettingsRepository>(), *menuBarItem);
     });
     // Screen controllers, a fresh one for each screen.
-    locator.registerFactory<TimerCubit>(
-        [](ServiceLocator &l) { return std::make_unique<TimerCubit>(l.get<TimerEngine>()); });
-    locator.registerFactory<TimerSummaryCubit>([clock = config.clock](ServiceLocator &l) {
-        return std::make_unique<TimerSummaryCubit>(l.get<StatsRepository>(), l.get<SettingsRepository>(),
+    locator.registerFactory<TimerSummaryController>([clock = config.clock](ServiceLocator &l) {
+        return std::make_unique<TimerSummaryController>(l.get<StatsRepository>(), l.get<SettingsRepository>(),
                                                    l.get<WaterRepository>(), l.get<TimerEngine>(), clock);
     });
-    locator.registerFactory<SettingsCubit>([](ServiceLocator &l) {
+    locator.registerFactory<SettingsController>([](ServiceLocator &l) {
         // A record that cannot be read offers no suggestion rather than failing the screen.
         const auto skipped = l.get<StatsRepository>().skippedInARow();
         if (!skipped)
-            qCWarning(lcApp).noquote() << QStringLiteral("SettingsCubit: cannot count skipped breaks: ")
+            qCWarning(lcApp).noquote() << QStringLiteral("SettingsController: cannot count skipped breaks: ")
                                               + skipped.error().message;
-        return std::make_unique<SettingsCubit>(l.get<SettingsRepository>(), l.get<StartupService>(),
+        return std::make_unique<SettingsController>(l.get<SettingsRepository>(), l.get<StartupService>(),
                                                l.get<MeetingService>(), skipped ? skipped.value() : 0);
     });
-    locator.registerFactory<OnboardingCubit>([](ServiceLocator &l) {
-        return std::make_unique<OnboardingCubit>(l.get<TimerEngine>(), l.get<SettingsRepository>(),
+    locator.registerFactory<OnboardingController>([](ServiceLocator &l) {
+        return std::make_unique<OnboardingController>(l.get<TimerEngine>(), l.get<SettingsRepository>(),
                                                  l.get<StartupService>());
     });
-    locator.registerFactory<StatsCubit>([clock = config.clock](ServiceLocator &l) {
-        return std::make_unique<StatsCubit>(l.get<TimerEngine>(), l.get<SettingsRepository>(),
+    locator.registerFactory<StatsController>([clock = config.clock](ServiceLocator &l) {
+        return std::make_unique<StatsController>(l.get<TimerEngine>(), l.get<SettingsRepository>(),
                                             l.get<StatsRepository>(), l.get<WaterRepository>(), clock);
     });
-    locator.registerFactory<WaterCardCubit>([clock = config.clock](ServiceLocator &l) {
-        return std::make_unique<WaterCardCubit>(l.get<WaterReminderService>(), l.get<SettingsRepository>(),
+    locator.registerFactory<WaterCardController>([clock = config.clock](ServiceLocator &l) {
+        return std::make_unique<WaterCardController>(l.get<WaterReminderService>(), l.get<SettingsRepository>(),
                                                 l.get<WaterRepository>(), clock);
     });
-    locator.registerFactory<StepAwayCubit>(
-        [](ServiceLocator &l) { return std::make_unique<StepAwayCubit>(l.get<TimerEngine>()); });
-    locator.registerFactory<BreakSessionCubit>([](ServiceLocator &l) {
-        return std::make_unique<BreakSessionCubit>(l.get<TimerEngine>(), l.get<ExerciseRepository>(),
+    locator.registerFactory<StepAwayController>(
+        [](ServiceLocator &l) { return std::make_unique<StepAwayController>(l.get<TimerEngine>()); });
+    locator.registerFactory<BreakSessionController>([](ServiceLocator &l) {
+        return std::make_unique<BreakSessionController>(l.get<TimerEngine>(), l.get<ExerciseRepository>(),
                                                    l.get<SettingsRepository>(), l.get<StatsRepository>());
     });
     // The break screen's mirror, one per break screen, over the host's screens channel.

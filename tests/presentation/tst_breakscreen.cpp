@@ -39,7 +39,7 @@ struct World : test::BreakRig {
     {
         greeter = std::make_unique<Greeter>(settings, std::move(draw));
         vm = std::make_unique<BreakSessionViewModel>(
-            std::make_unique<BreakSessionCubit>(*engine, *exercises, settings, *stats, 20ms), *greeter);
+            std::make_unique<BreakSessionController>(*engine, *exercises, settings, *stats, 20ms), *greeter);
         engine->start();
         engine->takeBreakNow();
         deliver();
@@ -127,10 +127,10 @@ private slots:
             w.tick();
         QCOMPARE(w.vm->actions(), Actions::LockedSkip);
         QCOMPARE(w.vm->lockedText(), QStringLiteral("Skip unlocks in 0:01"));
-        const auto &p = std::get<BreakSessionActive>(w.vm->cubit().state()).permissions;
+        const auto &p = std::get<BreakSessionActive>(w.vm->controller().state()).permissions;
         QVERIFY(!p.canSkip);
         w.tick();
-        QVERIFY(std::get<BreakSessionActive>(w.vm->cubit().state()).permissions.canSkip);
+        QVERIFY(std::get<BreakSessionActive>(w.vm->controller().state()).permissions.canSkip);
         QCOMPARE(w.vm->actions(), Actions::Skip);
     }
 

@@ -1,5 +1,5 @@
 // The break screen's controller: segments, progress, and the ways a break ends.
-#include "presentation/features/break/breaksessioncubit.h"
+#include "presentation/features/break/breaksessioncontroller.h"
 #include "support/breakrig.h"
 
 #include <QtTest>
@@ -28,9 +28,9 @@ std::vector<int> ends(const std::vector<BreakSlot> &segments)
 // A break's collaborators, plus the controller under test.
 struct World : test::BreakRig {
     explicit World(const Settings &s = Settings{}) : BreakRig(s) {}
-    std::unique_ptr<BreakSessionCubit> cubit(Duration pause = 10ms)
+    std::unique_ptr<BreakSessionController> controller(Duration pause = 10ms)
     {
-        return std::make_unique<BreakSessionCubit>(*engine, *exercises, settings, *stats, pause);
+        return std::make_unique<BreakSessionController>(*engine, *exercises, settings, *stats, pause);
     }
     void startBreak()
     {
@@ -64,7 +64,7 @@ private slots:
         QFETCH(std::vector<Exercise>, exercises);
         QFETCH(int, total);
         QFETCH(std::vector<int>, slotEnds);
-        QCOMPARE(ends(BreakSessionCubit::slotsFor(exercises, std::chrono::seconds(total))), slotEnds);
+        QCOMPARE(ends(BreakSessionController::slotsFor(exercises, std::chrono::seconds(total))), slotEnds);
     }
 
     // The segment on screen, worked out from one round of the exercises, is the one
@@ -76,10 +76,10 @@ private slots:
             {ex("a", 0), ex("b", 12)}, {ex("a", 9), ex("b", 11), ex("c", 10)}};
         for (const auto &exercises : sets) {
             for (int total = 0; total <= 330; total += 11) {
-                const auto list = BreakSessionCubit::slotsFor(exercises, std::chrono::seconds(total));
+                const auto list = BreakSessionController::slotsFor(exercises, std::chrono::seconds(total));
                 for (int t = 0; t <= total + 2; ++t) {
                     const Duration elapsed = std::chrono::seconds(t);
-                    const auto segment = BreakSessionCubit::segmentAt(exercises, elapsed, std::chrono::seconds(total));
+                    const auto segment = BreakSessionController::segmentAt(exercises, elapsed, std::chrono::seconds(total));
                     QCOMPARE(segment.has_value(), !list.empty());
                     if (!segment)
                         continue;
@@ -89,7 +89,7 @@ private slots:
                             k = i;
                             break;
                         }
-                    const BreakSessionCubit::Segment expected{k, list[k].start, list[k].end, list.size()};
+                    const BreakSessionController::Segment expected{k, list[k].start, list[k].end, list.size()};
                     QVERIFY2(*segment == expected, qPrintable(QStringLiteral("total %1, second %2").arg(total).arg(t)));
                 }
             }
@@ -102,13 +102,13 @@ private slots:
     {
         const Duration total = std::chrono::minutes(2147483647);
         const std::vector one{ex("a", 30)};
-        const auto last = BreakSessionCubit::segmentAt(one, total - 1s, total);
+        const auto last = BreakSessionController::segmentAt(one, total - 1s, total);
         QVERIFY(last);
         QCOMPARE(last->count, size_t(4294967294));
         QCOMPARE(last->index, size_t(4294967293));
         QCOMPARE(last->start, Duration(std::chrono::seconds(30LL * 4294967293LL)));
         QCOMPARE(last->end, total);
-        const auto p = BreakSessionCubit::progressFor({ex("a", 30), ex("b", 45)}, total / 2, {}, total);
+        const auto p = BreakSessionController::progressFor({ex("a", 30), ex("b", 45)}, total / 2, {}, total);
         QVERIFY(p);
         QVERIFY(p->nextTitle.has_value());
     }
@@ -119,7 +119,7 @@ private slots:
         QList<int> dots;
         QList<bool> hasNext;
         for (int segment = 0; segment < 6; ++segment) {
-            const auto p = BreakSessionCubit::progressFor(two, std::chrono::seconds(segment * 30 + 5), {}, 180s);
+            const auto p = BreakSessionController::progressFor(two, std::chrono::seconds(segment * 30 + 5), {}, 180s);
             QVERIFY(p);
             dots << p->exerciseIndex;
             hasNext << p->nextTitle.has_value();
@@ -130,13 +130,13 @@ private slots:
         QCOMPARE(hasNext, (QList<bool>{true, true, true, true, true, false}));
 
         // At a segment's end, the next segment is current.
-        const auto boundary = BreakSessionCubit::progressFor(two, 30s, {}, 180s);
+        const auto boundary = BreakSessionController::progressFor(two, 30s, {}, 180s);
         QCOMPARE(boundary->exercise.id, QStringLiteral("b"));
         QCOMPARE(boundary->segmentRemaining, Duration(30s));
         QCOMPARE(boundary->nextTitle, std::optional<QString>("A"));
         // At or past the end: the last segment.
-        QCOMPARE(BreakSessionCubit::progressFor(two, 180s, {}, 180s)->segmentRemaining, Duration(0s));
-        QVERIFY(!BreakSessionCubit::progressFor({}, 10s, {}, 180s));
+        QCOMPARE(BreakSessionController::progressFor(two, 180s, {}, 180s)->segmentRemaining, Duration(0s));
+        QVERIFY(!BreakSessionController::progressFor({}, 10s, {}, 180s));
     }
 
     void exerciseCount_followsBreakLength_data()
@@ -152,14 +152,14 @@ private slots:
         QFETCH(int, total);
         QFETCH(int, count);
         World w;
-        auto cubit = w.cubit();
-        cubit->handleEngineState(TimerOnBreak{0s, std::chrono::seconds(total), BreakType::manual});
-        QCOMPARE(int(cubit->pickedExercises().size()), count);
-        QVERIFY(holds_alternative<BreakSessionActive>(cubit->state()));
+        auto controller = w.controller();
+        controller->handleEngineState(TimerOnBreak{0s, std::chrono::seconds(total), BreakType::manual});
+        QCOMPARE(int(controller->pickedExercises().size()), count);
+        QVERIFY(holds_alternative<BreakSessionActive>(controller->state()));
         // Picked once per break, not every second.
-        const auto first = cubit->pickedExercises();
-        cubit->handleEngineState(TimerOnBreak{1s, std::chrono::seconds(total), BreakType::manual});
-        QVERIFY(cubit->pickedExercises() == first);
+        const auto first = controller->pickedExercises();
+        controller->handleEngineState(TimerOnBreak{1s, std::chrono::seconds(total), BreakType::manual});
+        QVERIFY(controller->pickedExercises() == first);
     }
 
     void createdMidBreak_showsTheCurrentSegment()
@@ -173,8 +173,8 @@ private slots:
         w.startBreak();
         for (int i = 0; i < 40; ++i)
             w.engine->tick();
-        auto cubit = w.cubit();
-        const auto *active = std::get_if<BreakSessionActive>(&cubit->state());
+        auto controller = w.controller();
+        const auto *active = std::get_if<BreakSessionActive>(&controller->state());
         QVERIFY(active);
         QCOMPARE(active->elapsed, Duration(40s));
         QCOMPARE(active->exerciseCount, 3);
@@ -185,23 +185,23 @@ private slots:
     {
         World w(Settings{}.copyWith({.breakMode = BreakMode::easy}));
         w.startBreak();
-        auto cubit = w.cubit();
-        QVERIFY(holds_alternative<BreakSessionActive>(cubit->state()));
-        cubit->snooze();
+        auto controller = w.controller();
+        QVERIFY(holds_alternative<BreakSessionActive>(controller->state()));
+        controller->snooze();
         QVERIFY(holds<TimerSnoozed>(w.engine->state()));
         w.deliver();
-        QVERIFY(holds_alternative<BreakSessionInitial>(cubit->state()));
-        QVERIFY(cubit->pickedExercises().empty());
+        QVERIFY(holds_alternative<BreakSessionInitial>(controller->state()));
+        QVERIFY(controller->pickedExercises().empty());
     }
 
     void lockedSkip_isIgnored()
     {
         World w; // medium: skipping unlocks later
         w.startBreak();
-        auto cubit = w.cubit();
-        cubit->skip();
-        cubit->snooze();
-        cubit->emergencySkip();
+        auto controller = w.controller();
+        controller->skip();
+        controller->snooze();
+        controller->emergencySkip();
         QVERIFY(holds<TimerOnBreak>(w.engine->state()));
     }
 
@@ -211,33 +211,33 @@ private slots:
         // One emergency skip already spent today.
         QVERIFY(w.stats->recordBreak({w.clock(), w.clock(), BreakOutcome::skipped, BreakType::scheduled, true}));
         w.startBreak();
-        auto cubit = w.cubit(50ms);
-        const auto *active = std::get_if<BreakSessionActive>(&cubit->state());
+        auto controller = w.controller(50ms);
+        const auto *active = std::get_if<BreakSessionActive>(&controller->state());
         QVERIFY(active);
         QCOMPARE(active->permissions.emergencySkipsLeft, 1);
 
-        cubit->emergencySkip();
-        QCOMPARE(cubit->state(), BreakSessionState(BreakSessionEmergencySkipped{0}));
-        cubit->emergencySkip(); // a second tap during the pause does nothing
+        controller->emergencySkip();
+        QCOMPARE(controller->state(), BreakSessionState(BreakSessionEmergencySkipped{0}));
+        controller->emergencySkip(); // a second tap during the pause does nothing
         w.engine->tick();
         w.deliver();
-        QCOMPARE(cubit->state(), BreakSessionState(BreakSessionEmergencySkipped{0})); // stays while on break
+        QCOMPARE(controller->state(), BreakSessionState(BreakSessionEmergencySkipped{0})); // stays while on break
         QVERIFY(holds<TimerOnBreak>(w.engine->state()));
 
         QTRY_VERIFY(!holds<TimerOnBreak>(w.engine->state()));
         QCOMPARE(w.stats->getToday()->emergencySkipsUsed, 2);
         QCOMPARE(w.stats->getToday()->skipsUsed, 2);
         w.deliver();
-        QVERIFY(holds_alternative<BreakSessionInitial>(cubit->state()));
+        QVERIFY(holds_alternative<BreakSessionInitial>(controller->state()));
     }
 
     void emergencySkip_closedDuringThePauseCallsNothing()
     {
         World w(Settings{}.copyWith({.breakMode = BreakMode::hard}));
         w.startBreak();
-        auto cubit = w.cubit(20ms);
-        cubit->emergencySkip();
-        cubit->close();
+        auto controller = w.controller(20ms);
+        controller->emergencySkip();
+        controller->close();
         QTest::qWait(60);
         QVERIFY(holds<TimerOnBreak>(w.engine->state()));
     }
@@ -250,16 +250,16 @@ private slots:
                 disabled.insert(e.id);
         World w(Settings{}.copyWith({.breakMinutes = 2, .disabledExerciseIds = disabled}));
         w.startBreak();
-        auto cubit = w.cubit();
+        auto controller = w.controller();
         for (int i = 0; i < 120; ++i)
             w.engine->tick();
         QVERIFY(holds<TimerBreakComplete>(w.engine->state()));
         w.deliver();
-        QCOMPARE(cubit->state(), BreakSessionState(BreakSessionCompleted{4, 120s, 1}));
+        QCOMPARE(controller->state(), BreakSessionState(BreakSessionCompleted{4, 120s, 1}));
 
-        cubit->continueWork();
+        controller->continueWork();
         w.deliver();
-        QVERIFY(holds_alternative<BreakSessionInitial>(cubit->state()));
+        QVERIFY(holds_alternative<BreakSessionInitial>(controller->state()));
     }
 
     void completion_withoutPickedExercisesReportsNone()
@@ -268,8 +268,8 @@ private slots:
         w.startBreak();
         for (int i = 0; i < 120; ++i)
             w.engine->tick();
-        auto cubit = w.cubit(); // never saw the break running
-        QCOMPARE(cubit->state(), BreakSessionState(BreakSessionCompleted{0, 120s, 1}));
+        auto controller = w.controller(); // never saw the break running
+        QCOMPARE(controller->state(), BreakSessionState(BreakSessionCompleted{0, 120s, 1}));
     }
 };
 

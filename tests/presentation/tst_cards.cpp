@@ -239,7 +239,7 @@ private slots:
     void headsUp_breakInText()
     {
         QFETCH(TimerState, state);
-        QTEST(HeadsUpViewModel::breakInTextFor(state), "text");
+        QTEST(HeadsUpScreen::breakInTextFor(state), "text");
     }
 
     void headsUp_playsItsChainStepByStep_andCountsDown()
@@ -250,22 +250,22 @@ private slots:
         QVERIFY(world.locator.get<HeadsUpWatcher>().pending());
         const WarningChain chain = vm.chain();
         QVERIFY2(chain.suits(DayPart::morning) && chain.name != u"calm", qPrintable(chain.name));
-        QCOMPARE(vm.breakInText(), QStringLiteral("Break in 1:00"));
+        QCOMPARE(vm.screen().breakInText, QStringLiteral("Break in 1:00"));
 
         QSignalSpy changed(&vm, &HeadsUpViewModel::changed);
         for (std::size_t i = 0; i < chain.steps.size(); ++i) {
-            QCOMPARE(vm.step(), int(i));
-            QCOMPARE(vm.sprite(), SpriteAnimations::name(chain.steps[i].animation));
-            QCOMPARE(vm.message(), chain.steps[i].message);
+            QCOMPARE(vm.screen().step, int(i));
+            QCOMPARE(vm.screen().sprite, SpriteAnimations::name(chain.steps[i].animation));
+            QCOMPARE(vm.screen().message, chain.steps[i].message);
             QCOMPARE(vm.stepTimerInterval(), chain.steps[i].duration);
             vm.advance();
         }
-        QCOMPARE(vm.step(), int(chain.steps.size()) - 1); // the last step stays
-        QCOMPARE(vm.message(), invitation);
+        QCOMPARE(vm.screen().step, int(chain.steps.size()) - 1); // the last step stays
+        QCOMPARE(vm.screen().message, invitation);
         QCOMPARE(changed.count(), int(chain.steps.size()) - 1);
 
         world.tick(15);
-        QCOMPARE(vm.breakInText(), QStringLiteral("Break in 0:45"));
+        QCOMPARE(vm.screen().breakInText, QStringLiteral("Break in 0:45"));
     }
 
     void headsUp_threeIgnoredBringTheCalmLine_gotItRestoresThePlayfulChains()
@@ -286,8 +286,8 @@ private slots:
         world.warn();
         HeadsUpViewModel calm(world.locator);
         QCOMPARE(calm.chain().name, QStringLiteral("calm"));
-        QCOMPARE(calm.message(), QStringLiteral("Break coming up."));
-        QCOMPARE(calm.sprite(), QStringLiteral("idle"));
+        QCOMPARE(calm.screen().message, QStringLiteral("Break coming up."));
+        QCOMPARE(calm.screen().sprite, QStringLiteral("idle"));
         QVERIFY(!calm.stepTimerInterval());
 
         calm.gotIt();
@@ -331,16 +331,16 @@ private slots:
         World world(R"(, "break_mode": ")" + mode + R"(")");
         world.catchUp();
         CatchUpViewModel vm(world.locator);
-        QCOMPARE(vm.canLater(), later);
-        QCOMPARE(vm.startingText(), QStringLiteral("We held it back while you were busy. Starting in 0:30."));
+        QCOMPARE(vm.screen().canLater, later);
+        QCOMPARE(vm.screen().startingText, QStringLiteral("We held it back while you were busy. Starting in 0:30."));
         world.tick(5);
-        QCOMPARE(vm.startingText(), QStringLiteral("We held it back while you were busy. Starting in 0:25."));
+        QCOMPARE(vm.screen().startingText, QStringLiteral("We held it back while you were busy. Starting in 0:25."));
 
         vm.later();
         world.settle();
         if (later) {
             QCOMPARE(world.engine().state(), TimerState(TimerSnoozed{300s}));
-            QCOMPARE(vm.startingText(), QStringLiteral("We held it back while you were busy. Starting in 0:00."));
+            QCOMPARE(vm.screen().startingText, QStringLiteral("We held it back while you were busy. Starting in 0:00."));
             return;
         }
         QVERIFY(holds<TimerCatchUp>(world.engine().state()));
@@ -383,8 +383,8 @@ private slots:
         QVERIFY(holds<TimerWelcomeBack>(world.engine().state()));
 
         WelcomeBackViewModel vm(world.locator);
-        QCOMPARE(vm.greeting(), QStringLiteral("Welcome back!")); // no name, never the named form
-        QCOMPARE(vm.awayLine(),
+        QCOMPARE(vm.screen().greeting, QStringLiteral("Welcome back!")); // no name, never the named form
+        QCOMPARE(vm.screen().awayLine,
                  QStringLiteral("You were away for 25 minutes, so we paused your timer and counted it as a break."));
         QVERIFY(world.window.visible);
         if (start) {

@@ -43,16 +43,16 @@ private slots:
         QVERIFY(w.locator.get<StatsRepository>().recordBreak({start, start + std::chrono::minutes(5)}));
         QTemporaryDir docs;
         HistoryExportViewModel vm(w.locator, docs.path());
-        QCOMPARE(vm.formats(), QStringList({"CSV", "JSON"}));
+        QCOMPARE(vm.screen().formats, QStringList({"CSV", "JSON"}));
         QVERIFY(vm.destination().startsWith(docs.path() + QStringLiteral("/nubo-history-")));
         vm.setFormatIndex(format);
         const bool json = format == HistoryExportViewModel::jsonIndex;
         QCOMPARE(vm.destination().endsWith(QStringLiteral(".json")), json);
 
         vm.exportNow();
-        QVERIFY(vm.done());
-        QVERIFY(!vm.failed());
-        QCOMPARE(vm.status(), QStringLiteral("Exported. Breaks: 1, days: 1, drinks: 0."));
+        QVERIFY(vm.screen().done);
+        QVERIFY(!vm.screen().failed);
+        QCOMPARE(vm.screen().status, QStringLiteral("Exported. Breaks: 1, days: 1, drinks: 0."));
         const auto kind = json ? HistoryExport::Format::json : HistoryExport::Format::csv;
         const QString written = HistoryExport::targets(kind, vm.destination()).first();
         const QByteArray first = readAll(written);
@@ -62,21 +62,21 @@ private slots:
         QVERIFY(w.locator.get<StatsRepository>().recordBreak({start + std::chrono::hours(1),
                                                              start + std::chrono::hours(1) + std::chrono::minutes(5)}));
         vm.exportNow();
-        QVERIFY(vm.confirmReplace());
-        QCOMPARE(vm.exportLabel(), QStringLiteral("Replace"));
-        QVERIFY(!vm.done());
+        QVERIFY(vm.screen().confirmReplace);
+        QCOMPARE(vm.screen().exportLabel, QStringLiteral("Replace"));
+        QVERIFY(!vm.screen().done);
         QCOMPARE(readAll(written), first);
         vm.exportNow();
-        QVERIFY(vm.done());
-        QVERIFY(!vm.confirmReplace());
+        QVERIFY(vm.screen().done);
+        QVERIFY(!vm.screen().confirmReplace);
         QVERIFY(readAll(written) != first);
 
         // Another place forgets the question.
         vm.exportNow();
-        QVERIFY(vm.confirmReplace());
+        QVERIFY(vm.screen().confirmReplace);
         vm.setDestination(docs.filePath(json ? QStringLiteral("other.json") : QStringLiteral("other")));
-        QVERIFY(!vm.confirmReplace());
-        QCOMPARE(vm.exportLabel(), QStringLiteral("Export"));
+        QVERIFY(!vm.screen().confirmReplace);
+        QCOMPARE(vm.screen().exportLabel, QStringLiteral("Export"));
     }
 
     void viewModel_reportsAFailure()
@@ -89,8 +89,8 @@ private slots:
         blocker.close();
         vm.setDestination(docs.filePath(QStringLiteral("file/inside")));
         vm.exportNow();
-        QVERIFY(vm.failed());
-        QVERIFY(vm.status().startsWith(QStringLiteral("Could not export: ")));
+        QVERIFY(vm.screen().failed);
+        QVERIFY(vm.screen().status.startsWith(QStringLiteral("Could not export: ")));
     }
 
     void page_opensTheDialogFromTheTitleBar()
@@ -121,11 +121,11 @@ private slots:
         QVERIFY(vm);
         vm->setDestination(dir.filePath(QStringLiteral("export")));
         QMetaObject::invokeMethod(dialog->findChild<QQuickItem *>(QStringLiteral("exportButton")), "clicked");
-        QVERIFY(vm->done());
+        QVERIFY(vm->screen().done);
         QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("export/") + HistoryExport::daysFile)));
         auto *status = dialog->findChild<QQuickItem *>(QStringLiteral("exportStatus"));
         QVERIFY(status->isVisible());
-        QCOMPARE(status->property("text").toString(), vm->status());
+        QCOMPARE(status->property("text").toString(), vm->screen().status);
 
         QTest::keyClick(app.window(), Qt::Key_Escape);
         QVERIFY(!dialog->isVisible());

@@ -37,44 +37,44 @@ private slots:
     {
         Rig r;
         FullScreenHoldViewModel vm(r.holds, &r.source, false);
-        QVERIFY(vm.holdFullScreen());
-        QCOMPARE(vm.title(), QStringLiteral("Hold breaks while an app is full screen"));
-        QVERIFY(!vm.subtitle().contains(QStringLiteral("Wayland")));
+        QVERIFY(vm.screen().holdFullScreen);
+        QCOMPARE(vm.screen().title, QStringLiteral("Hold breaks while an app is full screen"));
+        QVERIFY(!vm.screen().subtitle.contains(QStringLiteral("Wayland")));
 
         vm.setHoldFullScreen(false);
         QCOMPARE(r.holds.load().enabled, false);
 
         r.source.apps = QStringList{"Firefox", "mpv", "zoom"};
         vm.refreshCandidates();
-        QCOMPARE(vm.candidates(), (QStringList{"Firefox", "mpv", "zoom"}));
+        QCOMPARE(vm.screen().candidates, (QStringList{"Firefox", "mpv", "zoom"}));
         vm.setRule(QStringLiteral("zoom"), true);
         vm.setRule(QStringLiteral("mpv"), false);
         QCOMPARE(r.holds.load(), (FullScreenHold{false, {"zoom"}, {"mpv"}}));
-        QCOMPARE(vm.candidates(), QStringList{"Firefox"});
-        QCOMPARE(names(vm.apps(), true), QStringList{"zoom"});
+        QCOMPARE(vm.screen().candidates, QStringList{"Firefox"});
+        QCOMPARE(names(vm.screen().apps, true), QStringList{"zoom"});
 
         // Moving a rule to the other side, then dropping it.
         vm.setRule(QStringLiteral("ZOOM"), false);
         QCOMPARE(r.holds.load().neverHold, (QStringList{"ZOOM", "mpv"}));
         vm.removeRule(QStringLiteral("zoom"));
         QCOMPARE(r.holds.load(), (FullScreenHold{false, {}, {"mpv"}}));
-        QCOMPARE(vm.candidates(), (QStringList{"Firefox", "zoom"}));
+        QCOMPARE(vm.screen().candidates, (QStringList{"Firefox", "zoom"}));
     }
 
     void pickerNotes_andTheWaylandLine()
     {
         Rig r;
         FullScreenHoldViewModel wayland(r.holds, nullptr, true);
-        QVERIFY(wayland.subtitle().endsWith(QStringLiteral("Under Wayland only apps that run through XWayland can be seen.")));
+        QVERIFY(wayland.screen().subtitle.endsWith(QStringLiteral("Under Wayland only apps that run through XWayland can be seen.")));
         wayland.refreshCandidates();
-        QCOMPARE(wayland.pickerNote(), QStringLiteral("The open windows cannot be seen here."));
+        QCOMPARE(wayland.screen().pickerNote, QStringLiteral("The open windows cannot be seen here."));
 
         FullScreenHoldViewModel x11(r.holds, &r.source, false);
         x11.refreshCandidates();
-        QCOMPARE(x11.pickerNote(), QStringLiteral("No other app has a window open."));
+        QCOMPARE(x11.screen().pickerNote, QStringLiteral("No other app has a window open."));
         r.source.apps = Error{QStringLiteral("not implemented")};
         x11.refreshCandidates();
-        QCOMPARE(x11.pickerNote(), QStringLiteral("The open windows cannot be seen here."));
+        QCOMPARE(x11.screen().pickerNote, QStringLiteral("The open windows cannot be seen here."));
     }
 
     void changesSavedElsewhere_showAtOnce_andAFailedSaveSays()
@@ -85,12 +85,12 @@ private slots:
         QVERIFY(r.holds.save(FullScreenHold{true, {"obs"}, {}}));
         QCoreApplication::processEvents();
         QCOMPARE(changed.count(), 1);
-        QCOMPARE(names(vm.apps(), true), QStringList{"obs"});
+        QCOMPARE(names(vm.screen().apps, true), QStringList{"obs"});
 
         r.store->failOnKey = FullScreenHoldRepository::key;
         vm.setHoldFullScreen(false);
-        QVERIFY(vm.holdFullScreen());
-        QCOMPARE(vm.error(), QStringLiteral("Could not save this change."));
+        QVERIFY(vm.screen().holdFullScreen);
+        QCOMPARE(vm.screen().error, QStringLiteral("Could not save this change."));
     }
 };
 

@@ -6,7 +6,7 @@
 #include "core/route/approuter.h"
 #include "core/servicelocator.h"
 #include "data/repositories/settingsrepository.h"
-#include "presentation/features/onboarding/onboardingcubit.h"
+#include "presentation/features/onboarding/onboardingcontroller.h"
 #include "presentation/features/onboarding/onboardingviewmodel.h"
 #include "services/timerengine.h"
 #include "support/appworld.h"
@@ -52,7 +52,7 @@ private slots:
         World w(R"({"work_minutes": 25, "break_mode": "hard", "water_enabled": true, "launch_at_login": true,
                     "water_interval_minutes": 45, "user_name": "Sam", "pause_when_away": false})");
         OnboardingViewModel vm(w.locator);
-        const auto &in = std::get<OnboardingInput>(vm.cubit().state());
+        const auto &in = std::get<OnboardingInput>(vm.controller().state());
         QCOMPARE(in.workMinutes, 25);
         QCOMPARE(in.mode, BreakMode::hard);
         QCOMPARE(in.step, 0);
@@ -61,55 +61,55 @@ private slots:
         QCOMPARE(in.waterIntervalMinutes, 45);
         QVERIFY(!in.waterEnabled);
         QVERIFY(!in.launchAtLogin);
-        QCOMPARE(vm.workIndex(), 0);
-        QCOMPARE(vm.modeIndex(), 2);
-        QCOMPARE(vm.waterIntervalIndex(), 2);
+        QCOMPARE(vm.screen().workIndex, 0);
+        QCOMPARE(vm.screen().modeIndex, 2);
+        QCOMPARE(vm.screen().waterIntervalIndex, 2);
     }
 
     void steps_buttonsAndCards()
     {
         World w;
         OnboardingViewModel vm(w.locator);
-        QCOMPARE(vm.stepCount(), 5);
-        QVERIFY(!vm.backVisible());
-        QCOMPARE(vm.primaryText(), QStringLiteral("Sounds good →"));
-        QCOMPARE(vm.title(), QStringLiteral("Meet Nubo"));
-        QCOMPARE(vm.character(), QStringLiteral("wave"));
-        QCOMPARE(vm.meetRows().size(), 4);
-        QCOMPARE(vm.meetRows().at(2).toMap().value("emoji").toString(), QStringLiteral("⏸\uFE0F"));
+        QCOMPARE(vm.screen().stepCount, 5);
+        QVERIFY(!vm.screen().backVisible);
+        QCOMPARE(vm.screen().primaryText, QStringLiteral("Sounds good →"));
+        QCOMPARE(vm.screen().title, QStringLiteral("Meet Nubo"));
+        QCOMPARE(vm.screen().character, QStringLiteral("wave"));
+        QCOMPARE(vm.screen().meetRows.size(), 4);
+        QCOMPARE(vm.screen().meetRows.at(2).toMap().value("emoji").toString(), QStringLiteral("⏸\uFE0F"));
 
         vm.primary();
-        QCOMPARE(vm.step(), 1);
-        QVERIFY(vm.backVisible());
-        QCOMPARE(vm.primaryText(), QStringLiteral("Continue"));
-        QCOMPARE(vm.character(), QStringLiteral("thinking"));
+        QCOMPARE(vm.screen().step, 1);
+        QVERIFY(vm.screen().backVisible);
+        QCOMPARE(vm.screen().primaryText, QStringLiteral("Continue"));
+        QCOMPARE(vm.screen().character, QStringLiteral("thinking"));
         vm.nameChanged(QStringLiteral("Ann"));
-        QCOMPARE(vm.character(), QStringLiteral("thumbsUp"));
+        QCOMPARE(vm.screen().character, QStringLiteral("thumbsUp"));
         vm.nameEntered();
-        QCOMPARE(vm.step(), 2);
+        QCOMPARE(vm.screen().step, 2);
 
         // The character types until a mode is picked on this card.
-        QCOMPARE(vm.character(), QStringLiteral("typing"));
+        QCOMPARE(vm.screen().character, QStringLiteral("typing"));
         vm.chooseMode(1);
-        QCOMPARE(vm.character(), QStringLiteral("modeMedium"));
+        QCOMPARE(vm.screen().character, QStringLiteral("modeMedium"));
         vm.chooseMode(0);
-        QCOMPARE(vm.character(), QStringLiteral("modeEasy"));
+        QCOMPARE(vm.screen().character, QStringLiteral("modeEasy"));
         vm.back();
         vm.primary();
-        QCOMPARE(vm.character(), QStringLiteral("typing"));
+        QCOMPARE(vm.screen().character, QStringLiteral("typing"));
 
         vm.primary();
-        QCOMPARE(vm.character(), QStringLiteral("typing"));
+        QCOMPARE(vm.screen().character, QStringLiteral("typing"));
         vm.setWaterEnabled(true);
-        QCOMPARE(vm.character(), QStringLiteral("water"));
+        QCOMPARE(vm.screen().character, QStringLiteral("water"));
         vm.primary();
-        QCOMPARE(vm.step(), 4);
-        QCOMPARE(vm.title(), QStringLiteral("You're all set, Ann"));
+        QCOMPARE(vm.screen().step, 4);
+        QCOMPARE(vm.screen().title, QStringLiteral("You're all set, Ann"));
         // Linux desktops have a panel with a tray, not a menu bar.
-        QCOMPARE(vm.line(), QStringLiteral("Find Settings any time in the tray icon's menu."));
-        QCOMPARE(vm.character(), QStringLiteral("celebrating"));
+        QCOMPARE(vm.screen().line, QStringLiteral("Find Settings any time in the tray icon's menu."));
+        QCOMPARE(vm.screen().character, QStringLiteral("celebrating"));
         vm.back();
-        QCOMPARE(vm.step(), 3);
+        QCOMPARE(vm.screen().step, 3);
     }
 
     void blankName_blocksContinueAndEnter()
@@ -118,11 +118,11 @@ private slots:
         OnboardingViewModel vm(w.locator);
         vm.primary();
         vm.nameChanged(QStringLiteral("   "));
-        QVERIFY(!vm.primaryEnabled());
+        QVERIFY(!vm.screen().primaryEnabled);
         vm.nameEntered();
-        QCOMPARE(vm.step(), 1);
+        QCOMPARE(vm.screen().step, 1);
         vm.primary();
-        QCOMPARE(vm.step(), 1);
+        QCOMPARE(vm.screen().step, 1);
     }
 
     void nameChanged_keepsThirtyCharacters_data()
@@ -143,7 +143,7 @@ private slots:
         World w;
         OnboardingViewModel vm(w.locator);
         vm.nameChanged(typed);
-        QCOMPARE(vm.name(), kept);
+        QCOMPARE(vm.screen().name, kept);
     }
 
     void finish_savesEveryAnswerThenStartsTheTimer()
@@ -161,7 +161,7 @@ private slots:
         vm.setHoldDuringCalls(false);
         vm.setLaunchAtLogin(true);
         vm.primary();
-        QCOMPARE(vm.primaryText(), QStringLiteral("Let's go, Ann! 🎉"));
+        QCOMPARE(vm.screen().primaryText, QStringLiteral("Let's go, Ann! 🎉"));
 
         // Nothing is saved before the last button; launch at login reaches the system at once.
         QCOMPARE(w.prefsFile(), before);
@@ -169,7 +169,7 @@ private slots:
         QVERIFY(std::holds_alternative<TimerIdle>(w.locator.get<TimerEngine>().state()));
 
         vm.primary();
-        QVERIFY(std::holds_alternative<OnboardingFinished>(vm.cubit().state()));
+        QVERIFY(std::holds_alternative<OnboardingFinished>(vm.controller().state()));
         const Settings s = w.stored();
         QCOMPARE(s.userName, QStringLiteral("Ann"));
         QCOMPARE(s.workMinutes, 60);
@@ -188,9 +188,9 @@ private slots:
     {
         World w;
         OnboardingViewModel vm(w.locator);
-        vm.cubit().goToStep(4);
+        vm.controller().goToStep(4);
         vm.primary();
-        QVERIFY(std::holds_alternative<OnboardingInput>(vm.cubit().state()));
+        QVERIFY(std::holds_alternative<OnboardingInput>(vm.controller().state()));
         QVERIFY(!w.stored().onboardingDone);
         QVERIFY(std::holds_alternative<TimerIdle>(w.locator.get<TimerEngine>().state()));
     }
@@ -215,9 +215,9 @@ private slots:
         w.launch.enabled = systemOn;
         w.launch.unreadable = unreadable;
         OnboardingViewModel vm(w.locator);
-        QCOMPARE(vm.launchAtLogin(), expected);
+        QCOMPARE(vm.screen().launchAtLogin, expected);
         vm.nameChanged(QStringLiteral("Ann"));
-        vm.cubit().goToStep(4);
+        vm.controller().goToStep(4);
         vm.primary();
         QCOMPARE(w.stored().launchAtLogin, expected);
         QCOMPARE(w.launch.changes, 0);
@@ -227,15 +227,15 @@ private slots:
     {
         World w;
         OnboardingViewModel vm(w.locator);
-        QCOMPARE(vm.launchLine(), QStringLiteral("So I'm ready as soon as you start work."));
+        QCOMPARE(vm.screen().launchLine, QStringLiteral("So I'm ready as soon as you start work."));
         w.launch.refuse = true;
         vm.setLaunchAtLogin(true);
-        QVERIFY(!vm.launchAtLogin());
-        QCOMPARE(vm.launchLine(), QStringLiteral("Your system did not allow this. You can try again in Settings."));
+        QVERIFY(!vm.screen().launchAtLogin);
+        QCOMPARE(vm.screen().launchLine, QStringLiteral("Your system did not allow this. You can try again in Settings."));
         w.launch.refuse = false;
         vm.setLaunchAtLogin(true);
-        QVERIFY(vm.launchAtLogin());
-        QCOMPARE(vm.launchLine(), QStringLiteral("So I'm ready as soon as you start work."));
+        QVERIFY(vm.screen().launchAtLogin);
+        QCOMPARE(vm.screen().launchLine, QStringLiteral("So I'm ready as soon as you start work."));
         QVERIFY(!w.stored().launchAtLogin);
     }
 
@@ -243,17 +243,17 @@ private slots:
     {
         World w;
         OnboardingViewModel vm(w.locator);
-        QCOMPARE(vm.waterGoalLabels(), QStringList({"1,500 ml", "2,000 ml", "2,500 ml", "3,000 ml"}));
+        QCOMPARE(vm.screen().waterGoalLabels, QStringList({"1,500 ml", "2,000 ml", "2,500 ml", "3,000 ml"}));
         vm.setWaterEnabled(true);
         vm.chooseWaterInterval(2);
         vm.chooseWaterGoal(3);
         vm.setWaterEnabled(false);
-        QVERIFY(!vm.waterEnabled());
-        QCOMPARE(vm.waterIntervalIndex(), 2);
-        QCOMPARE(vm.waterGoalIndex(), 3);
+        QVERIFY(!vm.screen().waterEnabled);
+        QCOMPARE(vm.screen().waterIntervalIndex, 2);
+        QCOMPARE(vm.screen().waterGoalIndex, 3);
         vm.setWaterEnabled(true);
-        QCOMPARE(vm.waterIntervalIndex(), 2);
-        QCOMPARE(vm.waterGoalIndex(), 3);
+        QCOMPARE(vm.screen().waterIntervalIndex, 2);
+        QCOMPARE(vm.screen().waterGoalIndex, 3);
     }
 
     void goToStep_isClamped_data()
@@ -273,7 +273,7 @@ private slots:
         World w;
         w.router().go(location);
         OnboardingViewModel vm(w.locator);
-        QCOMPARE(vm.step(), step);
+        QCOMPARE(vm.screen().step, step);
     }
 
     // --- the page ---
@@ -375,7 +375,7 @@ private slots:
         for (const char c : QByteArray("ann van lee"))
             QTest::keyClick(app.window(), c);
         QCOMPARE(name->property("text").toString(), QStringLiteral("Ann Van Lee"));
-        QCOMPARE(app.window()->property("page").value<QQuickItem *>()->property("model").value<QObject *>()->property("name").toString(),
+        QCOMPARE(app.window()->property("page").value<QQuickItem *>()->property("model").value<QObject *>()->property("screen").value<OnboardingScreen>().name,
                  QStringLiteral("Ann Van Lee"));
 
         router.go(QStringLiteral("/onboarding?step=4"));

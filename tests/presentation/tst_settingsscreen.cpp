@@ -8,7 +8,8 @@
 #include "data/models/exercise.h"
 #include "data/repositories/settingsrepository.h"
 #include "data/repositories/statsrepository.h"
-#include "presentation/features/settings/settingscubit.h"
+#include "presentation/common/breakmodechoices.h"
+#include "presentation/features/settings/settingscontroller.h"
 #include "presentation/features/settings/settingsviewmodel.h"
 #include "services/meetingservice.h"
 #include "services/startupservice.h"
@@ -58,9 +59,9 @@ struct World : FakeLaunch, test::World {
 
     void store(const SettingsPatch &patch) { QVERIFY(settings().save(stored().copyWith(patch)).ok()); }
 
-    std::unique_ptr<SettingsCubit> cubit(int skippedInARow = 0)
+    std::unique_ptr<SettingsController> controller(int skippedInARow = 0)
     {
-        return std::make_unique<SettingsCubit>(settings(), locator.get<StartupService>(),
+        return std::make_unique<SettingsController>(settings(), locator.get<StartupService>(),
                                                locator.get<MeetingService>(), skippedInARow);
     }
     void skipBreaks(int count)
@@ -102,13 +103,13 @@ private slots:
         QFETCH(int, stored);
         QFETCH(bool, invalid);
         World w;
-        auto cubit = w.cubit();
-        cubit->customWorkChanged(QStringLiteral("999")); // an earlier bad entry
-        QVERIFY(cubit->state().customWorkInvalid);
-        cubit->customWorkChanged(text);
-        QCOMPARE(cubit->state().customWorkInvalid, invalid);
+        auto controller = w.controller();
+        controller->customWorkChanged(QStringLiteral("999")); // an earlier bad entry
+        QVERIFY(controller->state().customWorkInvalid);
+        controller->customWorkChanged(text);
+        QCOMPARE(controller->state().customWorkInvalid, invalid);
         QCOMPARE(w.stored().workMinutes, stored);
-        QCOMPARE(cubit->state().settings.workMinutes, stored);
+        QCOMPARE(controller->state().settings.workMinutes, stored);
     }
 
     void modeSuggestion_data()
@@ -131,11 +132,11 @@ private slots:
         QFETCH(std::optional<BreakMode>, suggested);
         World w;
         w.store({.breakMode = mode, .modeSuggestionHandled = handled});
-        auto cubit = w.cubit(skipped);
-        QCOMPARE(cubit->state().modeSuggestion(), suggested);
+        auto controller = w.controller(skipped);
+        QCOMPARE(controller->state().modeSuggestion(), suggested);
 
         // Dismissing marks it handled only where there is something to dismiss.
-        cubit->dismissModeSuggestion();
+        controller->dismissModeSuggestion();
         QCOMPARE(w.stored().modeSuggestionHandled, handled || suggested.has_value());
         QCOMPARE(w.stored().breakMode, mode);
     }
@@ -144,16 +145,16 @@ private slots:
     {
         World w;
         w.store({.breakMode = BreakMode::hard});
-        auto cubit = w.cubit(3);
-        cubit->acceptModeSuggestion();
+        auto controller = w.controller(3);
+        controller->acceptModeSuggestion();
         QCOMPARE(w.stored().breakMode, BreakMode::medium);
         QVERIFY(w.stored().modeSuggestionHandled);
-        QVERIFY(!cubit->state().modeSuggestion());
+        QVERIFY(!controller->state().modeSuggestion());
 
         // Without a suggestion, accepting changes nothing.
-        cubit->acceptModeSuggestion();
+        controller->acceptModeSuggestion();
         QCOMPARE(w.stored().breakMode, BreakMode::medium);
-        QVERIFY(!w.cubit(5)->state().modeSuggestion());
+        QVERIFY(!w.controller(5)->state().modeSuggestion());
     }
 
     void setExerciseEnabled_lastEnabledStaysOn()
@@ -164,15 +165,15 @@ private slots:
         for (std::size_t i = 0; i + 1 < catalogue.size(); ++i)
             allButLast.insert(catalogue[i].id);
         w.store({.disabledExerciseIds = allButLast});
-        auto cubit = w.cubit();
-        QSignalSpy spy(cubit.get(), &StateHolderBase::stateChanged);
+        auto controller = w.controller();
+        QSignalSpy spy(controller.get(), &StateHolderBase::stateChanged);
 
-        cubit->setExerciseEnabled(catalogue.back().id, false);
+        controller->setExerciseEnabled(catalogue.back().id, false);
         QCOMPARE(w.stored().disabledExerciseIds, allButLast);
         QCOMPARE(spy.count(), 0);
 
-        cubit->setExerciseEnabled(catalogue.front().id, true);
-        cubit->setExerciseEnabled(catalogue.back().id, false);
+        controller->setExerciseEnabled(catalogue.front().id, true);
+        controller->setExerciseEnabled(catalogue.back().id, false);
         QVERIFY(w.stored().disabledExerciseIds.contains(catalogue.back().id));
         QVERIFY(!w.stored().disabledExerciseIds.contains(catalogue.front().id));
     }
@@ -197,7 +198,7 @@ private slots:
         QFETCH(int, ml);
         QFETCH(QList<int>, stored);
         World w;
-        w.cubit()->setWaterPreset(position, ml);
+        w.controller()->setWaterPreset(position, ml);
         const auto presets = w.stored().waterPresetsMl;
         QCOMPARE(QList<int>(presets.begin(), presets.end()), stored);
     }
@@ -222,73 +223,73 @@ private slots:
         QFETCH(bool, stored);
         World w(prefs, system);
         w.launch.unreadable = unreadable;
-        auto cubit = w.cubit();
+        auto controller = w.controller();
         QCOMPARE(w.stored().launchAtLogin, stored);
-        QCOMPARE(cubit->state().settings.launchAtLogin, stored);
+        QCOMPARE(controller->state().settings.launchAtLogin, stored);
     }
 
     void launchAtLogin_refusedKeepsSwitchAndMessageUntilNextSave()
     {
         World w;
-        auto cubit = w.cubit();
-        cubit->setLaunchAtLogin(true);
+        auto controller = w.controller();
+        controller->setLaunchAtLogin(true);
         QVERIFY(w.launch.enabled);
         QVERIFY(w.stored().launchAtLogin);
 
         w.launch.refuse = true;
-        cubit->setLaunchAtLogin(false);
+        controller->setLaunchAtLogin(false);
         w.deliver();
-        QVERIFY(cubit->state().launchAtLoginFailed);
-        QVERIFY(cubit->state().settings.launchAtLogin);
+        QVERIFY(controller->state().launchAtLoginFailed);
+        QVERIFY(controller->state().settings.launchAtLogin);
         QVERIFY(w.stored().launchAtLogin);
 
         // An announcement keeps the flag; a save of its own clears it.
         w.store({.workMinutes = 45});
         w.deliver();
-        QVERIFY(cubit->state().launchAtLoginFailed);
-        cubit->setSounds(true);
-        QVERIFY(!cubit->state().launchAtLoginFailed);
-        QVERIFY(cubit->state().settings.launchAtLogin);
+        QVERIFY(controller->state().launchAtLoginFailed);
+        controller->setSounds(true);
+        QVERIFY(!controller->state().launchAtLoginFailed);
+        QVERIFY(controller->state().settings.launchAtLogin);
     }
 
     void announcements_followedUntilClose()
     {
         World w;
-        auto cubit = w.cubit();
-        cubit->customWorkChanged(QStringLiteral("0"));
+        auto controller = w.controller();
+        controller->customWorkChanged(QStringLiteral("0"));
         w.store({.workMinutes = 90});
         w.deliver();
-        QCOMPARE(cubit->state().settings.workMinutes, 90);
-        QVERIFY(cubit->state().customWorkInvalid);
+        QCOMPARE(controller->state().settings.workMinutes, 90);
+        QVERIFY(controller->state().customWorkInvalid);
 
-        QSignalSpy spy(cubit.get(), &StateHolderBase::stateChanged);
+        QSignalSpy spy(controller.get(), &StateHolderBase::stateChanged);
         w.store({.workMinutes = 25});
-        cubit->close();
+        controller->close();
         w.deliver();
         w.store({.workMinutes = 30});
         w.deliver();
         QCOMPARE(spy.count(), 0);
-        QCOMPARE(cubit->state().settings.workMinutes, 90);
+        QCOMPARE(controller->state().settings.workMinutes, 90);
     }
 
     void setDoNotDisturb_throughTheMeetingService()
     {
         World w;
-        auto cubit = w.cubit();
-        cubit->setDoNotDisturb(true);
+        auto controller = w.controller();
+        controller->setDoNotDisturb(true);
         QVERIFY(w.locator.get<MeetingService>().status().doNotDisturb);
         QVERIFY(w.stored().doNotDisturb);
         w.deliver();
-        QVERIFY(cubit->state().settings.doNotDisturb);
+        QVERIFY(controller->state().settings.doNotDisturb);
     }
 
     void saves_areNormalisedByTheRepository()
     {
         World w;
-        auto cubit = w.cubit();
-        cubit->setUserName(QStringLiteral("  Ann "));
-        QCOMPARE(cubit->state().settings.userName, QStringLiteral("Ann"));
-        cubit->setSkipUnlockPercent(95);
+        auto controller = w.controller();
+        controller->setUserName(QStringLiteral("  Ann "));
+        QCOMPARE(controller->state().settings.userName, QStringLiteral("Ann"));
+        controller->setSkipUnlockPercent(95);
         QCOMPARE(w.stored().skipUnlockPercent, 90);
     }
 
@@ -317,9 +318,9 @@ private slots:
         World w;
         w.locator.get<AppRouter>().go(location);
         SettingsViewModel vm(w.locator);
-        QCOMPARE(vm.paneIndex(), pane);
-        QCOMPARE(vm.paneTitle(), title);
-        QCOMPARE(vm.paneSubtitle(), subtitle);
+        QCOMPARE(vm.screen().paneIndex, pane);
+        QCOMPARE(vm.screen().paneTitle, title);
+        QCOMPARE(vm.screen().paneSubtitle, subtitle);
     }
 
     void pane_followsRouteWhileShown()
@@ -328,7 +329,7 @@ private slots:
         auto &router = w.locator.get<AppRouter>();
         router.go(QStringLiteral("/settings"));
         SettingsViewModel vm(w.locator);
-        QCOMPARE(vm.paneLabels(), QStringList({"Timer", "Break mode", "Exercises", "Water", "Smart pausing",
+        QCOMPARE(vm.screen().paneLabels, QStringList({"Timer", "Break mode", "Exercises", "Water", "Smart pausing",
                                                "General"}));
         router.go(QStringLiteral("/settings?pane=general"));
         QCOMPARE(vm.pane(), SettingsPane::general);
@@ -344,62 +345,62 @@ private slots:
         {
             World w(R"({"onboarding_done": true, "work_minutes": 90})");
             SettingsViewModel vm(w.locator);
-            QVERIFY(vm.customOpen());
-            QCOMPARE(vm.customText(), QStringLiteral("90"));
-            QCOMPARE(vm.workIndex(), 4);
-            QCOMPARE(vm.workLabels(), QStringList({"25 min", "45 min", "50 min", "60 min", "Custom"}));
+            QVERIFY(vm.screen().customOpen);
+            QCOMPARE(vm.screen().customText, QStringLiteral("90"));
+            QCOMPARE(vm.screen().workIndex, 4);
+            QCOMPARE(vm.screen().workLabels, QStringList({"25 min", "45 min", "50 min", "60 min", "Custom"}));
 
             vm.chooseWork(0);
-            QVERIFY(!vm.customOpen());
-            QCOMPARE(vm.workIndex(), 0);
+            QVERIFY(!vm.screen().customOpen);
+            QCOMPARE(vm.screen().workIndex, 0);
             QCOMPARE(w.stored().workMinutes, 25);
         }
         // A chip's length: "Custom" opens the field empty and saves nothing.
         World w(R"({"onboarding_done": true, "work_minutes": 45})");
         SettingsViewModel vm(w.locator);
-        QVERIFY(!vm.customOpen());
-        QCOMPARE(vm.workIndex(), 1);
+        QVERIFY(!vm.screen().customOpen);
+        QCOMPARE(vm.screen().workIndex, 1);
         vm.chooseWork(4);
-        QVERIFY(vm.customOpen());
-        QCOMPARE(vm.workIndex(), 4);
-        QCOMPARE(vm.customText(), QString());
+        QVERIFY(vm.screen().customOpen);
+        QCOMPARE(vm.screen().workIndex, 4);
+        QCOMPARE(vm.screen().customText, QString());
         QCOMPARE(w.stored().workMinutes, 45);
 
         // Typing shows the error at once but saves nothing; only the committed text counts.
         for (const QString &typed : {QStringLiteral("3"), QStringLiteral("30"), QStringLiteral("300")})
             vm.customWorkTyped(typed);
-        QCOMPARE(vm.customError(), QStringLiteral("Enter 1 to 240"));
+        QCOMPARE(vm.screen().customError, QStringLiteral("Enter 1 to 240"));
         QCOMPARE(w.stored().workMinutes, 45);
         vm.customWorkTyped(QStringLiteral(""));
-        QCOMPARE(vm.customError(), QString());
+        QCOMPARE(vm.screen().customError, QString());
         vm.customWorkChanged(QStringLiteral("300"));
-        QCOMPARE(vm.customError(), QStringLiteral("Enter 1 to 240"));
+        QCOMPARE(vm.screen().customError, QStringLiteral("Enter 1 to 240"));
         QCOMPARE(w.stored().workMinutes, 45);
         vm.customWorkChanged(QStringLiteral("0"));
-        QCOMPARE(vm.customError(), QStringLiteral("Enter 1 to 240"));
+        QCOMPARE(vm.screen().customError, QStringLiteral("Enter 1 to 240"));
         vm.customWorkChanged(QStringLiteral("25"));
-        QCOMPARE(vm.customError(), QString());
-        QVERIFY(vm.customOpen()); // typed, so still custom
+        QCOMPARE(vm.screen().customError, QString());
+        QVERIFY(vm.screen().customOpen); // typed, so still custom
         QCOMPARE(w.stored().workMinutes, 25);
 
         // Leaving the pane and coming back closes it again.
         vm.selectPane(1);
         vm.selectPane(0);
-        QVERIFY(!vm.customOpen());
-        QCOMPARE(vm.workIndex(), 0);
+        QVERIFY(!vm.screen().customOpen);
+        QCOMPARE(vm.screen().workIndex, 0);
     }
 
     void choices_offeredAndSelected()
     {
         World w(R"({"onboarding_done": true, "break_minutes": 4, "water_goal_ml": 2500, "appearance": "dark"})");
         SettingsViewModel vm(w.locator);
-        QCOMPARE(vm.breakLabels(), QStringList({"2 min", "3 min", "5 min", "10 min"}));
-        QCOMPARE(vm.breakIndex(), -1); // 4 is not offered
-        QCOMPARE(vm.goalLabels(), QStringList({"3 breaks", "4 breaks", "6 breaks", "8 breaks"}));
-        QCOMPARE(vm.waterGoalLabels(), QStringList({"1,500 ml", "2,000 ml", "2,500 ml", "3,000 ml"}));
-        QCOMPARE(vm.waterGoalIndex(), 2);
-        QCOMPARE(vm.idleLabels(), QStringList({"3 min", "5 min", "10 min"}));
-        QCOMPARE(vm.appearanceIndex(), 1);
+        QCOMPARE(vm.screen().breakLabels, QStringList({"2 min", "3 min", "5 min", "10 min"}));
+        QCOMPARE(vm.screen().breakIndex, -1); // 4 is not offered
+        QCOMPARE(vm.screen().goalLabels, QStringList({"3 breaks", "4 breaks", "6 breaks", "8 breaks"}));
+        QCOMPARE(vm.screen().waterGoalLabels, QStringList({"1,500 ml", "2,000 ml", "2,500 ml", "3,000 ml"}));
+        QCOMPARE(vm.screen().waterGoalIndex, 2);
+        QCOMPARE(vm.screen().idleLabels, QStringList({"3 min", "5 min", "10 min"}));
+        QCOMPARE(vm.screen().appearanceIndex, 1);
 
         vm.chooseBreak(3);
         QCOMPARE(w.stored().breakMinutes, 10);
@@ -429,22 +430,22 @@ private slots:
         QFETCH(bool, emergency);
         World w(QStringLiteral(R"({"onboarding_done": true, "break_mode": "%1"})").arg(mode).toUtf8());
         SettingsViewModel vm(w.locator);
-        QCOMPARE(vm.modeIndex(), index);
-        QCOMPARE(vm.unlockVisible(), slider);
-        QCOMPARE(vm.emergencyVisible(), emergency);
-        QCOMPARE(vm.modeBadges(), QStringList({"", "Recommended", ""}));
+        QCOMPARE(vm.screen().modeIndex, index);
+        QCOMPARE(vm.screen().unlockVisible, slider);
+        QCOMPARE(vm.screen().emergencyVisible, emergency);
+        QCOMPARE(BreakModeChoices::badges(), QStringList({"", "Recommended", ""}));
     }
 
     void breakModePane_sliderAndSkips()
     {
         World w;
         SettingsViewModel vm(w.locator);
-        QCOMPARE(vm.unlockText(), QStringLiteral("Skip unlocks after 60% of the break"));
+        QCOMPARE(vm.screen().unlockText, QStringLiteral("Skip unlocks after 60% of the break"));
         vm.setSkipUnlockPercent(74.6);
         QCOMPARE(w.stored().skipUnlockPercent, 75);
-        QCOMPARE(vm.unlockText(), QStringLiteral("Skip unlocks after 75% of the break"));
+        QCOMPARE(vm.screen().unlockText, QStringLiteral("Skip unlocks after 75% of the break"));
         QCOMPARE(vm.percentText(35.0), QStringLiteral("35%"));
-        QCOMPARE(vm.emergencyLabels(), QStringList({"1", "2"}));
+        QCOMPARE(vm.screen().emergencyLabels, QStringList({"1", "2"}));
         vm.chooseEmergency(0);
         QCOMPARE(w.stored().emergencySkipsPerDay, 1);
     }
@@ -454,12 +455,12 @@ private slots:
         World w(R"({"onboarding_done": true, "break_mode": "hard"})");
         w.skipBreaks(3);
         SettingsViewModel vm(w.locator);
-        QVERIFY(vm.suggestionVisible());
-        QCOMPARE(vm.suggestionText(), QStringLiteral("You skipped your last 3 breaks. Would Medium mode suit you better?"));
-        QCOMPARE(vm.suggestionAcceptText(), QStringLiteral("Switch to Medium"));
-        QCOMPARE(vm.suggestionKeepText(), QStringLiteral("Keep Hard"));
+        QVERIFY(vm.screen().suggestionVisible);
+        QCOMPARE(vm.screen().suggestionText, QStringLiteral("You skipped your last 3 breaks. Would Medium mode suit you better?"));
+        QCOMPARE(vm.screen().suggestionAcceptText, QStringLiteral("Switch to Medium"));
+        QCOMPARE(vm.screen().suggestionKeepText, QStringLiteral("Keep Hard"));
         vm.dismissSuggestion();
-        QVERIFY(!vm.suggestionVisible());
+        QVERIFY(!vm.screen().suggestionVisible);
         QCOMPARE(w.stored().breakMode, BreakMode::hard);
     }
 
@@ -472,7 +473,7 @@ private slots:
             allButFirst.insert(catalogue[i].id);
         w.store({.disabledExerciseIds = allButFirst});
         SettingsViewModel vm(w.locator);
-        const QVariantList rows = vm.exercises();
+        const QVariantList rows = vm.screen().exercises;
         QCOMPARE(rows.size(), qsizetype(catalogue.size()));
         const QVariantMap first = rows.front().toMap();
         QCOMPARE(first.value("title").toString(), catalogue.front().title);
@@ -483,7 +484,7 @@ private slots:
         QVERIFY(!rows.back().toMap().value("locked").toBool());
 
         vm.setExerciseEnabled(catalogue.back().id, true);
-        QVERIFY(!vm.exercises().front().toMap().value("locked").toBool());
+        QVERIFY(!vm.screen().exercises.front().toMap().value("locked").toBool());
     }
 
     // A toggle by keyboard updates its row in place: the switch keeps the focus,
@@ -549,29 +550,29 @@ private slots:
     {
         World w;
         SettingsViewModel vm(w.locator);
-        QCOMPARE(vm.waterPresets(), QVariantList({100, 250, 500}));
+        QCOMPARE(vm.screen().waterPresets, QVariantList({100, 250, 500}));
         QCOMPARE(vm.presetError(QStringLiteral("40")), QStringLiteral("Enter 50 to 2000"));
         QCOMPARE(vm.presetError(QString()), QStringLiteral("Enter 50 to 2000"));
         QCOMPARE(vm.presetError(QStringLiteral("2000")), QString());
         vm.setWaterPreset(0, 150);
-        QCOMPARE(vm.waterPresets(), QVariantList({150, 250, 500}));
+        QCOMPARE(vm.screen().waterPresets, QVariantList({150, 250, 500}));
     }
 
     void generalPane_nameAndLaunchAtLogin()
     {
         World w;
         SettingsViewModel vm(w.locator);
-        QCOMPARE(vm.launchSubtitle(), QStringLiteral("Start Nubo when you log in."));
+        QCOMPARE(vm.screen().launchSubtitle, QStringLiteral("Start Nubo when you log in."));
         w.launch.refuse = true;
         vm.setLaunchAtLogin(true);
-        QVERIFY(!vm.launchAtLogin());
-        QCOMPARE(vm.launchSubtitle(), QStringLiteral("Your system did not allow this change."));
+        QVERIFY(!vm.screen().launchAtLogin);
+        QCOMPARE(vm.screen().launchSubtitle, QStringLiteral("Your system did not allow this change."));
 
         const QString forty = QString(40, u'a');
         QCOMPARE(vm.cutName(forty), QString(30, u'a'));
         vm.setUserName(QStringLiteral("<b>x</b>"));
-        QCOMPARE(vm.userName(), QStringLiteral("<b>x</b>"));
-        QCOMPARE(vm.launchSubtitle(), QStringLiteral("Start Nubo when you log in."));
+        QCOMPARE(vm.screen().userName, QStringLiteral("<b>x</b>"));
+        QCOMPARE(vm.screen().launchSubtitle, QStringLiteral("Start Nubo when you log in."));
     }
 
     // --- the page ---
@@ -635,10 +636,10 @@ private slots:
 
         router.go(QStringLiteral("/settings?pane=water"));
         QCOMPARE(page(), settingsPage.data());
-        QCOMPARE(model->property("paneIndex").toInt(), 3);
+        QCOMPARE(model->property("screen").value<SettingsScreen>().paneIndex, 3);
         router.go(QStringLiteral("/settings"));
         QCOMPARE(page(), settingsPage.data());
-        QCOMPARE(model->property("paneIndex").toInt(), 3);
+        QCOMPARE(model->property("screen").value<SettingsScreen>().paneIndex, 3);
         router.go(QStringLiteral("/"));
         QTRY_VERIFY(!settingsPage);
     }

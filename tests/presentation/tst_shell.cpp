@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "presentation/common/pixelcharacter.h"
+#include "presentation/features/step_away/stepawayscreen.h"
 #include "presentation/shell/approot.h"
 #include "core/route/approuter.h"
 #include "data/repositories/settingsrepository.h"
@@ -451,11 +452,11 @@ void TestShell::keyboard_reachesMenuEntriesAndTiles()
     }
     QVERIFY2(reached.contains(QStringLiteral("tile2")), qPrintable(reached.join(u',')));
     QTest::keyClick(window, Qt::Key_Space);
-    QCOMPARE(model->property("selected").toInt(), 2);
+    QCOMPARE(model->property("screen").value<StepAwayScreen>().selected, 2);
     QTest::keyClick(window, Qt::Key_Tab);
     QCOMPARE(focused(), QStringLiteral("tile3"));
     QTest::keyClick(window, Qt::Key_Return);
-    QCOMPARE(model->property("selected").toInt(), 3);
+    QCOMPARE(model->property("screen").value<StepAwayScreen>().selected, 3);
 }
 
 QTEST_MAIN(TestShell)

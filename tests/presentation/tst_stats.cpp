@@ -7,7 +7,7 @@
 #include "data/repositories/waterrepository.h"
 #include "data/sources/local/statsdatabase.h"
 #include "presentation/features/stats/barchart.h"
-#include "presentation/features/stats/statscubit.h"
+#include "presentation/features/stats/statscontroller.h"
 #include "presentation/features/stats/statsscreen.h"
 #include "presentation/features/stats/statstexts.h"
 #include "presentation/features/stats/statsviewmodel.h"
@@ -68,11 +68,11 @@ struct StatsRig {
     }
     [[nodiscard]] StatsLoaded compute() const
     {
-        return StatsCubit::compute(*stats, *water, settings.load(), now);
+        return StatsController::compute(*stats, *water, settings.load(), now);
     }
-    std::unique_ptr<StatsCubit> cubit()
+    std::unique_ptr<StatsController> controller()
     {
-        return std::make_unique<StatsCubit>(*engine, settings, *stats, *water, clock);
+        return std::make_unique<StatsController>(*engine, settings, *stats, *water, clock);
     }
     static void deliver() { QCoreApplication::processEvents(); }
 };
@@ -331,13 +331,13 @@ void TestStats::screen_waterTexts()
 void TestStats::refresh_onWaterAtOnce_onTicksAtMostEvery30s()
 {
     StatsRig rig(4, true);
-    auto cubit = rig.cubit();
-    QSignalSpy published(cubit.get(), &StateHolderBase::stateChanged);
+    auto controller = rig.controller();
+    QSignalSpy published(controller.get(), &StateHolderBase::stateChanged);
 
     // Logging water shows at once.
     QVERIFY(rig.water->add(300).ok());
     rig.deliver();
-    QCOMPARE(cubit->state().water->todayMl, 300);
+    QCOMPARE(controller->state().water->todayMl, 300);
     QCOMPARE(published.count(), 1);
 
     // Data that changes without a notice shows on the next timer state after
@@ -349,59 +349,59 @@ void TestStats::refresh_onWaterAtOnce_onTicksAtMostEvery30s()
     rig.now = rig.now + 10s;
     rig.engine->tick();
     rig.deliver();
-    QCOMPARE(cubit->state().today.focusMinutes, 0);
+    QCOMPARE(controller->state().today.focusMinutes, 0);
     rig.now = rig.now + 19s;
     rig.engine->tick();
     rig.deliver();
-    QCOMPARE(cubit->state().today.focusMinutes, 0);
+    QCOMPARE(controller->state().today.focusMinutes, 0);
     rig.now = rig.now + 1s; // 30 s since the start refreshed it
     rig.engine->tick();
     rig.deliver();
-    QCOMPARE(cubit->state().today.focusMinutes, 1);
+    QCOMPARE(controller->state().today.focusMinutes, 1);
 
     minute();
     rig.now = rig.now + 1s;
     rig.engine->pause();
     rig.deliver();
-    QCOMPARE(cubit->state().today.focusMinutes, 2);
+    QCOMPARE(controller->state().today.focusMinutes, 2);
 }
 
 void TestStats::refresh_onSettings_andUndo()
 {
     StatsRig rig(4, true);
     rig.setDay(day(2025, 6, 12), 3);
-    auto cubit = rig.cubit();
-    QCOMPARE(cubit->state().month[11].status, MonthDayStatus::missed);
+    auto controller = rig.controller();
+    QCOMPARE(controller->state().month[11].status, MonthDayStatus::missed);
 
     Settings s = rig.settings.load();
     s.dailyBreakGoal = 3;
     QVERIFY(rig.settings.save(s).ok());
     rig.deliver();
-    QCOMPARE(cubit->state().dailyGoal, 3);
-    QCOMPARE(cubit->state().month[11].status, MonthDayStatus::goalMet);
+    QCOMPARE(controller->state().dailyGoal, 3);
+    QCOMPARE(controller->state().month[11].status, MonthDayStatus::goalMet);
 
     rig.drink(LocalDateTime::fromParts(2025, 6, 12, 8, 0), 200);
     rig.drink(LocalDateTime::fromParts(2025, 6, 12, 9, 0), 300);
     rig.deliver();
-    QCOMPARE(cubit->state().water->lastEntry->ml, 300);
-    cubit->undoLastWater();
+    QCOMPARE(controller->state().water->lastEntry->ml, 300);
+    controller->undoLastWater();
     rig.deliver();
-    QCOMPARE(cubit->state().water->todayMl, 200);
-    QCOMPARE(cubit->state().water->lastEntry->ml, 200);
+    QCOMPARE(controller->state().water->todayMl, 200);
+    QCOMPARE(controller->state().water->lastEntry->ml, 200);
     QCOMPARE(rig.water->entriesFor(rig.now)->size(), std::size_t(1));
 }
 
 void TestStats::close_stopsListening()
 {
     StatsRig rig(4, true);
-    auto cubit = rig.cubit();
-    cubit->close();
+    auto controller = rig.controller();
+    controller->close();
     QCOMPARE(rig.water->changes().listenerCount(), std::size_t(0));
     QCOMPARE(rig.engine->states().listenerCount(), std::size_t(0));
     QCOMPARE(rig.settings.changes().listenerCount(), std::size_t(0));
     QVERIFY(rig.water->add(300).ok());
     rig.deliver();
-    QCOMPARE(cubit->state().water->todayMl, 0);
+    QCOMPARE(controller->state().water->todayMl, 0);
 }
 
 void TestStats::page_showsTheSnapshot_keepsTheRange()
@@ -441,13 +441,13 @@ void TestStats::page_showsTheSnapshot_keepsTheRange()
     QVERIFY(app.locator().get<WaterRepository>().add(250).ok());
     QCoreApplication::processEvents();
     QVERIFY(vm->waterYear());
-    QCOMPARE(vm->waterChartTitle(), QStringLiteral("Water this year"));
-    QVERIFY(vm->undoVisible());
+    QCOMPARE(vm->screen().waterChart.title, QStringLiteral("Water this year"));
+    QVERIFY(vm->screen().undoVisible);
     QVERIFY(page->findChild<QQuickItem *>(QStringLiteral("undoButton"))->isVisible());
 
     QMetaObject::invokeMethod(page->findChild<QQuickItem *>(QStringLiteral("undoButton")), "clicked");
     QCoreApplication::processEvents();
-    QCOMPARE(vm->waterLast(), QStringLiteral("Nothing logged yet today"));
+    QCOMPARE(vm->screen().waterLast, QStringLiteral("Nothing logged yet today"));
 
     vm->back();
     QCOMPARE(app.currentPath(), QStringLiteral("/"));

@@ -16,13 +16,13 @@ private slots:
     {
         World w;
         StepAwayViewModel vm(w.locator);
-        QCOMPARE(vm.selected(), 1);
-        QVERIFY(vm.startEnabled());
-        QCOMPARE(vm.mainLabels(), (QStringList{"10 min", "30 min", "1 hour", "Custom"}));
-        QCOMPARE(vm.smallLabels(), (QStringList{"Coffee", "Lunch", "Walk or errands", "45 min"}));
+        QCOMPARE(vm.screen().selected, 1);
+        QVERIFY(vm.screen().startEnabled);
+        QCOMPARE(vm.screen().mainLabels, (QStringList{"10 min", "30 min", "1 hour", "Custom"}));
+        QCOMPARE(vm.screen().smallLabels, (QStringList{"Coffee", "Lunch", "Walk or errands", "45 min"}));
         vm.select(3);
-        QVERIFY(vm.customSelected());
-        QCOMPARE(vm.customText(), QStringLiteral("45"));
+        QVERIFY(vm.screen().customSelected);
+        QCOMPARE(vm.screen().customText, QStringLiteral("45"));
     }
 
     void stepAway_customMinutes_data()
@@ -47,13 +47,13 @@ private slots:
         World w;
         StepAwayViewModel vm(w.locator);
         vm.select(3);
-        QVERIFY(!vm.customError());
+        QVERIFY(!vm.screen().customError);
         vm.customChanged(typed);
-        QCOMPARE(vm.startEnabled(), enabled);
-        QCOMPARE(vm.smallLabels().at(3), small);
+        QCOMPARE(vm.screen().startEnabled, enabled);
+        QCOMPARE(vm.screen().smallLabels.at(3), small);
         // Whatever Start cannot take is marked as an error under the field.
-        QCOMPARE(vm.customError(), !enabled);
-        QCOMPARE(vm.customHint(), enabled ? QStringLiteral("1 to 480") : QStringLiteral("Enter 1 to 480"));
+        QCOMPARE(vm.screen().customError, !enabled);
+        QCOMPARE(vm.screen().customHint, enabled ? QStringLiteral("1 to 480") : QStringLiteral("Enter 1 to 480"));
     }
 
     // The error belongs to the custom field: picking a preset tile clears it.
@@ -63,13 +63,13 @@ private slots:
         StepAwayViewModel vm(w.locator);
         vm.select(3);
         vm.customChanged(QStringLiteral("481"));
-        QVERIFY(vm.customError());
+        QVERIFY(vm.screen().customError);
         vm.select(0);
-        QVERIFY(!vm.customError());
-        QCOMPARE(vm.customHint(), QStringLiteral("1 to 480"));
-        QVERIFY(vm.startEnabled());
+        QVERIFY(!vm.screen().customError);
+        QCOMPARE(vm.screen().customHint, QStringLiteral("1 to 480"));
+        QVERIFY(vm.screen().startEnabled);
         vm.select(3);
-        QVERIFY(vm.customError());
+        QVERIFY(vm.screen().customError);
     }
 
     void stepAway_presetKeepsTypedMinutes_startGoesHomeEvenWhenIdle()
@@ -80,9 +80,9 @@ private slots:
         vm.select(3);
         vm.customChanged(QStringLiteral("20"));
         vm.select(0);
-        QVERIFY(vm.startEnabled());
+        QVERIFY(vm.screen().startEnabled);
         vm.select(3);
-        QCOMPARE(vm.customText(), QStringLiteral("20"));
+        QCOMPARE(vm.screen().customText, QStringLiteral("20"));
 
         vm.start();
         QCOMPARE(w.router().path(), QStringLiteral("/"));

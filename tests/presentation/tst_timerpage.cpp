@@ -9,7 +9,7 @@
 #include "presentation/common/ringpainter.h"
 #include "presentation/features/timer/delightlooks.h"
 #include "presentation/features/timer/timerscreen.h"
-#include "presentation/features/timer/timersummarycubit.h"
+#include "presentation/features/timer/timersummarycontroller.h"
 #include "presentation/features/timer/timerviewmodel.h"
 #include "presentation/shell/externallinks.h"
 #include "services/timerengine.h"
@@ -152,33 +152,33 @@ private slots:
     {
         World w(R"({"onboarding_done": true, "user_name": "Sam"})");
         TimerViewModel vm(w.locator);
-        QCOMPARE(vm.caption(), QStringLiteral("Ready when you are, Sam"));
-        QCOMPARE(vm.clock(), QStringLiteral("50:00"));
+        QCOMPARE(vm.screen().caption, QStringLiteral("Ready when you are, Sam"));
+        QCOMPARE(vm.screen().clock, QStringLiteral("50:00"));
 
         vm.openStepAway(); // disabled while idle
         QCOMPARE(w.router().path(), QStringLiteral("/"));
 
         QSignalSpy changed(&vm, &TimerViewModel::changed);
         vm.primary();
-        QTRY_VERIFY(vm.working());
+        QTRY_VERIFY(vm.screen().working);
         QVERIFY(!changed.isEmpty());
-        QCOMPARE(vm.primaryText(), QStringLiteral("Pause"));
-        QCOMPARE(vm.caption(), QStringLiteral("until your next break"));
-        QCOMPARE(vm.sprite(), QStringLiteral("typing"));
+        QCOMPARE(vm.screen().primaryText, QStringLiteral("Pause"));
+        QCOMPARE(vm.screen().caption, QStringLiteral("until your next break"));
+        QCOMPARE(vm.screen().sprite, QStringLiteral("typing"));
 
         w.engine().stepAway(30min);
-        QTRY_VERIFY(vm.away());
-        QCOMPARE(vm.awayClock(), QStringLiteral("30:00"));
-        QCOMPARE(vm.sprite(), QStringLiteral("wave"));
+        QTRY_VERIFY(vm.screen().away);
+        QCOMPARE(vm.screen().awayClock, QStringLiteral("30:00"));
+        QCOMPARE(vm.screen().sprite, QStringLiteral("wave"));
         for (int i = 0; i < 3; ++i)
             w.engine().tick();
-        QTRY_COMPARE(vm.sprite(), QStringLiteral("lunchbox"));
-        QCOMPARE(vm.awayClock(), QStringLiteral("29:57"));
+        QTRY_COMPARE(vm.screen().sprite, QStringLiteral("lunchbox"));
+        QCOMPARE(vm.screen().awayClock, QStringLiteral("29:57"));
 
         vm.endStepAway();
-        QTRY_VERIFY(!vm.away());
-        QVERIFY(vm.working());
-        QCOMPARE(vm.clock(), QStringLiteral("50:00")); // a new work interval
+        QTRY_VERIFY(!vm.screen().away);
+        QVERIFY(vm.screen().working);
+        QCOMPARE(vm.screen().clock, QStringLiteral("50:00")); // a new work interval
 
         vm.openStepAway();
         QCOMPARE(w.router().path(), QStringLiteral("/step-away"));
@@ -217,22 +217,22 @@ private slots:
         QTRY_VERIFY(w.engine().workingHours().enabled);
         TimerViewModel vm(w.locator);
         vm.primary();
-        QTRY_COMPARE(vm.clockNote(), QStringLiteral("Off outside working hours"));
-        QVERIFY(!vm.askingStartAnyway());
-        QCOMPARE(vm.primaryText(), QStringLiteral("Start"));
+        QTRY_COMPARE(vm.screen().clockNote, QStringLiteral("Off outside working hours"));
+        QVERIFY(!vm.screen().askingStartAnyway);
+        QCOMPARE(vm.screen().primaryText, QStringLiteral("Start"));
 
         vm.primary();
-        QVERIFY(vm.askingStartAnyway());
+        QVERIFY(vm.screen().askingStartAnyway);
         QVERIFY(holds<TimerResting>(w.engine().state()));
         vm.cancelStartAnyway();
-        QVERIFY(!vm.askingStartAnyway());
+        QVERIFY(!vm.screen().askingStartAnyway);
         QVERIFY(holds<TimerResting>(w.engine().state()));
 
         vm.primary();
         vm.startAnyway();
-        QVERIFY(!vm.askingStartAnyway());
-        QTRY_VERIFY(vm.working());
-        QCOMPARE(vm.clock(), QStringLiteral("50:00"));
+        QVERIFY(!vm.screen().askingStartAnyway);
+        QTRY_VERIFY(vm.screen().working);
+        QCOMPARE(vm.screen().clock, QStringLiteral("50:00"));
     }
 
     void viewModel_quitAndShare()
@@ -244,10 +244,10 @@ private slots:
         vm.quit();
         QCOMPARE(quits, 1);
 
-        QSignalSpy note(&vm, &TimerViewModel::shareNoteChanged);
+        QSignalSpy note(&vm, &TimerViewModel::changed);
         vm.share(QRectF(300, 0, 32, 32));
-        QCOMPARE(vm.shareNote(), QStringLiteral("Link copied"));
-        QTRY_COMPARE_WITH_TIMEOUT(vm.shareNote(), QString(), TimerViewModel::shareNoteMs + 1000);
+        QCOMPARE(vm.screen().shareNote, QStringLiteral("Link copied"));
+        QTRY_COMPARE_WITH_TIMEOUT(vm.screen().shareNote, QString(), TimerViewModel::shareNoteMs + 1000);
         QCOMPARE(note.count(), 2);
     }
 
@@ -268,12 +268,12 @@ private slots:
     void summary_followsWaterAndEngine_publishesOnlyChanges()
     {
         World w(R"({"onboarding_done": true, "water_enabled": true})");
-        auto cubit = w.locator.create<TimerSummaryCubit>();
-        QVERIFY(cubit->state().waterEnabled);
-        QCOMPARE(cubit->state().waterMl, 0);
-        QCOMPARE(cubit->state().workMinutes, 50);
+        auto controller = w.locator.create<TimerSummaryController>();
+        QVERIFY(controller->state().waterEnabled);
+        QCOMPARE(controller->state().waterMl, 0);
+        QCOMPARE(controller->state().workMinutes, 50);
 
-        QSignalSpy published(cubit.get(), &StateHolderBase::stateChanged);
+        QSignalSpy published(controller.get(), &StateHolderBase::stateChanged);
         w.engine().start();
         for (int i = 0; i < 5; ++i)
             w.engine().tick();
@@ -281,17 +281,17 @@ private slots:
         QCOMPARE(published.count(), 0); // figures unchanged
 
         QVERIFY(w.locator.get<WaterRepository>().add(1250).ok());
-        QTRY_COMPARE(cubit->state().waterMl, 1250);
+        QTRY_COMPARE(controller->state().waterMl, 1250);
         QCOMPARE(published.count(), 1);
 
         Settings s = w.settings().load();
         s.waterEnabled = false;
         QVERIFY(w.settings().save(s).ok());
         w.engine().tick(); // the next engine state re-reads
-        QTRY_VERIFY(!cubit->state().waterEnabled);
-        QCOMPARE(cubit->state().waterMl, 0);
+        QTRY_VERIFY(!controller->state().waterEnabled);
+        QCOMPARE(controller->state().waterMl, 0);
 
-        cubit->close();
+        controller->close();
         QVERIFY(w.locator.get<WaterRepository>().add(100).ok());
         QTest::qWait(20);
         QCOMPARE(published.count(), 2);
@@ -303,10 +303,10 @@ private slots:
         LocalDateTime now = LocalDateTime::fromParts(2025, 3, 5, 23, 59, 59) + std::chrono::milliseconds(700);
         World w(R"({"onboarding_done": true, "water_enabled": true})", [&now] { return now; });
         QVERIFY(w.locator.get<WaterRepository>().add(500).ok());
-        auto cubit = w.locator.create<TimerSummaryCubit>();
-        QCOMPARE(cubit->state().waterMl, 500);
+        auto controller = w.locator.create<TimerSummaryController>();
+        QCOMPARE(controller->state().waterMl, 500);
         now = LocalDateTime::fromParts(2025, 3, 6, 0, 0, 0) + std::chrono::milliseconds(1);
-        QTRY_COMPARE_WITH_TIMEOUT(cubit->state().waterMl, 0, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(controller->state().waterMl, 0, 3000);
     }
 
     void summary_looksAtTheDateAtMidnightAndEveryTenMinutes_data()
@@ -321,17 +321,17 @@ private slots:
     {
         QFETCH(LocalDateTime, now);
         QFETCH(int, expectedMs);
-        QCOMPARE(TimerSummaryCubit::untilNextDayLook(now).count(), expectedMs);
+        QCOMPARE(TimerSummaryController::untilNextDayLook(now).count(), expectedMs);
     }
 
     void summary_countsTodaysFocusMinutes()
     {
         World w;
-        auto cubit = w.locator.create<TimerSummaryCubit>();
+        auto controller = w.locator.create<TimerSummaryController>();
         w.engine().start();
         for (int i = 0; i < 60; ++i)
             w.engine().tick();
-        QTRY_COMPARE(cubit->state().focusMinutes, 1);
+        QTRY_COMPARE(controller->state().focusMinutes, 1);
     }
 
     // The character's moments.

@@ -1,7 +1,7 @@
 // What the timer screen, the step-away screen and the character's moments show
 // for each situation.
 #include "core/stepawayinput.h"
-#include "presentation/features/step_away/stepawaycubit.h"
+#include "presentation/features/step_away/stepawaycontroller.h"
 #include "presentation/features/timer/timerstateview.h"
 #include "presentation/features/timer/delightpicker.h"
 

@@ -108,12 +108,12 @@ private slots:
         if (drunk > 0)
             QVERIFY(w.water().add(drunk));
         WaterCardViewModel vm(w.locator());
-        QCOMPARE(vm.greeting(), QStringLiteral("Time for some water?"));
-        QCOMPARE(vm.todayText(), today);
-        QCOMPARE(vm.presetLabels(), presets);
+        QCOMPARE(vm.screen().greeting, QStringLiteral("Time for some water?"));
+        QCOMPARE(vm.screen().todayText, today);
+        QCOMPARE(vm.screen().presetLabels, presets);
         // Fixed while the card is open.
         QVERIFY(w.water().add(300));
-        QCOMPARE(vm.todayText(), today);
+        QCOMPARE(vm.screen().todayText, today);
     }
 
     void typedAmount_onlyFiftyToTwoThousandIsAdded_data()
@@ -136,7 +136,7 @@ private slots:
         WaterCardViewModel vm(w.locator());
         vm.setTypedText(QStringLiteral("7"));
         vm.setTypedText(typed);
-        QCOMPARE(vm.addEnabled(), added > 0);
+        QCOMPARE(vm.screen().addEnabled, added > 0);
         vm.addTyped();
         QCOMPARE(w.today(), added);
         QCOMPARE(w.reminders().isPromptShowing(), added == 0);
@@ -146,13 +146,13 @@ private slots:
     {
         World w;
         WaterCardViewModel vm(w.locator());
-        QVERIFY(!vm.otherOpen());
+        QVERIFY(!vm.screen().otherOpen);
         vm.toggleOther();
         vm.setTypedText(QStringLiteral("330"));
         vm.toggleOther();
-        QVERIFY(!vm.otherOpen());
+        QVERIFY(!vm.screen().otherOpen);
         vm.toggleOther();
-        QCOMPARE(vm.typedText(), QStringLiteral("330"));
+        QCOMPARE(vm.screen().typedText, QStringLiteral("330"));
     }
 
     void presetAndSkip_settleTheReminder_data()

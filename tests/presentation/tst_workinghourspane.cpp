@@ -35,29 +35,29 @@ private slots:
     {
         Rig r;
         WorkingHoursViewModel vm(r.hours);
-        QVERIFY(!vm.enabled());
-        QCOMPARE(vm.title(), QStringLiteral("Only during working hours"));
-        QCOMPARE(dayText(vm.days(), 0), (QStringList{"09:00-12:30", "13:30-18:00"}));
-        QCOMPARE(dayText(vm.days(), 5), QStringList());
+        QVERIFY(!vm.screen().enabled);
+        QCOMPARE(vm.screen().title, QStringLiteral("Only during working hours"));
+        QCOMPARE(dayText(vm.screen().days, 0), (QStringList{"09:00-12:30", "13:30-18:00"}));
+        QCOMPARE(dayText(vm.screen().days, 5), QStringList());
 
         vm.setEnabled(true);
         QVERIFY(r.hours.load().enabled);
 
         vm.setTime(0, 1, true, QStringLiteral("17:15"));
         vm.setTime(0, 0, false, QStringLiteral("8:30"));
-        QCOMPARE(dayText(vm.days(), 0), (QStringList{"08:30-12:30", "13:30-17:15"}));
+        QCOMPARE(dayText(vm.screen().days, 0), (QStringList{"08:30-12:30", "13:30-17:15"}));
         QCOMPARE(r.hours.load().days[0], (QList<WorkRange>{{510, 750}, {810, 1035}}));
-        QVERIFY(!vm.days().at(0).toMap().value(QStringLiteral("canAdd")).toBool());
+        QVERIFY(!vm.screen().days.at(0).toMap().value(QStringLiteral("canAdd")).toBool());
 
         vm.removeRange(0, 1);
         vm.addRange(0); // an hour after the first, four hours long
-        QCOMPARE(dayText(vm.days(), 0), (QStringList{"08:30-12:30", "13:30-17:30"}));
+        QCOMPARE(dayText(vm.screen().days, 0), (QStringList{"08:30-12:30", "13:30-17:30"}));
 
         vm.addRange(6);
         vm.setTime(6, 0, false, QStringLiteral("22:00"));
         vm.setTime(6, 0, true, QStringLiteral("02:00"));
-        QCOMPARE(dayText(vm.days(), 6), QStringList{"22:00-02:00"});
-        QCOMPARE(vm.error(), QString());
+        QCOMPARE(dayText(vm.screen().days, 6), QStringList{"22:00-02:00"});
+        QCOMPARE(vm.screen().error, QString());
     }
 
     void copying_aDayToOthers()
@@ -67,11 +67,11 @@ private slots:
         vm.removeRange(2, 1);
         vm.copyToWeekdays(2);
         for (int d = 0; d < 5; ++d)
-            QCOMPARE(dayText(vm.days(), d), QStringList{"09:00-12:30"});
-        QCOMPARE(dayText(vm.days(), 5), QStringList());
+            QCOMPARE(dayText(vm.screen().days, d), QStringList{"09:00-12:30"});
+        QCOMPARE(dayText(vm.screen().days, 5), QStringList());
         vm.copyToEveryDay(5);
         for (int d = 0; d < 7; ++d)
-            QCOMPARE(dayText(vm.days(), d), QStringList());
+            QCOMPARE(dayText(vm.screen().days, d), QStringList());
     }
 
     void badInput_isNotSaved_andSays_data()
@@ -93,11 +93,11 @@ private slots:
         WorkingHoursViewModel vm(r.hours);
         QSignalSpy changed(&vm, &WorkingHoursViewModel::changed);
         vm.setTime(0, 0, true, text);
-        QCOMPARE(vm.error(), error);
+        QCOMPARE(vm.screen().error, error);
         QCOMPARE(changed.count(), 1);
         QVERIFY(r.store->writes.isEmpty());
         vm.setTime(0, 0, true, QStringLiteral("12:00"));
-        QCOMPARE(vm.error(), QString());
+        QCOMPARE(vm.screen().error, QString());
         QCOMPARE(changed.count(), 2);
     }
 
@@ -111,12 +111,12 @@ private slots:
         QVERIFY(r.hours.save(on));
         QCoreApplication::processEvents();
         QCOMPARE(changed.count(), 1);
-        QVERIFY(vm.enabled());
+        QVERIFY(vm.screen().enabled);
 
         r.store->failOnKey = WorkingHoursRepository::key;
         vm.setEnabled(false);
-        QVERIFY(vm.enabled());
-        QVERIFY(vm.error().startsWith(QStringLiteral("The working hours could not be saved")));
+        QVERIFY(vm.screen().enabled);
+        QVERIFY(vm.screen().error.startsWith(QStringLiteral("The working hours could not be saved")));
     }
 };
 

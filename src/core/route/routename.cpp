@@ -1,63 +1,36 @@
 #include "core/route/routename.h"
 
-#include "core/enumnames.h"
-
 namespace nubo::routes {
-
-namespace {
-
-constexpr std::array<EnumName<RouteName>, 10> paths = {{
-    {RouteName::timer, u"/"},
-    {RouteName::onboarding, u"/onboarding"},
-    {RouteName::headsUp, u"/heads-up"},
-    {RouteName::welcomeBack, u"/welcome-back"},
-    {RouteName::catchUp, u"/catch-up"},
-    {RouteName::water, u"/water"},
-    {RouteName::breakSession, u"/break"},
-    {RouteName::settings, u"/settings"},
-    {RouteName::stats, u"/stats"},
-    {RouteName::stepAway, u"/step-away"},
-}};
-
-constexpr std::array<EnumName<RouteName>, 10> names = {{
-    {RouteName::timer, u"timer"},
-    {RouteName::onboarding, u"onboarding"},
-    {RouteName::headsUp, u"headsUp"},
-    {RouteName::welcomeBack, u"welcomeBack"},
-    {RouteName::catchUp, u"catchUp"},
-    {RouteName::water, u"water"},
-    {RouteName::breakSession, u"breakSession"},
-    {RouteName::settings, u"settings"},
-    {RouteName::stats, u"stats"},
-    {RouteName::stepAway, u"stepAway"},
-}};
-
-} // namespace
 
 QString path(RouteName route)
 {
-    return nameOf(paths, route);
+    return row(route).path.toString();
 }
 
 QString name(RouteName route)
 {
-    return nameOf(names, route);
+    return row(route).name.toString();
 }
 
 std::optional<RouteName> fromPath(const QString &p)
 {
-    return fromName(paths, p);
+    for (const RouteRow &r : table) {
+        if (r.path == p)
+            return r.route;
+    }
+    return std::nullopt;
 }
 
 bool isMainPath(const QString &p)
 {
-    return p == path(RouteName::timer) || p == path(RouteName::stepAway) || p == path(RouteName::settings)
-        || p == path(RouteName::stats);
+    const auto route = fromPath(p);
+    return route && row(*route).window == PageWindow::main;
 }
 
 bool isResizablePath(const QString &p)
 {
-    return p == path(RouteName::settings) || p == path(RouteName::stats);
+    const auto route = fromPath(p);
+    return route && row(*route).resizable;
 }
 
 } // namespace nubo::routes

@@ -45,30 +45,7 @@ bool AppRoot::go(const QString &location)
 
 QUrl AppRoot::pageFor(RouteName route)
 {
-    const auto file = [](const char *path) { return QUrl(QStringLiteral("qrc:/Nubo/features/") + QLatin1String(path)); };
-    switch (route) {
-    case RouteName::timer:
-        return file("timer/TimerPage.qml");
-    case RouteName::onboarding:
-        return file("onboarding/OnboardingPage.qml");
-    case RouteName::headsUp:
-        return file("heads_up/HeadsUpPage.qml");
-    case RouteName::welcomeBack:
-        return file("welcome_back/WelcomeBackPage.qml");
-    case RouteName::catchUp:
-        return file("catch_up/CatchUpPage.qml");
-    case RouteName::water:
-        return file("water/WaterCard.qml");
-    case RouteName::breakSession:
-        return file("break/BreakSessionPage.qml");
-    case RouteName::settings:
-        return file("settings/SettingsPage.qml");
-    case RouteName::stats:
-        return file("stats/StatsPage.qml");
-    case RouteName::stepAway:
-        return file("step_away/StepAwayPage.qml");
-    }
-    return {};
+    return QUrl(QStringLiteral("qrc:/Nubo/features/") + routes::row(route).page.toString());
 }
 
 void AppRoot::setWindow(QWindow *window)

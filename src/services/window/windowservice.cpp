@@ -31,25 +31,8 @@ const QString stepAway = routes::path(RouteName::stepAway);
 using routes::isMainPath;
 using routes::isResizablePath;
 
-// Window sizes of the pages in logical points. The break page is full screen and
-// leaves with the popover's size.
-struct PageSize {
-    RouteName route;
-    QSizeF size;
-};
-constexpr PageSize pageSizes[] = {
-    {RouteName::timer, {360, 600}},        {RouteName::onboarding, {720, 560}}, {RouteName::headsUp, {440, 150}},
-    {RouteName::welcomeBack, {360, 420}},  {RouteName::catchUp, {360, 420}},    {RouteName::water, {360, 310}},
-    {RouteName::breakSession, {360, 600}}, {RouteName::settings, {800, 600}},   {RouteName::stats, {840, 640}},
-    {RouteName::stepAway, {360, 480}},
-};
+// The timer's away view is shorter; every other size is in the route table.
 constexpr QSizeF steppedAwayTimerSize{360, 440};
-// The smallest sizes of the resizable pages: below them the settings' option cards
-// and the statistics' day cells and chart labels no longer fit.
-constexpr PageSize minimumSizes[] = {
-    {RouteName::settings, {720, 480}},
-    {RouteName::stats, {720, 560}},
-};
 
 bool isBreakState(const TimerState &state)
 {
@@ -157,19 +140,12 @@ QSizeF WindowService::pageSize(RouteName route, bool steppedAway)
 {
     if (route == RouteName::timer && steppedAway)
         return steppedAwayTimerSize;
-    for (const PageSize &page : pageSizes)
-        if (page.route == route)
-            return page.size;
-    Q_UNREACHABLE();
-    return {};
+    return routes::row(route).size;
 }
 
 QSizeF WindowService::minimumSize(RouteName route)
 {
-    for (const PageSize &page : minimumSizes)
-        if (page.route == route)
-            return page.size;
-    return {};
+    return routes::row(route).minimumSize;
 }
 
 QSizeF WindowService::sizeFor(const QString &p) const

@@ -1,6 +1,6 @@
 # The break screen, its exercise media and its mirror.
 target_sources(nubo_presentation PRIVATE
-  features/break/breaksessioncubit.cpp features/break/breaksessioncubit.h
+  features/break/breaksessioncontroller.cpp features/break/breaksessioncontroller.h
   features/break/breaksessionviewmodel.cpp features/break/breaksessionviewmodel.h
   features/break/dashedborder.cpp features/break/dashedborder.h
   features/break/exerciseframes.cpp features/break/exerciseframes.h

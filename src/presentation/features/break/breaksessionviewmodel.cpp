@@ -14,25 +14,25 @@ const QString emptyText;
 } // namespace
 
 BreakSessionViewModel::BreakSessionViewModel(QObject *parent)
-    : BreakSessionViewModel(ServiceLocator::current().create<BreakSessionCubit>(),
+    : BreakSessionViewModel(ServiceLocator::current().create<BreakSessionController>(),
                             ServiceLocator::current().get<Greeter>(), parent)
 {
 }
 
-BreakSessionViewModel::BreakSessionViewModel(std::unique_ptr<BreakSessionCubit> cubit, Greeter &greeter,
+BreakSessionViewModel::BreakSessionViewModel(std::unique_ptr<BreakSessionController> controller, Greeter &greeter,
                                              QObject *parent)
-    : QObject(parent), m_cubit(std::move(cubit)), m_greeter(greeter)
+    : QObject(parent), m_controller(std::move(controller)), m_greeter(greeter)
 {
     m_countdown.setInterval(1000);
     connect(&m_countdown, &QTimer::timeout, this, &BreakSessionViewModel::onCountdownTick);
-    connect(m_cubit.get(), &StateHolderBase::stateChanged, this, &BreakSessionViewModel::onState);
+    connect(m_controller.get(), &StateHolderBase::stateChanged, this, &BreakSessionViewModel::onState);
     onState();
 }
 
 BreakSessionViewModel::~BreakSessionViewModel()
 {
     m_countdown.stop();
-    m_cubit->close();
+    m_controller->close();
 }
 
 double BreakSessionViewModel::canvasScale(double width, double height)
@@ -42,7 +42,7 @@ double BreakSessionViewModel::canvasScale(double width, double height)
 
 void BreakSessionViewModel::onState()
 {
-    const BreakSessionState &state = m_cubit->state();
+    const BreakSessionState &state = m_controller->state();
     View next = View::Empty;
     if (std::holds_alternative<BreakSessionActive>(state))
         next = View::Active;
@@ -87,13 +87,13 @@ void BreakSessionViewModel::onCountdownTick()
     emit countdownChanged();
     if (m_ticks >= completionSeconds) {
         m_countdown.stop();
-        m_cubit->continueWork();
+        m_controller->continueWork();
     }
 }
 
 const BreakSessionActive *BreakSessionViewModel::active() const
 {
-    return std::get_if<BreakSessionActive>(&m_cubit->state());
+    return std::get_if<BreakSessionActive>(&m_controller->state());
 }
 
 BreakSessionViewModel::View BreakSessionViewModel::view() const
@@ -193,20 +193,20 @@ QString BreakSessionViewModel::emergencyLabel() const
 
 QString BreakSessionViewModel::summaryChip() const
 {
-    const auto *c = std::get_if<BreakSessionCompleted>(&m_cubit->state());
+    const auto *c = std::get_if<BreakSessionCompleted>(&m_controller->state());
     return c ? QStringLiteral("%1 exercises · %2").arg(c->exercisesDone).arg(formatShortClock(c->breakLength))
              : emptyText;
 }
 
 QString BreakSessionViewModel::streakChip() const
 {
-    const auto *c = std::get_if<BreakSessionCompleted>(&m_cubit->state());
+    const auto *c = std::get_if<BreakSessionCompleted>(&m_controller->state());
     return c ? QStringLiteral("%1 day streak").arg(c->streakDays) : emptyText;
 }
 
 QString BreakSessionViewModel::notSavedText() const
 {
-    const auto *c = std::get_if<BreakSessionCompleted>(&m_cubit->state());
+    const auto *c = std::get_if<BreakSessionCompleted>(&m_controller->state());
     return c && !c->saved ? QStringLiteral("This break could not be saved.") : emptyText;
 }
 
@@ -217,7 +217,7 @@ QString BreakSessionViewModel::countdownText() const
 
 QString BreakSessionViewModel::skipsLeftLine() const
 {
-    const auto *s = std::get_if<BreakSessionEmergencySkipped>(&m_cubit->state());
+    const auto *s = std::get_if<BreakSessionEmergencySkipped>(&m_controller->state());
     if (!s)
         return emptyText;
     if (s->skipsLeft == 1)
@@ -227,12 +227,12 @@ QString BreakSessionViewModel::skipsLeftLine() const
 
 void BreakSessionViewModel::snooze()
 {
-    m_cubit->snooze();
+    m_controller->snooze();
 }
 
 void BreakSessionViewModel::skip()
 {
-    m_cubit->skip();
+    m_controller->skip();
 }
 
 void BreakSessionViewModel::tapEmergencySkip()
@@ -244,7 +244,7 @@ void BreakSessionViewModel::tapEmergencySkip()
         emit changed();
         return;
     }
-    m_cubit->emergencySkip();
+    m_controller->emergencySkip();
 }
 
 } // namespace nubo

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/features/break/breaksessioncubit.h"
+#include "presentation/features/break/breaksessioncontroller.h"
 
 #include <QObject>
 #include <QString>
@@ -57,7 +57,7 @@ public:
 
     /// Takes a fresh controller and the greeter from the process-wide locator (QML creates it).
     explicit BreakSessionViewModel(QObject *parent = nullptr);
-    BreakSessionViewModel(std::unique_ptr<BreakSessionCubit> cubit, Greeter &greeter, QObject *parent = nullptr);
+    BreakSessionViewModel(std::unique_ptr<BreakSessionController> controller, Greeter &greeter, QObject *parent = nullptr);
     /// Closes the controller.
     ~BreakSessionViewModel() override;
 
@@ -101,7 +101,7 @@ public:
     /// The first tap arms the button, the second spends an emergency skip.
     Q_INVOKABLE void tapEmergencySkip();
 
-    [[nodiscard]] BreakSessionCubit &cubit() { return *m_cubit; }
+    [[nodiscard]] BreakSessionController &controller() { return *m_controller; }
     /// The completion countdown's timer (1 s); tests shorten it.
     [[nodiscard]] QTimer &countdownTimer() { return m_countdown; }
 
@@ -116,7 +116,7 @@ private:
     void onCountdownTick();
     [[nodiscard]] const BreakSessionActive *active() const;
 
-    std::unique_ptr<BreakSessionCubit> m_cubit;
+    std::unique_ptr<BreakSessionController> m_controller;
     Greeter &m_greeter;
     View m_view = View::Empty;
     QString m_exerciseId;

@@ -9,11 +9,11 @@ CharacterCard {
     readonly property alias model: vm
 
     sprite: "beckon"
-    title: vm.title
-    body: vm.startingText
-    primaryText: vm.stretchText
-    secondaryText: vm.laterText
-    secondaryVisible: vm.canLater
+    title: vm.screen.title
+    body: vm.screen.startingText
+    primaryText: vm.screen.stretchText
+    secondaryText: vm.screen.laterText
+    secondaryVisible: vm.screen.canLater
 
     onPrimaryClicked: vm.stretchNow()
     onSecondaryClicked: vm.later()

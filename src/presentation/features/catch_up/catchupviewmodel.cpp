@@ -2,9 +2,8 @@
 
 #include "core/breakrules.h"
 #include "core/servicelocator.h"
-#include "core/timeformat.h"
 #include "data/repositories/settingsrepository.h"
-#include "presentation/features/timer/timercubit.h"
+#include "services/timerengine.h"
 #include "services/window/windowservice.h"
 
 namespace nubo {
@@ -12,29 +11,29 @@ namespace nubo {
 CatchUpViewModel::CatchUpViewModel(QObject *parent) : CatchUpViewModel(ServiceLocator::current(), parent) {}
 
 CatchUpViewModel::CatchUpViewModel(ServiceLocator &locator, QObject *parent)
-    : QObject(parent), m_locator(locator), m_timer(locator.create<TimerCubit>())
+    : QObject(parent), m_locator(locator), m_engine(locator.get<TimerEngine>()), m_state(m_engine.state())
 {
     // Before the break has begun, only the mode decides whether it may be put off.
     const BreakMode mode = locator.get<SettingsRepository>().load().breakMode;
-    m_canLater = BreakRules::permissionsFor(Duration::zero(), 0, mode, Duration::zero()).canSnooze;
-    m_startingText = startingTextFor(m_timer->state());
-    connect(m_timer.get(), &StateHolderBase::stateChanged, this, &CatchUpViewModel::onState);
+    const bool canLater = BreakRules::permissionsFor(Duration::zero(), 0, mode, Duration::zero()).canSnooze;
+    m_screen = CatchUpScreen::of(m_state, canLater);
+    m_subscription = m_engine.states().listen([this](const TimerState &s) {
+        m_state = s;
+        onState();
+    });
 }
 
-CatchUpViewModel::~CatchUpViewModel()
-{
-    m_timer->close();
-}
+CatchUpViewModel::~CatchUpViewModel() = default;
 
 void CatchUpViewModel::stretchNow()
 {
-    m_timer->acceptCatchUp();
+    m_engine.acceptCatchUp();
 }
 
 void CatchUpViewModel::later()
 {
-    if (m_canLater)
-        m_timer->declineCatchUp();
+    if (m_screen.canLater)
+        m_engine.declineCatchUp();
 }
 
 void CatchUpViewModel::close()
@@ -42,19 +41,12 @@ void CatchUpViewModel::close()
     m_locator.get<WindowService>().onWindowClose();
 }
 
-QString CatchUpViewModel::startingTextFor(const TimerState &state)
-{
-    const auto *catchUp = std::get_if<TimerCatchUp>(&state);
-    return QStringLiteral("We held it back while you were busy. Starting in %1.")
-        .arg(formatShortClock(catchUp ? catchUp->remaining : Duration::zero()));
-}
-
 void CatchUpViewModel::onState()
 {
-    QString text = startingTextFor(m_timer->state());
-    if (text == m_startingText)
+    CatchUpScreen next = CatchUpScreen::of(m_state, m_screen.canLater);
+    if (next == m_screen)
         return;
-    m_startingText = std::move(text);
+    m_screen = std::move(next);
     emit changed();
 }
 

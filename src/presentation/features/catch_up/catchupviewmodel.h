@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/subscription.h"
 #include "core/timerstate.h"
+#include "presentation/features/catch_up/catchupscreen.h"
 
 #include <QObject>
 #include <QString>
@@ -11,32 +13,22 @@
 namespace nubo {
 
 class ServiceLocator;
-class TimerCubit;
+class TimerEngine;
 
 /// The catch-up card for QML: a break held back during a call is about to start;
-/// stretch now or, where the break mode lets the user snooze, later. Owns the
-/// card's TimerCubit.
+/// stretch now or, where the break mode lets the user snooze, later. Follows the engine's state while the card is up.
 class CatchUpViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString title READ title CONSTANT)
-    /// "We held it back while you were busy. Starting in 0:25."
-    Q_PROPERTY(QString startingText READ startingText NOTIFY changed)
-    Q_PROPERTY(QString stretchText READ stretchText CONSTANT)
-    Q_PROPERTY(QString laterText READ laterText CONSTANT)
-    /// Whether "Later" is offered; fixed when the card opens.
-    Q_PROPERTY(bool canLater READ canLater CONSTANT)
+    /// Everything shown; replaced as a whole, and `changed` fires only when it differs.
+    Q_PROPERTY(nubo::CatchUpScreen screen READ screen NOTIFY changed)
 public:
     /// Takes its collaborators from the process-wide locator (QML creates it).
     explicit CatchUpViewModel(QObject *parent = nullptr);
     explicit CatchUpViewModel(ServiceLocator &locator, QObject *parent = nullptr);
     ~CatchUpViewModel() override;
 
-    [[nodiscard]] static QString title() { return QStringLiteral("You missed a break"); }
-    [[nodiscard]] QString startingText() const { return m_startingText; }
-    [[nodiscard]] static QString stretchText() { return QStringLiteral("Stretch now"); }
-    [[nodiscard]] static QString laterText() { return QStringLiteral("Later"); }
-    [[nodiscard]] bool canLater() const { return m_canLater; }
+    [[nodiscard]] const CatchUpScreen &screen() const { return m_screen; }
 
     /// "Stretch now": the held break starts.
     Q_INVOKABLE void stretchNow();
@@ -45,8 +37,6 @@ public:
     /// Escape: the card goes away and the countdown carries on.
     Q_INVOKABLE void close();
 
-    [[nodiscard]] static QString startingTextFor(const TimerState &state);
-
 signals:
     void changed();
 
@@ -54,9 +44,10 @@ private:
     void onState();
 
     ServiceLocator &m_locator;
-    std::unique_ptr<TimerCubit> m_timer;
-    bool m_canLater = false;
-    QString m_startingText;
+    TimerEngine &m_engine;
+    TimerState m_state;
+    CatchUpScreen m_screen;
+    Subscription m_subscription;
 };
 
 } // namespace nubo

@@ -38,7 +38,7 @@ Rectangle {
                 anchors.centerIn: parent
                 size: Theme.character.small
                 fitArt: Theme.character.smallFit
-                animationName: vm.sprite
+                animationName: vm.screen.sprite
             }
         }
 
@@ -51,7 +51,7 @@ Rectangle {
             Text {
                 objectName: "breakIn"
                 width: parent.width
-                text: vm.breakInText
+                text: vm.screen.breakInText
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font: Theme.titleFont
@@ -61,7 +61,7 @@ Rectangle {
             Text {
                 objectName: "message"
                 width: parent.width
-                text: vm.message
+                text: vm.screen.message
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
                 maximumLineCount: 2
@@ -78,12 +78,12 @@ Rectangle {
 
                 OutlinedButton {
                     objectName: "gotItButton"
-                    text: vm.gotItText
+                    text: vm.screen.gotItText
                     onClicked: vm.gotIt()
                 }
                 FilledButton {
                     objectName: "startNowButton"
-                    text: vm.startNowText
+                    text: vm.screen.startNowText
                     onClicked: vm.startNow()
                 }
             }

@@ -3,10 +3,10 @@
 #include "core/servicelocator.h"
 #include "core/timeformat.h"
 #include "presentation/features/heads_up/warningchainpicker.h"
-#include "presentation/features/timer/timercubit.h"
 #include "presentation/log.h"
 #include "services/headsupwatcher.h"
 #include "services/prompttracker.h"
+#include "services/timerengine.h"
 #include "services/window/windowservice.h"
 
 namespace nubo {
@@ -14,32 +14,22 @@ namespace nubo {
 HeadsUpViewModel::HeadsUpViewModel(QObject *parent) : HeadsUpViewModel(ServiceLocator::current(), parent) {}
 
 HeadsUpViewModel::HeadsUpViewModel(ServiceLocator &locator, QObject *parent)
-    : QObject(parent), m_locator(locator), m_timer(locator.create<TimerCubit>()),
+    : QObject(parent), m_locator(locator), m_engine(locator.get<TimerEngine>()), m_state(m_engine.state()),
       m_watcher(locator.get<HeadsUpWatcher>())
 {
     m_watcher.shown();
     m_chain = locator.get<WarningChainPicker>().pick(locator.get<PromptTracker>().isWeary());
-    m_breakInText = breakInTextFor(m_timer->state());
-    connect(m_timer.get(), &StateHolderBase::stateChanged, this, &HeadsUpViewModel::onState);
+    m_screen = HeadsUpScreen::of(m_state, m_chain, m_step);
+    m_subscription = m_engine.states().listen([this](const TimerState &s) {
+        m_state = s;
+        update();
+    });
     m_stepTimer.setSingleShot(true);
     connect(&m_stepTimer, &QTimer::timeout, this, &HeadsUpViewModel::advance);
     scheduleNext();
 }
 
-HeadsUpViewModel::~HeadsUpViewModel()
-{
-    m_timer->close();
-}
-
-QString HeadsUpViewModel::message() const
-{
-    return m_chain.steps[std::size_t(m_step)].message;
-}
-
-QString HeadsUpViewModel::sprite() const
-{
-    return SpriteAnimations::name(m_chain.steps[std::size_t(m_step)].animation);
-}
+HeadsUpViewModel::~HeadsUpViewModel() = default;
 
 std::optional<std::chrono::milliseconds> HeadsUpViewModel::stepTimerInterval() const
 {
@@ -58,7 +48,7 @@ void HeadsUpViewModel::gotIt()
 
 void HeadsUpViewModel::startNow()
 {
-    m_timer->takeBreakNow();
+    m_engine.takeBreakNow();
 }
 
 void HeadsUpViewModel::advance()
@@ -67,14 +57,8 @@ void HeadsUpViewModel::advance()
     if (m_step + 1 >= int(m_chain.steps.size()))
         return;
     ++m_step;
-    emit changed();
+    update();
     scheduleNext();
-}
-
-QString HeadsUpViewModel::breakInTextFor(const TimerState &state)
-{
-    const auto *warning = std::get_if<TimerWarning>(&state);
-    return QStringLiteral("Break in ") + formatShortClock(warning ? warning->remaining : Duration::zero());
 }
 
 void HeadsUpViewModel::scheduleNext()
@@ -83,12 +67,12 @@ void HeadsUpViewModel::scheduleNext()
         m_stepTimer.start(*duration);
 }
 
-void HeadsUpViewModel::onState()
+void HeadsUpViewModel::update()
 {
-    QString text = breakInTextFor(m_timer->state());
-    if (text == m_breakInText)
+    HeadsUpScreen next = HeadsUpScreen::of(m_state, m_chain, m_step);
+    if (next == m_screen)
         return;
-    m_breakInText = std::move(text);
+    m_screen = std::move(next);
     emit changed();
 }
 

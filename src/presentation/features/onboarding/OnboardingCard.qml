@@ -28,8 +28,8 @@ Column {
             id: character
             objectName: "character"
             anchors.centerIn: parent
-            size: card.model.characterSize
-            animationName: card.model.character
+            size: card.model.screen.characterSize
+            animationName: card.model.screen.character
         }
     }
 
@@ -40,7 +40,7 @@ Column {
         Text {
             objectName: "cardTitle"
             width: parent.width
-            text: card.model.title
+            text: card.model.screen.title
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
@@ -52,7 +52,7 @@ Column {
         Text {
             objectName: "cardLine"
             width: parent.width
-            text: card.model.line
+            text: card.model.screen.line
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter

@@ -15,15 +15,15 @@ OnboardingCard {
             width: parent.width
             title: "Water reminders"
             subtitle: "I'll ask now and then how much you've had and keep a tally."
-            showDivider: !card.model.waterEnabled
+            showDivider: !card.model.screen.waterEnabled
             isToggle: true
-            checked: card.model.waterEnabled
+            checked: card.model.screen.waterEnabled
             onToggled: on => card.model.setWaterEnabled(on)
         }
 
         Column {
             objectName: "waterChoices"
-            visible: card.model.waterEnabled
+            visible: card.model.screen.waterEnabled
             width: parent.width
             spacing: Theme.space.md
             bottomPadding: Theme.space.lg
@@ -36,8 +36,8 @@ OnboardingCard {
             }
             PillChoice {
                 width: parent.width
-                labels: card.model.waterIntervalLabels
-                currentIndex: card.model.waterIntervalIndex
+                labels: card.model.screen.waterIntervalLabels
+                currentIndex: card.model.screen.waterIntervalIndex
                 onChosen: index => card.model.chooseWaterInterval(index)
             }
             Text {
@@ -48,8 +48,8 @@ OnboardingCard {
             }
             PillChoice {
                 width: parent.width
-                labels: card.model.waterGoalLabels
-                currentIndex: card.model.waterGoalIndex
+                labels: card.model.screen.waterGoalLabels
+                currentIndex: card.model.screen.waterGoalIndex
                 onChosen: index => card.model.chooseWaterGoal(index)
             }
             Rectangle {
@@ -64,7 +64,7 @@ OnboardingCard {
             title: "Pause when I'm away"
             subtitle: "Stop the timer when there is no keyboard or mouse."
             isToggle: true
-            checked: card.model.pauseWhenAway
+            checked: card.model.screen.pauseWhenAway
             onToggled: on => card.model.setPauseWhenAway(on)
         }
         SettingRow {
@@ -72,7 +72,7 @@ OnboardingCard {
             title: "Hold breaks during calls"
             subtitle: "No stretch breaks while your camera or mic is on."
             isToggle: true
-            checked: card.model.holdDuringCalls
+            checked: card.model.screen.holdDuringCalls
             onToggled: on => card.model.setHoldDuringCalls(on)
         }
         SettingRow {
@@ -80,7 +80,7 @@ OnboardingCard {
             title: "Heads-up"
             subtitle: "A short warning before each break."
             isToggle: true
-            checked: card.model.headsUp
+            checked: card.model.screen.headsUp
             onToggled: on => card.model.setHeadsUp(on)
         }
 
@@ -89,18 +89,18 @@ OnboardingCard {
             objectName: "allowRow"
             width: parent.width
             title: "Launch at login"
-            subtitle: card.model.launchLine
+            subtitle: card.model.screen.launchLine
 
             FilledButton {
                 objectName: "allowedButton"
-                visible: card.model.launchAtLogin
+                visible: card.model.screen.launchAtLogin
                 small: true
                 text: "✓ Allowed"
                 onClicked: card.model.setLaunchAtLogin(false)
             }
             OutlinedButton {
                 objectName: "allowButton"
-                visible: !card.model.launchAtLogin
+                visible: !card.model.screen.launchAtLogin
                 small: true
                 text: "Allow"
                 onClicked: card.model.setLaunchAtLogin(true)

@@ -14,7 +14,7 @@ OnboardingCard {
         spacing: Theme.space.md
 
         Repeater {
-            model: card.model.meetRows
+            model: card.model.screen.meetRows
             Row {
                 required property var modelData
                 width: parent.width

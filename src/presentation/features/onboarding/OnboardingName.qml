@@ -13,14 +13,14 @@ OnboardingCard {
         placeholderText: "Your name"
         capitalizeWords: true
         Component.onCompleted: {
-            text = card.model.name
+            text = card.model.screen.name
             forceActiveFocus()
         }
         onTextEdited: {
             card.model.nameChanged(text)
             // Longer names are cut where the answer is.
-            if (card.model.name !== text)
-                text = card.model.name
+            if (card.model.screen.name !== text)
+                text = card.model.screen.name
         }
         onAccepted: card.model.nameEntered()
     }

@@ -58,7 +58,7 @@ Rectangle {
             x: Theme.space.x5
             y: Math.max(0, (cardArea.height - height) / 2)
             width: cardArea.width - 2 * Theme.space.x5
-            sourceComponent: [meet, nameCard, rhythm, extras, allSet][vm.step]
+            sourceComponent: [meet, nameCard, rhythm, extras, allSet][vm.screen.step]
             onLoaded: cardArea.contentY = 0
         }
     }
@@ -119,8 +119,8 @@ Rectangle {
         SegmentDots {
             id: dots
             objectName: "dots"
-            count: vm.stepCount
-            current: vm.step
+            count: vm.screen.stepCount
+            current: vm.screen.step
         }
         Item {
             Layout.fillWidth: true
@@ -128,7 +128,7 @@ Rectangle {
         OutlinedButton {
             id: backButton
             objectName: "backButton"
-            visible: vm.backVisible
+            visible: vm.screen.backVisible
             text: "Back"
             onClicked: vm.back()
         }
@@ -136,8 +136,8 @@ Rectangle {
             objectName: "primaryButton"
             Layout.maximumWidth: bar.width - dots.width - (backButton.visible ? backButton.width : 0)
                                  - 4 * bar.spacing
-            text: vm.primaryText
-            enabled: vm.primaryEnabled
+            text: vm.screen.primaryText
+            enabled: vm.screen.primaryEnabled
             onClicked: vm.primary()
         }
     }

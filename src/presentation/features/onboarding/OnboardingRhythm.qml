@@ -10,13 +10,13 @@ OnboardingCard {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: Theme.space.md
         Repeater {
-            model: card.model.workLabels
+            model: card.model.screen.workLabels
             PillChip {
                 required property int index
                 required property string modelData
                 objectName: "chip" + index
                 text: modelData
-                selected: card.model.workIndex === index
+                selected: card.model.screen.workIndex === index
                 onClicked: card.model.chooseWork(index)
             }
         }
@@ -32,47 +32,9 @@ OnboardingCard {
         color: Theme.text
     }
 
-    Row {
-        id: cards
-        objectName: "modeCards"
+    BreakModePicker {
         width: parent.width
-        spacing: Theme.space.lg
-        readonly property real cardWidth: (width - 2 * spacing) / 3
-        // Side by side at the height of the tallest.
-        readonly property real cardHeight: Math.max(easy.implicitHeight, medium.implicitHeight, hard.implicitHeight)
-
-        OptionCard {
-            id: easy
-            objectName: "modeCard0"
-            width: cards.cardWidth
-            height: cards.cardHeight
-            title: card.model.modeTitles[0]
-            description: card.model.modeDescriptions[0]
-            badge: card.model.modeBadges[0]
-            selected: card.model.modeIndex === 0
-            onClicked: card.model.chooseMode(0)
-        }
-        OptionCard {
-            id: medium
-            objectName: "modeCard1"
-            width: cards.cardWidth
-            height: cards.cardHeight
-            title: card.model.modeTitles[1]
-            description: card.model.modeDescriptions[1]
-            badge: card.model.modeBadges[1]
-            selected: card.model.modeIndex === 1
-            onClicked: card.model.chooseMode(1)
-        }
-        OptionCard {
-            id: hard
-            objectName: "modeCard2"
-            width: cards.cardWidth
-            height: cards.cardHeight
-            title: card.model.modeTitles[2]
-            description: card.model.modeDescriptions[2]
-            badge: card.model.modeBadges[2]
-            selected: card.model.modeIndex === 2
-            onClicked: card.model.chooseMode(2)
-        }
+        currentIndex: card.model.screen.modeIndex
+        onChosen: index => card.model.chooseMode(index)
     }
 }

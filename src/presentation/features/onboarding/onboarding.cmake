@@ -1,6 +1,7 @@
 # The first-run walk-through.
 target_sources(nubo_presentation PRIVATE
-  features/onboarding/onboardingcubit.cpp features/onboarding/onboardingcubit.h
+  features/onboarding/onboardingcontroller.cpp features/onboarding/onboardingcontroller.h
+  features/onboarding/onboardingscreen.cpp features/onboarding/onboardingscreen.h
   features/onboarding/onboardingviewmodel.cpp features/onboarding/onboardingviewmodel.h
 )
 list(APPEND nubo_qml_files

@@ -13,7 +13,7 @@ Column {
 
     Rectangle {
         objectName: "suggestionCard"
-        visible: pane.model.suggestionVisible
+        visible: pane.model.screen.suggestionVisible
         width: parent.width
         height: visible ? suggestion.implicitHeight + 2 * Theme.space.xxl : 0
         radius: Theme.radius.lg
@@ -30,7 +30,7 @@ Column {
             Text {
                 objectName: "suggestionText"
                 width: parent.width
-                text: pane.model.suggestionText
+                text: pane.model.screen.suggestionText
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
                 font: Theme.bodyBoldFont
@@ -41,63 +41,37 @@ Column {
                 spacing: Theme.space.md
                 FilledButton {
                     objectName: "acceptSuggestion"
-                    text: pane.model.suggestionAcceptText
+                    text: pane.model.screen.suggestionAcceptText
                     onClicked: pane.model.acceptSuggestion()
                 }
                 OutlinedButton {
                     objectName: "keepMode"
-                    text: pane.model.suggestionKeepText
+                    text: pane.model.screen.suggestionKeepText
                     onClicked: pane.model.dismissSuggestion()
                 }
             }
         }
     }
-    Item { visible: pane.model.suggestionVisible; width: 1; height: Theme.space.xxl }
+    Item { visible: pane.model.screen.suggestionVisible; width: 1; height: Theme.space.xxl }
 
-    Grid {
-        id: cards
-        objectName: "modeCards"
+    BreakModePicker {
         width: parent.width
         columns: 2
-        spacing: Theme.space.lg
-        readonly property real cardWidth: (width - spacing) / 2
-        // Every card as tall as the tallest, so rows line up.
-        readonly property real cardHeight: {
-            let h = 0
-            for (let i = 0; i < children.length; ++i) {
-                if (children[i].objectName.startsWith("modeCard"))
-                    h = Math.max(h, children[i].implicitHeight)
-            }
-            return h
-        }
-
-        Repeater {
-            model: pane.model.modeTitles.length
-            OptionCard {
-                required property int index
-                objectName: "modeCard" + index
-                width: cards.cardWidth
-                height: cards.cardHeight
-                title: pane.model.modeTitles[index]
-                description: pane.model.modeDescriptions[index]
-                badge: pane.model.modeBadges[index]
-                badgeBelow: false
-                selected: pane.model.modeIndex === index
-                onClicked: pane.model.chooseMode(index)
-            }
-        }
+        badgeBelow: false
+        currentIndex: pane.model.screen.modeIndex
+        onChosen: index => pane.model.chooseMode(index)
     }
 
     Item {
         objectName: "unlockControls"
-        visible: pane.model.unlockVisible
+        visible: pane.model.screen.unlockVisible
         width: parent.width
         height: visible ? unlockLabel.height + slider.height : 0
 
         SettingsLabel {
             id: unlockLabel
             width: parent.width
-            text: pane.model.unlockText
+            text: pane.model.screen.unlockText
         }
         ValueSlider {
             id: slider
@@ -108,8 +82,8 @@ Column {
             to: 90
             stepSize: 5
             snapMode: T.Slider.SnapAlways
-            value: pane.model.unlockPercent
-            Accessible.name: pane.model.unlockText
+            value: pane.model.screen.unlockPercent
+            Accessible.name: pane.model.screen.unlockText
             onMoved: pane.model.setSkipUnlockPercent(value)
         }
         // The value while it is dragged, above the handle's centre.
@@ -145,15 +119,15 @@ Column {
 
     Column {
         objectName: "emergencyControls"
-        visible: pane.model.emergencyVisible
+        visible: pane.model.screen.emergencyVisible
         width: parent.width
 
         SettingsLabel { text: "Emergency skips per day" }
         PillChoice {
             objectName: "emergencyChoice"
             width: parent.width
-            labels: pane.model.emergencyLabels
-            currentIndex: pane.model.emergencyIndex
+            labels: pane.model.screen.emergencyLabels
+            currentIndex: pane.model.screen.emergencyIndex
             onChosen: index => pane.model.chooseEmergency(index)
         }
     }

@@ -12,10 +12,10 @@ Column {
     Repeater {
         // Built once: a toggle updates its row in place, so the switch keeps the
         // keyboard focus and the page does not scroll.
-        model: pane.model.exercises.length
+        model: pane.model.screen.exercises.length
         SettingRow {
             required property int index
-            readonly property var exercise: pane.model.exercises[index]
+            readonly property var exercise: pane.model.screen.exercises[index]
             objectName: "exercise" + index
             width: pane.width
             title: exercise.title

@@ -16,10 +16,10 @@ Column {
     SettingRow {
         objectName: "fullScreenRow"
         width: parent.width
-        title: vm.title
-        subtitle: vm.subtitle
+        title: vm.screen.title
+        subtitle: vm.screen.subtitle
         isToggle: true
-        checked: vm.holdFullScreen
+        checked: vm.screen.holdFullScreen
         onToggled: on => vm.setHoldFullScreen(on)
     }
 
@@ -27,7 +27,7 @@ Column {
 
     Text {
         width: parent.width
-        visible: vm.apps.length === 0
+        visible: vm.screen.apps.length === 0
         text: qsTr("None yet. An app you add here holds breaks while it is in front, full screen or not, or never does.")
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
@@ -36,7 +36,7 @@ Column {
     }
 
     Repeater {
-        model: vm.apps
+        model: vm.screen.apps
 
         SettingRow {
             id: appRow
@@ -49,7 +49,7 @@ Column {
                 objectName: "ruleChoice"
                 anchors.verticalCenter: parent.verticalCenter
                 height: Theme.control.compactHeight
-                model: vm.ruleLabels
+                model: vm.screen.ruleLabels
                 currentIndex: appRow.modelData.always ? 0 : 1
                 Accessible.name: qsTr("Rule for %1").arg(appRow.modelData.name)
                 onActivated: index => vm.setRule(appRow.modelData.name, index === 0)
@@ -74,7 +74,7 @@ Column {
             id: addButton
             objectName: "addApp"
             small: true
-            enabled: vm.canAdd
+            enabled: vm.screen.canAdd
             text: qsTr("Add an app…")
             Accessible.name: qsTr("Add an app from the open windows")
             onClicked: { vm.refreshCandidates(); appMenu.open() }
@@ -82,7 +82,7 @@ Column {
         Text {
             anchors.verticalCenter: parent.verticalCenter
             visible: text.length > 0
-            text: vm.error
+            text: vm.screen.error
             textFormat: Text.PlainText
             font: Theme.captionFont
             color: Theme.error
@@ -99,19 +99,19 @@ Column {
 
         Text {
             width: parent ? parent.width : implicitWidth
-            visible: vm.pickerNote.length > 0
+            visible: vm.screen.pickerNote.length > 0
             leftPadding: Theme.space.ml
             rightPadding: Theme.space.ml
             topPadding: Theme.space.md
             bottomPadding: Theme.space.md
-            text: vm.pickerNote
+            text: vm.screen.pickerNote
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             font: Theme.captionFont
             color: Theme.textMuted
         }
         Repeater {
-            model: vm.candidates
+            model: vm.screen.candidates
 
             PopupMenuItem {
                 required property string modelData

@@ -15,7 +15,7 @@ Column {
         placeholderText: "Nubo greets you by name"
         capitalizeWords: true
         // Filled once from the stored name; the field keeps what is typed.
-        Component.onCompleted: text = pane.model.userName
+        Component.onCompleted: text = pane.model.screen.userName
         onTextEdited: {
             const cut = pane.model.cutName(text)
             if (cut !== text)
@@ -29,9 +29,9 @@ Column {
         objectName: "launchRow"
         width: parent.width
         title: "Launch at login"
-        subtitle: pane.model.launchSubtitle
+        subtitle: pane.model.screen.launchSubtitle
         isToggle: true
-        checked: pane.model.launchAtLogin
+        checked: pane.model.screen.launchAtLogin
         onToggled: on => pane.model.setLaunchAtLogin(on)
     }
     SettingRow {
@@ -39,7 +39,7 @@ Column {
         title: "Show timer in the panel"
         subtitle: "Show the countdown next to the character."
         isToggle: true
-        checked: pane.model.showTimerInMenuBar
+        checked: pane.model.screen.showTimerInMenuBar
         onToggled: on => pane.model.setShowTimerInMenuBar(on)
     }
     SettingRow {
@@ -48,7 +48,7 @@ Column {
         subtitle: "Play a soft chime when a break starts."
         showDivider: false
         isToggle: true
-        checked: pane.model.sounds
+        checked: pane.model.screen.sounds
         onToggled: on => pane.model.setSounds(on)
     }
 
@@ -56,8 +56,8 @@ Column {
     PillChoice {
         objectName: "appearanceChoice"
         width: parent.width
-        labels: pane.model.appearanceLabels
-        currentIndex: pane.model.appearanceIndex
+        labels: pane.model.screen.appearanceLabels
+        currentIndex: pane.model.screen.appearanceIndex
         onChosen: index => pane.model.chooseAppearance(index)
     }
 }

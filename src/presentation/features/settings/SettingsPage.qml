@@ -35,14 +35,14 @@ Rectangle {
                 spacing: Theme.space.xs
 
                 Repeater {
-                    model: vm.paneLabels
+                    model: vm.screen.paneLabels
                     SettingsSidebarItem {
                         required property int index
                         required property string modelData
                         objectName: "paneItem" + index
                         width: parent.width
                         text: modelData
-                        selected: vm.paneIndex === index
+                        selected: vm.screen.paneIndex === index
                         onClicked: vm.selectPane(index)
                     }
                 }
@@ -90,8 +90,8 @@ Rectangle {
 
                 SettingsPaneHeader {
                     width: parent.width
-                    title: vm.paneTitle
-                    subtitle: vm.paneSubtitle
+                    title: vm.screen.paneTitle
+                    subtitle: vm.screen.paneSubtitle
                 }
 
                 // A pane is built afresh each time it is selected.
@@ -100,7 +100,7 @@ Rectangle {
                     objectName: "pane"
                     width: parent.width
                     sourceComponent: [timerPane, breakModePane, exercisesPane, waterPane, smartPausingPane,
-                                      generalPane][vm.paneIndex]
+                                      generalPane][vm.screen.paneIndex]
                     onLoaded: flick.contentY = 0
                 }
             }

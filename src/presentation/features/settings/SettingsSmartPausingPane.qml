@@ -15,7 +15,7 @@ Column {
         title: "Pause when I'm away"
         subtitle: "No keyboard or mouse for a while counts as a break."
         isToggle: true
-        checked: pane.model.pauseWhenAway
+        checked: pane.model.screen.pauseWhenAway
         onToggled: on => pane.model.setPauseWhenAway(on)
     }
     SettingRow {
@@ -23,7 +23,7 @@ Column {
         title: "Hold breaks during calls"
         subtitle: "Waits until your call ends. A camera or microphone in use counts as a call."
         isToggle: true
-        checked: pane.model.holdDuringCalls
+        checked: pane.model.screen.holdDuringCalls
         onToggled: on => pane.model.setHoldDuringCalls(on)
     }
     SettingsFullScreenHold {
@@ -36,7 +36,7 @@ Column {
         title: "Do not disturb"
         subtitle: "Silence all reminders until you turn this off."
         isToggle: true
-        checked: pane.model.doNotDisturb
+        checked: pane.model.screen.doNotDisturb
         onToggled: on => pane.model.setDoNotDisturb(on)
     }
 
@@ -44,8 +44,8 @@ Column {
     PillChoice {
         objectName: "idleChoice"
         width: parent.width
-        labels: pane.model.idleLabels
-        currentIndex: pane.model.idleIndex
+        labels: pane.model.screen.idleLabels
+        currentIndex: pane.model.screen.idleIndex
         onChosen: index => pane.model.chooseIdle(index)
     }
 }

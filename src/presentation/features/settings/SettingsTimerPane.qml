@@ -12,15 +12,15 @@ Column {
     PillChoice {
         objectName: "workChoice"
         width: parent.width
-        labels: pane.model.workLabels
-        currentIndex: pane.model.workIndex
+        labels: pane.model.screen.workLabels
+        currentIndex: pane.model.screen.workIndex
         onChosen: index => pane.model.chooseWork(index)
     }
 
     Loader {
         objectName: "customField"
         width: parent.width
-        active: pane.model.customOpen
+        active: pane.model.screen.customOpen
         visible: active
         sourceComponent: Column {
             topPadding: Theme.space.lg
@@ -32,7 +32,7 @@ Column {
                 label: "Custom (minutes)"
                 inputMethodHints: Qt.ImhDigitsOnly
                 validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
-                Component.onCompleted: text = pane.model.customText
+                Component.onCompleted: text = pane.model.screen.customText
                 // Saved only once committed: typing 300 must not store 3, then 30.
                 onTextEdited: pane.model.customWorkTyped(text)
                 onEditingFinished: pane.model.customWorkChanged(text)
@@ -40,10 +40,10 @@ Column {
             Text {
                 objectName: "customHint"
                 leftPadding: Theme.space.lg
-                text: pane.model.customError.length > 0 ? pane.model.customError : "1 to 240"
+                text: pane.model.screen.customError.length > 0 ? pane.model.screen.customError : "1 to 240"
                 textFormat: Text.PlainText
                 font: Theme.captionFont
-                color: pane.model.customError.length > 0 ? Theme.error : Theme.textMuted
+                color: pane.model.screen.customError.length > 0 ? Theme.error : Theme.textMuted
             }
         }
     }
@@ -52,8 +52,8 @@ Column {
     PillChoice {
         objectName: "breakChoice"
         width: parent.width
-        labels: pane.model.breakLabels
-        currentIndex: pane.model.breakIndex
+        labels: pane.model.screen.breakLabels
+        currentIndex: pane.model.screen.breakIndex
         onChosen: index => pane.model.chooseBreak(index)
     }
 
@@ -63,7 +63,7 @@ Column {
         title: "1 minute heads-up"
         subtitle: "A gentle nudge before each break starts."
         isToggle: true
-        checked: pane.model.headsUp
+        checked: pane.model.screen.headsUp
         onToggled: on => pane.model.setHeadsUp(on)
     }
 
@@ -71,8 +71,8 @@ Column {
     PillChoice {
         objectName: "goalChoice"
         width: parent.width
-        labels: pane.model.goalLabels
-        currentIndex: pane.model.goalIndex
+        labels: pane.model.screen.goalLabels
+        currentIndex: pane.model.screen.goalIndex
         onChosen: index => pane.model.chooseGoal(index)
     }
 

@@ -15,7 +15,7 @@ Column {
         title: "Water reminders"
         subtitle: "Only while the timer is running."
         isToggle: true
-        checked: pane.model.waterEnabled
+        checked: pane.model.screen.waterEnabled
         onToggled: on => pane.model.setWaterEnabled(on)
     }
 
@@ -23,8 +23,8 @@ Column {
     PillChoice {
         objectName: "waterIntervalChoice"
         width: parent.width
-        labels: pane.model.waterIntervalLabels
-        currentIndex: pane.model.waterIntervalIndex
+        labels: pane.model.screen.waterIntervalLabels
+        currentIndex: pane.model.screen.waterIntervalIndex
         onChosen: index => pane.model.chooseWaterInterval(index)
     }
 
@@ -32,8 +32,8 @@ Column {
     PillChoice {
         objectName: "waterGoalChoice"
         width: parent.width
-        labels: pane.model.waterGoalLabels
-        currentIndex: pane.model.waterGoalIndex
+        labels: pane.model.screen.waterGoalLabels
+        currentIndex: pane.model.screen.waterGoalIndex
         onChosen: index => pane.model.chooseWaterGoal(index)
     }
 
@@ -43,11 +43,11 @@ Column {
         spacing: Theme.space.lg
         Repeater {
             // Built once: the fields keep what is typed while the presets change.
-            model: pane.model.waterPresets.length
+            model: pane.model.screen.waterPresets.length
             AmountField {
                 required property int index
                 objectName: "preset" + index
-                amount: pane.model.waterPresets[index]
+                amount: pane.model.screen.waterPresets[index]
                 onAmountEdited: ml => pane.model.setWaterPreset(index, ml)
             }
         }

@@ -16,18 +16,18 @@ Column {
     SettingRow {
         objectName: "workingHoursRow"
         width: parent.width
-        title: vm.title
-        subtitle: vm.subtitle
+        title: vm.screen.title
+        subtitle: vm.screen.subtitle
         isToggle: true
-        checked: vm.enabled
+        checked: vm.screen.enabled
         onToggled: on => vm.setEnabled(on)
     }
 
     Text {
         objectName: "workingHoursError"
         width: parent.width
-        visible: vm.error.length > 0
-        text: vm.error
+        visible: vm.screen.error.length > 0
+        text: vm.screen.error
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
         font: Theme.captionFont
@@ -37,11 +37,11 @@ Column {
     Column {
         objectName: "workingHoursDays"
         width: parent.width
-        visible: vm.enabled
+        visible: vm.screen.enabled
         spacing: Theme.space.xs
 
         Repeater {
-            model: vm.days
+            model: vm.screen.days
 
             // The ranges flow on narrow windows; "Copy to…" keeps to the right
             // edge, one column down the week.

@@ -19,50 +19,41 @@ FullScreenHoldViewModel::FullScreenHoldViewModel(FullScreenHoldRepository &repos
                                                  bool wayland, QObject *parent)
     : QObject(parent), m_repository(repository), m_source(source), m_wayland(wayland), m_rules(repository.load())
 {
+    m_screen = screenNow();
     // A change saved elsewhere shows at once.
     m_subscription = m_repository.changes().listen([this](const FullScreenHold &rules) { apply(rules); });
 }
 
-QString FullScreenHoldViewModel::title() const
+FullScreenHoldScreen FullScreenHoldViewModel::screenNow() const
 {
-    return tr("Hold breaks while an app is full screen");
-}
-
-QString FullScreenHoldViewModel::subtitle() const
-{
-    const QString text = tr("A video, a game or slides filling the screen keeps a due break waiting until it leaves full screen.");
-    if (!m_wayland)
-        return text;
-    return text + u' ' + tr("Under Wayland only apps that run through XWayland can be seen.");
-}
-
-QVariantList FullScreenHoldViewModel::apps() const
-{
-    QVariantList out;
+    FullScreenHoldScreen s;
+    s.holdFullScreen = m_rules.enabled;
+    s.title = tr("Hold breaks while an app is full screen");
+    s.subtitle = tr("A video, a game or slides filling the screen keeps a due break waiting until it leaves full screen.");
+    if (m_wayland)
+        s.subtitle += u' ' + tr("Under Wayland only apps that run through XWayland can be seen.");
     for (const QString &n : m_rules.alwaysHold)
-        out << QVariantMap{{QStringLiteral("name"), n}, {QStringLiteral("always"), true}};
+        s.apps << QVariantMap{{QStringLiteral("name"), n}, {QStringLiteral("always"), true}};
     for (const QString &n : m_rules.neverHold)
-        out << QVariantMap{{QStringLiteral("name"), n}, {QStringLiteral("always"), false}};
-    return out;
-}
-
-QStringList FullScreenHoldViewModel::ruleLabels() const
-{
-    return {tr("Always hold"), tr("Never hold")};
-}
-
-QString FullScreenHoldViewModel::pickerNote() const
-{
+        s.apps << QVariantMap{{QStringLiteral("name"), n}, {QStringLiteral("always"), false}};
+    s.ruleLabels = {tr("Always hold"), tr("Never hold")};
+    s.candidates = m_candidates;
     if (m_sourceMissing)
-        return tr("The open windows cannot be seen here.");
-    if (m_candidates.isEmpty())
-        return tr("No other app has a window open.");
-    return {};
+        s.pickerNote = tr("The open windows cannot be seen here.");
+    else if (m_candidates.isEmpty())
+        s.pickerNote = tr("No other app has a window open.");
+    s.canAdd = m_rules.alwaysHold.size() < FullScreenHold::maxApps && m_rules.neverHold.size() < FullScreenHold::maxApps;
+    s.error = m_error;
+    return s;
 }
 
-bool FullScreenHoldViewModel::canAdd() const
+void FullScreenHoldViewModel::update()
 {
-    return m_rules.alwaysHold.size() < FullScreenHold::maxApps && m_rules.neverHold.size() < FullScreenHold::maxApps;
+    FullScreenHoldScreen next = screenNow();
+    if (next == m_screen)
+        return;
+    m_screen = std::move(next);
+    emit changed();
 }
 
 void FullScreenHoldViewModel::setHoldFullScreen(bool on)
@@ -88,7 +79,7 @@ void FullScreenHoldViewModel::refreshCandidates()
         if (!FullScreenHold::listed(m_rules.alwaysHold, {n}) && !FullScreenHold::listed(m_rules.neverHold, {n}))
             next << n;
     m_candidates = next;
-    emit candidatesChanged();
+    update();
 }
 
 void FullScreenHoldViewModel::setRule(const QString &name, bool always)
@@ -135,7 +126,7 @@ void FullScreenHoldViewModel::save(FullScreenHold next)
         qCWarning(lcPresentation).noquote()
             << QStringLiteral("FullScreenHoldViewModel: could not save: ") + saved.error().message;
         m_error = tr("Could not save this change.");
-        emit changed();
+        update();
         return;
     }
     m_error.clear();
@@ -147,17 +138,14 @@ void FullScreenHoldViewModel::apply(const FullScreenHold &rules)
     if (rules == m_rules)
         return;
     m_rules = rules;
-    emit changed();
     if (!m_running.isEmpty() || m_sourceMissing) {
         QStringList next;
         for (const QString &n : m_running)
             if (!FullScreenHold::listed(m_rules.alwaysHold, {n}) && !FullScreenHold::listed(m_rules.neverHold, {n}))
                 next << n;
-        if (next != m_candidates) {
-            m_candidates = next;
-            emit candidatesChanged();
-        }
+        m_candidates = next;
     }
+    update();
 }
 
 } // namespace nubo

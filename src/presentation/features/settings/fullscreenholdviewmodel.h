@@ -2,6 +2,7 @@
 
 #include "core/subscription.h"
 #include "data/models/fullscreenhold.h"
+#include "presentation/features/settings/fullscreenholdscreen.h"
 
 #include <QObject>
 #include <QStringList>
@@ -20,32 +21,15 @@ class ServiceLocator;
 class FullScreenHoldViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool holdFullScreen READ holdFullScreen NOTIFY changed)
-    Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(QString subtitle READ subtitle CONSTANT)
-    /// One map per application with a rule: name, always (bool).
-    Q_PROPERTY(QVariantList apps READ apps NOTIFY changed)
-    Q_PROPERTY(QStringList ruleLabels READ ruleLabels CONSTANT)
-    /// Running applications without a rule yet, for the picker.
-    Q_PROPERTY(QStringList candidates READ candidates NOTIFY candidatesChanged)
-    Q_PROPERTY(QString pickerNote READ pickerNote NOTIFY candidatesChanged)
-    Q_PROPERTY(bool canAdd READ canAdd NOTIFY changed)
-    Q_PROPERTY(QString error READ error NOTIFY changed)
+    /// Everything shown; replaced as a whole, and `changed` fires only when it differs.
+    Q_PROPERTY(nubo::FullScreenHoldScreen screen READ screen NOTIFY changed)
 public:
     explicit FullScreenHoldViewModel(QObject *parent = nullptr);
     /// source may be null (no way to see windows); wayland adds the XWayland note.
     FullScreenHoldViewModel(FullScreenHoldRepository &repository, FrontWindowSource *source, bool wayland,
                             QObject *parent = nullptr);
 
-    [[nodiscard]] bool holdFullScreen() const { return m_rules.enabled; }
-    [[nodiscard]] QString title() const;
-    [[nodiscard]] QString subtitle() const;
-    [[nodiscard]] QVariantList apps() const;
-    [[nodiscard]] QStringList ruleLabels() const;
-    [[nodiscard]] QStringList candidates() const { return m_candidates; }
-    [[nodiscard]] QString pickerNote() const;
-    [[nodiscard]] bool canAdd() const;
-    [[nodiscard]] QString error() const { return m_error; }
+    [[nodiscard]] const FullScreenHoldScreen &screen() const { return m_screen; }
 
     Q_INVOKABLE void setHoldFullScreen(bool on);
     /// Reads the running applications again (the picker is about to open).
@@ -56,11 +40,12 @@ public:
 
 signals:
     void changed();
-    void candidatesChanged();
 
 private:
     void save(FullScreenHold next);
     void apply(const FullScreenHold &rules);
+    void update();
+    [[nodiscard]] FullScreenHoldScreen screenNow() const;
 
     FullScreenHoldRepository &m_repository;
     FrontWindowSource *m_source;
@@ -70,6 +55,7 @@ private:
     QStringList m_candidates;
     bool m_sourceMissing = false;
     QString m_error;
+    FullScreenHoldScreen m_screen;
     Subscription m_subscription;
 };
 

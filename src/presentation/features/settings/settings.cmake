@@ -1,9 +1,12 @@
 # The settings window: a sidebar of panes over the settings controller.
 target_sources(nubo_presentation PRIVATE
+  features/settings/fullscreenholdscreen.h
   features/settings/fullscreenholdviewmodel.cpp features/settings/fullscreenholdviewmodel.h
-  features/settings/settingscubit.cpp features/settings/settingscubit.h
+  features/settings/settingscontroller.cpp features/settings/settingscontroller.h
   features/settings/settingspane.cpp features/settings/settingspane.h
+  features/settings/settingsscreen.cpp features/settings/settingsscreen.h
   features/settings/settingsviewmodel.cpp features/settings/settingsviewmodel.h
+  features/settings/workinghoursscreen.h
   features/settings/workinghoursviewmodel.cpp features/settings/workinghoursviewmodel.h
 )
 list(APPEND nubo_qml_files

@@ -15,35 +15,31 @@ WorkingHoursViewModel::WorkingHoursViewModel(QObject *parent)
 WorkingHoursViewModel::WorkingHoursViewModel(WorkingHoursRepository &repository, QObject *parent)
     : QObject(parent), m_repository(repository), m_hours(repository.load())
 {
+    refresh();
     // A change saved elsewhere shows at once.
     m_subscription = m_repository.changes().listen([this](const WorkingHours &hours) { apply(hours); });
 }
 
-QString WorkingHoursViewModel::title() const
+void WorkingHoursViewModel::refresh()
 {
-    return tr("Only during working hours");
-}
-
-QString WorkingHoursViewModel::subtitle() const
-{
-    return tr("Outside these hours the timer rests, and it starts a fresh focus interval by itself when they begin.");
-}
-
-QVariantList WorkingHoursViewModel::days() const
-{
-    QVariantList out;
+    WorkingHoursScreen s;
+    s.enabled = m_hours.enabled;
+    s.title = tr("Only during working hours");
+    s.subtitle = tr("Outside these hours the timer rests, and it starts a fresh focus interval by itself when they begin.");
     const QLocale locale;
     for (int d = 0; d < 7; ++d) {
         QVariantList ranges;
         for (const WorkRange &r : m_hours.days[d])
             ranges << QVariantMap{{QStringLiteral("start"), WorkingHours::minuteText(r.start)},
                                   {QStringLiteral("end"), WorkingHours::minuteText(r.end)}};
-        out << QVariantMap{{QStringLiteral("name"), locale.dayName(d + 1, QLocale::LongFormat)},
-                           {QStringLiteral("shortName"), locale.dayName(d + 1, QLocale::ShortFormat)},
-                           {QStringLiteral("ranges"), ranges},
-                           {QStringLiteral("canAdd"), m_hours.days[d].size() < WorkingHours::maxRangesPerDay}};
+        s.days << QVariantMap{{QStringLiteral("name"), locale.dayName(d + 1, QLocale::LongFormat)},
+                              {QStringLiteral("shortName"), locale.dayName(d + 1, QLocale::ShortFormat)},
+                              {QStringLiteral("ranges"), ranges},
+                              {QStringLiteral("canAdd"), m_hours.days[d].size() < WorkingHours::maxRangesPerDay}};
     }
-    return out;
+    s.error = m_error;
+    m_screen = std::move(s);
+    emit changed();
 }
 
 void WorkingHoursViewModel::setEnabled(bool on)
@@ -60,7 +56,7 @@ void WorkingHoursViewModel::setTime(int day, int range, bool end, const QString 
     const auto minute = WorkingHours::parseMinute(text);
     if (!minute) {
         m_error = tr("Write a time as hours and minutes, for example 09:00.");
-        emit changed();
+        refresh();
         return;
     }
     WorkingHours next = m_hours;
@@ -68,7 +64,7 @@ void WorkingHoursViewModel::setTime(int day, int range, bool end, const QString 
     (end ? r.end : r.start) = *minute;
     if (r.start == r.end) {
         m_error = tr("A range must end at another time than it starts.");
-        emit changed();
+        refresh();
         return;
     }
     save(next);
@@ -124,12 +120,12 @@ void WorkingHoursViewModel::save(const WorkingHours &next)
     const Result<WorkingHours> saved = m_repository.save(next);
     if (!saved) {
         m_error = tr("The working hours could not be saved: %1").arg(saved.error().message);
-        emit changed();
+        refresh();
         return;
     }
     const bool hadError = !std::exchange(m_error, QString()).isEmpty();
     if (*saved == m_hours && hadError)
-        emit changed();
+        refresh();
     apply(*saved);
 }
 
@@ -138,7 +134,7 @@ void WorkingHoursViewModel::apply(const WorkingHours &hours)
     if (hours == m_hours)
         return;
     m_hours = hours;
-    emit changed();
+    refresh();
 }
 
 } // namespace nubo

@@ -2,6 +2,7 @@
 
 #include "core/subscription.h"
 #include "data/models/workinghours.h"
+#include "presentation/features/settings/workinghoursscreen.h"
 
 #include <QObject>
 #include <QVariantList>
@@ -17,22 +18,14 @@ class WorkingHoursRepository;
 class WorkingHoursViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool enabled READ enabled NOTIFY changed)
-    Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(QString subtitle READ subtitle CONSTANT)
-    /// Monday first; one map per day: name, shortName, ranges (maps of start and end text), canAdd.
-    Q_PROPERTY(QVariantList days READ days NOTIFY changed)
-    Q_PROPERTY(QString error READ error NOTIFY changed)
+    /// Everything shown; replaced as a whole on every change.
+    Q_PROPERTY(nubo::WorkingHoursScreen screen READ screen NOTIFY changed)
 public:
     /// Takes the repository from the process-wide locator (QML creates it).
     explicit WorkingHoursViewModel(QObject *parent = nullptr);
     explicit WorkingHoursViewModel(WorkingHoursRepository &repository, QObject *parent = nullptr);
 
-    [[nodiscard]] bool enabled() const { return m_hours.enabled; }
-    [[nodiscard]] QString title() const;
-    [[nodiscard]] QString subtitle() const;
-    [[nodiscard]] QVariantList days() const;
-    [[nodiscard]] QString error() const { return m_error; }
+    [[nodiscard]] const WorkingHoursScreen &screen() const { return m_screen; }
     [[nodiscard]] const WorkingHours &hours() const { return m_hours; }
 
     Q_INVOKABLE void setEnabled(bool on);
@@ -52,10 +45,14 @@ private:
     [[nodiscard]] static bool validDay(int day) { return day >= 0 && day < 7; }
     void save(const WorkingHours &next);
     void apply(const WorkingHours &hours);
+    /// Makes the screen afresh and signals it, also when it reads the same: a
+    /// refused time must go back to the stored one in its field.
+    void refresh();
 
     WorkingHoursRepository &m_repository;
     WorkingHours m_hours;
     QString m_error;
+    WorkingHoursScreen m_screen;
     Subscription m_subscription;
 };
 

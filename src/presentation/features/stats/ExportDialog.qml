@@ -77,14 +77,14 @@ FocusScope {
             SegmentedButton {
                 id: formatChoice
                 objectName: "exportFormat"
-                model: vm.formats
+                model: vm.screen.formats
                 currentIndex: vm.formatIndex
                 onActivated: index => vm.formatIndex = index
                 Accessible.name: qsTr("Format")
             }
             Text {
                 width: parent.width
-                text: vm.formatNote
+                text: vm.screen.formatNote
                 textFormat: Text.PlainText
                 font: Theme.captionFont
                 color: Theme.textMuted
@@ -113,7 +113,7 @@ FocusScope {
                     Text {
                         objectName: "exportDestination"
                         width: parent.width
-                        text: vm.destinationLabel
+                        text: vm.screen.destinationLabel
                         textFormat: Text.PlainText
                         font: Theme.bodyBoldFont
                         color: Theme.text
@@ -134,11 +134,11 @@ FocusScope {
             Text {
                 objectName: "exportStatus"
                 width: parent.width
-                visible: vm.status.length > 0
-                text: vm.status
+                visible: vm.screen.status.length > 0
+                text: vm.screen.status
                 textFormat: Text.PlainText
                 font: Theme.bodyFont
-                color: vm.failed ? Theme.error : Theme.text
+                color: vm.screen.failed ? Theme.error : Theme.text
                 wrapMode: Text.WordWrap
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
@@ -150,14 +150,14 @@ FocusScope {
 
                 TextButton {
                     objectName: "exportCancel"
-                    text: vm.done ? qsTr("Close") : qsTr("Cancel")
+                    text: vm.screen.done ? qsTr("Close") : qsTr("Cancel")
                     Accessible.name: text
                     onClicked: dialog.close()
                 }
                 FilledButton {
                     objectName: "exportButton"
-                    visible: !vm.done
-                    text: vm.exportLabel
+                    visible: !vm.screen.done
+                    text: vm.screen.exportLabel
                     Accessible.name: text
                     onClicked: vm.exportNow()
                 }

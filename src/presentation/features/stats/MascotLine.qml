@@ -13,16 +13,16 @@ Item {
         id: character
         objectName: "statsCharacter"
         anchors.verticalCenter: parent.verticalCenter
-        width: line.model ? line.model.characterSize : 0
+        width: line.model ? line.model.screen.characterSize : 0
         height: width
         size: width
-        animationName: line.model ? line.model.characterAnimation : "thumbsUp"
+        animationName: line.model ? line.model.screen.characterAnimation : "thumbsUp"
     }
 
     TextMetrics {
         id: metrics
         font: Theme.bodyFont
-        text: line.model ? line.model.message : ""
+        text: line.model ? line.model.screen.message : ""
     }
 
     Rectangle {
@@ -45,7 +45,7 @@ Item {
             x: Theme.space.xxl
             anchors.verticalCenter: parent.verticalCenter
             width: bubble.width - 2 * Theme.space.xxl
-            text: line.model ? line.model.message : ""
+            text: line.model ? line.model.screen.message : ""
             // Carries the user's name.
             textFormat: Text.PlainText
             font: Theme.bodyFont

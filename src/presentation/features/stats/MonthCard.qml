@@ -26,7 +26,7 @@ Rectangle {
         Text {
             objectName: "monthTitle"
             width: parent.width
-            text: card.model ? card.model.monthTitle : ""
+            text: card.model ? card.model.screen.monthTitle : ""
             textFormat: Text.PlainText
             font: Theme.bodyBoldFont
             color: Theme.text
@@ -39,7 +39,7 @@ Rectangle {
             spacing: Theme.space.xs
 
             Repeater {
-                model: card.model ? card.model.monthCells : []
+                model: card.model ? card.model.screen.monthCells : []
 
                 Rectangle {
                     required property var modelData
@@ -69,7 +69,7 @@ Rectangle {
         Text {
             objectName: "goalNote"
             width: parent.width
-            text: card.model ? card.model.goalNote : ""
+            text: card.model ? card.model.screen.goalNote : ""
             textFormat: Text.PlainText
             font: Theme.captionFont
             color: Theme.textMuted

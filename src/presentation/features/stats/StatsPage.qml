@@ -72,25 +72,25 @@ Rectangle {
                     StatCard {
                         objectName: "breaksCard"
                         width: cards.cardWidth
-                        value: vm.breaksToday
+                        value: vm.screen.breaksToday
                         caption: "Breaks today"
                     }
                     StatCard {
                         objectName: "focusCard"
                         width: cards.cardWidth
-                        value: vm.focusToday
+                        value: vm.screen.focusToday
                         caption: "Focus time today"
                     }
                     StatCard {
                         objectName: "streakCard"
                         width: cards.cardWidth
-                        value: vm.streak
+                        value: vm.screen.streak
                         caption: "Current streak"
                     }
                     StatCard {
                         objectName: "skipsCard"
                         width: cards.cardWidth
-                        value: vm.skipsToday
+                        value: vm.screen.skipsToday
                         caption: "Skips used today"
                     }
                 }
@@ -107,11 +107,11 @@ Rectangle {
                         objectName: "weekChart"
                         width: breaksRow.part * 11
                         height: breaksRow.rowHeight
-                        title: vm.weekTitle
-                        values: vm.weekValues
-                        labels: vm.weekLabels
-                        valueLabels: vm.weekValueLabels
-                        goal: vm.dailyGoal
+                        title: vm.screen.week.title
+                        values: vm.screen.week.values
+                        labels: vm.screen.week.labels
+                        valueLabels: vm.screen.week.valueLabels
+                        goal: vm.screen.week.goal
                     }
                     MonthCard {
                         id: monthCard
@@ -125,7 +125,7 @@ Rectangle {
                 Row {
                     id: waterRow
                     objectName: "waterRow"
-                    visible: vm.waterVisible
+                    visible: vm.screen.waterVisible
                     width: parent.width
                     spacing: Theme.space.lg
                     readonly property real part: (width - spacing) / 19
@@ -143,11 +143,11 @@ Rectangle {
                         objectName: "waterChart"
                         width: waterRow.part * 11
                         height: waterRow.rowHeight
-                        title: vm.waterChartTitle
-                        values: vm.waterValues
-                        labels: vm.waterLabels
-                        valueLabels: vm.waterValueLabels
-                        goal: vm.waterGoal
+                        title: vm.screen.waterChart.title
+                        values: vm.screen.waterChart.values
+                        labels: vm.screen.waterChart.labels
+                        valueLabels: vm.screen.waterChart.valueLabels
+                        goal: vm.screen.waterChart.goal
                         rangeSwitch: true
                         year: vm.waterYear
                         onRangeChosen: year => vm.waterYear = year

@@ -26,20 +26,20 @@ Rectangle {
             spacing: Theme.space.xxl
 
             Item {
-                width: card.model ? card.model.ringSize : 0
+                width: card.model ? card.model.screen.ringSize : 0
                 height: width
 
                 RingPainter {
                     objectName: "waterRing"
                     anchors.fill: parent
-                    progress: card.model ? card.model.waterProgress : 0
+                    progress: card.model ? card.model.screen.waterProgress : 0
                     color: Theme.accent
                     trackColor: Theme.ringTrack
                 }
                 Text {
                     objectName: "waterPercent"
                     anchors.centerIn: parent
-                    text: card.model ? card.model.waterPercent : ""
+                    text: card.model ? card.model.screen.waterPercent : ""
                     textFormat: Text.PlainText
                     font: Theme.titleFont
                     color: Theme.text
@@ -48,7 +48,7 @@ Rectangle {
 
             Column {
                 anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - (card.model ? card.model.ringSize : 0) - parent.spacing
+                width: parent.width - (card.model ? card.model.screen.ringSize : 0) - parent.spacing
                 spacing: Theme.space.xs
 
                 Text {
@@ -62,7 +62,7 @@ Rectangle {
                 Text {
                     objectName: "waterAmount"
                     width: parent.width
-                    text: card.model ? card.model.waterAmount : ""
+                    text: card.model ? card.model.screen.waterAmount : ""
                     textFormat: Text.PlainText
                     font: Theme.bodyFont
                     color: Theme.text
@@ -71,7 +71,7 @@ Rectangle {
                 Text {
                     objectName: "waterStreak"
                     width: parent.width
-                    text: card.model ? card.model.waterStreak : ""
+                    text: card.model ? card.model.screen.waterStreak : ""
                     textFormat: Text.PlainText
                     font: Theme.captionFont
                     color: Theme.textMuted
@@ -83,7 +83,7 @@ Rectangle {
         Text {
             objectName: "waterCounts"
             width: parent.width
-            text: card.model ? card.model.waterCounts : ""
+            text: card.model ? card.model.screen.waterCounts : ""
             textFormat: Text.PlainText
             font: Theme.captionFont
             color: Theme.textMuted
@@ -100,7 +100,7 @@ Rectangle {
                 anchors.left: parent.left
                 anchors.right: undoButton.visible ? undoButton.left : parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                text: card.model ? card.model.waterLast : ""
+                text: card.model ? card.model.screen.waterLast : ""
                 textFormat: Text.PlainText
                 font: Theme.bodyFont
                 color: Theme.text
@@ -109,7 +109,7 @@ Rectangle {
             TextButton {
                 id: undoButton
                 objectName: "undoButton"
-                visible: card.model ? card.model.undoVisible : false
+                visible: card.model ? card.model.screen.undoVisible : false
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 text: "Undo"

@@ -34,17 +34,13 @@ HistoryExportViewModel::HistoryExportViewModel(ServiceLocator &locator, QString 
     const QString stem = QDir(documents).filePath(QStringLiteral("nubo-history-") + LocalDateTime::now().dayKey());
     m_csvFolder = stem;
     m_jsonFile = stem + QStringLiteral(".json");
+    refresh();
 }
 
 HistoryExportViewModel::~HistoryExportViewModel()
 {
     if (m_dialog)
         m_dialog->deleteLater();
-}
-
-QStringList HistoryExportViewModel::formats() const
-{
-    return {tr("CSV"), tr("JSON")};
 }
 
 void HistoryExportViewModel::setFormatIndex(int index)
@@ -57,12 +53,6 @@ void HistoryExportViewModel::setFormatIndex(int index)
     finish({}, false, false);
 }
 
-QString HistoryExportViewModel::formatNote() const
-{
-    return m_json ? tr("One file with every break, day and drink.")
-                  : tr("Three files in a folder: break sessions, days and water.");
-}
-
 void HistoryExportViewModel::setDestination(const QString &path)
 {
     const QString clean = path.isEmpty() ? path : QDir::cleanPath(path);
@@ -71,20 +61,6 @@ void HistoryExportViewModel::setDestination(const QString &path)
     (m_json ? m_jsonFile : m_csvFolder) = clean;
     m_conflicts.clear();
     finish({}, false, false);
-}
-
-QString HistoryExportViewModel::destinationLabel() const
-{
-    const QString home = QDir::homePath();
-    QString shown = QDir::toNativeSeparators(destination());
-    if (shown.startsWith(home + u'/'))
-        shown = u'~' + shown.mid(home.size());
-    return shown;
-}
-
-QString HistoryExportViewModel::exportLabel() const
-{
-    return confirmReplace() ? tr("Replace") : tr("Export");
 }
 
 void HistoryExportViewModel::choose()
@@ -119,7 +95,7 @@ void HistoryExportViewModel::choose()
         // The file dialog asked about replacing a JSON file already.
         if (json && QFileInfo::exists(path)) {
             m_conflicts = HistoryExport::existing(HistoryExport::Format::json, path);
-            emit changed();
+            refresh();
         }
     });
     dialog->open();
@@ -176,6 +152,25 @@ void HistoryExportViewModel::finish(QString status, bool failed, bool done)
     m_status = std::move(status);
     m_failed = failed;
     m_done = done;
+    refresh();
+}
+
+void HistoryExportViewModel::refresh()
+{
+    HistoryExportScreen s;
+    s.formats = {tr("CSV"), tr("JSON")};
+    s.formatNote = m_json ? tr("One file with every break, day and drink.")
+                          : tr("Three files in a folder: break sessions, days and water.");
+    const QString home = QDir::homePath();
+    s.destinationLabel = QDir::toNativeSeparators(destination());
+    if (s.destinationLabel.startsWith(home + u'/'))
+        s.destinationLabel = u'~' + s.destinationLabel.mid(home.size());
+    s.status = m_status;
+    s.failed = m_failed;
+    s.done = m_done;
+    s.confirmReplace = !m_conflicts.isEmpty();
+    s.exportLabel = s.confirmReplace ? tr("Replace") : tr("Export");
+    m_screen = std::move(s);
     emit changed();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presentation/features/stats/historyexportscreen.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -19,16 +21,11 @@ class StatsDatabase;
 class HistoryExportViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QStringList formats READ formats CONSTANT)
+    /// Everything else shown, replaced as a whole on every change.
+    Q_PROPERTY(nubo::HistoryExportScreen screen READ screen NOTIFY changed)
+    /// The dialog's two inputs: the format and where its files go.
     Q_PROPERTY(int formatIndex READ formatIndex WRITE setFormatIndex NOTIFY changed)
-    Q_PROPERTY(QString formatNote READ formatNote NOTIFY changed)
     Q_PROPERTY(QString destination READ destination WRITE setDestination NOTIFY changed)
-    Q_PROPERTY(QString destinationLabel READ destinationLabel NOTIFY changed)
-    Q_PROPERTY(QString status READ status NOTIFY changed)
-    Q_PROPERTY(bool failed READ failed NOTIFY changed)
-    Q_PROPERTY(bool done READ done NOTIFY changed)
-    Q_PROPERTY(bool confirmReplace READ confirmReplace NOTIFY changed)
-    Q_PROPERTY(QString exportLabel READ exportLabel NOTIFY changed)
 public:
     enum FormatIndex { csvIndex = 0, jsonIndex = 1 };
 
@@ -36,18 +33,11 @@ public:
     HistoryExportViewModel(ServiceLocator &locator, QString documents, QObject *parent = nullptr);
     ~HistoryExportViewModel() override;
 
-    [[nodiscard]] QStringList formats() const;
+    [[nodiscard]] const HistoryExportScreen &screen() const { return m_screen; }
     [[nodiscard]] int formatIndex() const { return m_json ? jsonIndex : csvIndex; }
     void setFormatIndex(int index);
-    [[nodiscard]] QString formatNote() const;
     [[nodiscard]] QString destination() const { return m_json ? m_jsonFile : m_csvFolder; }
     void setDestination(const QString &path);
-    [[nodiscard]] QString destinationLabel() const;
-    [[nodiscard]] QString status() const { return m_status; }
-    [[nodiscard]] bool failed() const { return m_failed; }
-    [[nodiscard]] bool done() const { return m_done; }
-    [[nodiscard]] bool confirmReplace() const { return !m_conflicts.isEmpty(); }
-    [[nodiscard]] QString exportLabel() const;
 
     /// Asks for the folder (CSV) or the file (JSON) in the system's file dialog.
     Q_INVOKABLE void choose();
@@ -61,6 +51,7 @@ signals:
 
 private:
     void finish(QString status, bool failed, bool done);
+    void refresh();
 
     StatsDatabase &m_db;
     bool m_json = false;
@@ -70,6 +61,7 @@ private:
     QString m_status;
     bool m_failed = false;
     bool m_done = false;
+    HistoryExportScreen m_screen;
     QPointer<QFileDialog> m_dialog;
 };
 

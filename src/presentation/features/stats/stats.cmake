@@ -1,8 +1,9 @@
 # The statistics window.
 target_sources(nubo_presentation PRIVATE
   features/stats/barchart.cpp features/stats/barchart.h
+  features/stats/historyexportscreen.h
   features/stats/historyexportviewmodel.cpp features/stats/historyexportviewmodel.h
-  features/stats/statscubit.cpp features/stats/statscubit.h
+  features/stats/statscontroller.cpp features/stats/statscontroller.h
   features/stats/statsloaded.cpp features/stats/statsloaded.h
   features/stats/statsscreen.cpp features/stats/statsscreen.h
   features/stats/statstexts.cpp features/stats/statstexts.h

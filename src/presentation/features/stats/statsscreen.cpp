@@ -4,6 +4,8 @@
 #include "core/waterformat.h"
 #include "presentation/features/stats/statstexts.h"
 
+#include <QVariantMap>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -103,6 +105,18 @@ StatsScreen StatsScreen::of(const StatsLoaded &state, const std::optional<QStrin
     s.characterAnimation = state.streak >= streakAnimationFrom ? QStringLiteral("streak") : QStringLiteral("thumbsUp");
     s.message = mascotMessage(state, userName);
     return s;
+}
+
+QVariantList StatsScreen::monthCells() const
+{
+    QVariantList cells;
+    cells.reserve(qsizetype(month.size()));
+    for (const auto &c : month)
+        cells << QVariantMap{{QStringLiteral("number"), c.number},
+                             {QStringLiteral("goalMet"), c.goalMet},
+                             {QStringLiteral("upcoming"), c.upcoming},
+                             {QStringLiteral("today"), c.today}};
+    return cells;
 }
 
 } // namespace nubo

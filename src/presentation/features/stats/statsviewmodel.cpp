@@ -3,7 +3,7 @@
 #include "core/route/approuter.h"
 #include "core/route/routename.h"
 #include "core/servicelocator.h"
-#include "presentation/features/stats/statscubit.h"
+#include "presentation/features/stats/statscontroller.h"
 #include "services/greeter.h"
 
 #include <algorithm>
@@ -21,39 +21,27 @@ StatsViewModel::StatsViewModel(QObject *parent) : StatsViewModel(ServiceLocator:
 
 StatsViewModel::StatsViewModel(ServiceLocator &locator, QObject *parent)
     : QObject(parent),
-      m_cubit(locator.create<StatsCubit>()),
+      m_controller(locator.create<StatsController>()),
       m_router(locator.get<AppRouter>()),
       // The name is read once, when the window opens.
       m_name(locator.get<Greeter>().name())
 {
-    m_screen = StatsScreen::of(m_cubit->state(), m_name, m_range);
-    connect(m_cubit.get(), &StateHolderBase::stateChanged, this, &StatsViewModel::update);
+    m_screen = StatsScreen::of(m_controller->state(), m_name, m_range);
+    connect(m_controller.get(), &StateHolderBase::stateChanged, this, &StatsViewModel::update);
 }
 
 StatsViewModel::~StatsViewModel()
 {
-    m_cubit->close();
+    m_controller->close();
 }
 
 void StatsViewModel::update()
 {
-    StatsScreen next = StatsScreen::of(m_cubit->state(), m_name, m_range);
+    StatsScreen next = StatsScreen::of(m_controller->state(), m_name, m_range);
     if (next == m_screen)
         return;
     m_screen = std::move(next);
     emit changed();
-}
-
-QVariantList StatsViewModel::monthCells() const
-{
-    QVariantList cells;
-    cells.reserve(qsizetype(m_screen.month.size()));
-    for (const auto &c : m_screen.month)
-        cells << QVariantMap{{QStringLiteral("number"), c.number},
-                             {QStringLiteral("goalMet"), c.goalMet},
-                             {QStringLiteral("upcoming"), c.upcoming},
-                             {QStringLiteral("today"), c.today}};
-    return cells;
 }
 
 void StatsViewModel::setWaterYear(bool year)
@@ -77,7 +65,7 @@ void StatsViewModel::back()
 
 void StatsViewModel::undoLastWater()
 {
-    m_cubit->undoLastWater();
+    m_controller->undoLastWater();
 }
 
 } // namespace nubo

@@ -55,9 +55,9 @@ Rectangle {
                             objectName: "tile" + index
                             width: (column.width - Theme.space.ml) / 2
                             glyph: page.glyphs[index]
-                            mainLabel: vm.mainLabels[index]
-                            smallLabel: vm.smallLabels[index]
-                            selected: vm.selected === index
+                            mainLabel: vm.screen.mainLabels[index]
+                            smallLabel: vm.screen.smallLabels[index]
+                            selected: vm.screen.selected === index
                             onClicked: vm.select(index)
                         }
                     }
@@ -68,7 +68,7 @@ Rectangle {
                 Loader {
                     objectName: "customField"
                     width: parent.width
-                    active: vm.customSelected
+                    active: vm.screen.customSelected
                     visible: active
                     sourceComponent: Column {
                         spacing: Theme.space.xxs
@@ -80,7 +80,7 @@ Rectangle {
                             inputMethodHints: Qt.ImhDigitsOnly
                             validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
                             Component.onCompleted: {
-                                text = vm.customText
+                                text = vm.screen.customText
                                 forceActiveFocus()
                             }
                             onTextEdited: vm.customChanged(text)
@@ -91,7 +91,7 @@ Rectangle {
                             Rectangle {
                                 z: -0.5
                                 anchors.fill: parent
-                                visible: vm.customError
+                                visible: vm.screen.customError
                                 color: "transparent"
                                 radius: Theme.radius.md
                                 border.width: Theme.control.focusRing
@@ -113,10 +113,10 @@ Rectangle {
                         Text {
                             objectName: "customHint"
                             leftPadding: Theme.space.lg
-                            text: vm.customHint
+                            text: vm.screen.customHint
                             textFormat: Text.PlainText
                             font: Theme.captionFont
-                            color: vm.customError ? Theme.text : Theme.textMuted
+                            color: vm.screen.customError ? Theme.text : Theme.textMuted
                         }
                     }
                 }
@@ -128,7 +128,7 @@ Rectangle {
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
                 text: "Start"
-                enabled: vm.startEnabled
+                enabled: vm.screen.startEnabled
                 onClicked: vm.start()
             }
         }

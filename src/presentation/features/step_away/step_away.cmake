@@ -1,6 +1,7 @@
 # Step away for a while.
 target_sources(nubo_presentation PRIVATE
-  features/step_away/stepawaycubit.cpp features/step_away/stepawaycubit.h
+  features/step_away/stepawaycontroller.cpp features/step_away/stepawaycontroller.h
+  features/step_away/stepawayscreen.cpp features/step_away/stepawayscreen.h
   features/step_away/stepawayviewmodel.cpp features/step_away/stepawayviewmodel.h
 )
 list(APPEND nubo_qml_files

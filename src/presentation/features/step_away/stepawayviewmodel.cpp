@@ -3,114 +3,50 @@
 #include "core/route/approuter.h"
 #include "core/route/routename.h"
 #include "core/servicelocator.h"
-#include "presentation/features/step_away/stepawaycubit.h"
+#include "presentation/features/step_away/stepawaycontroller.h"
 
 namespace nubo {
-
-namespace {
-
-constexpr StepAwayChoice tileOrder[] = {StepAwayChoice::coffee, StepAwayChoice::lunch, StepAwayChoice::walk,
-                                        StepAwayChoice::custom};
-
-// The input's fields, or the defaults once started (the screen is leaving then).
-StepAwayInput inputOf(const StepAwayState &state)
-{
-    if (const auto *input = std::get_if<StepAwayInput>(&state))
-        return *input;
-    return {};
-}
-
-} // namespace
 
 StepAwayViewModel::StepAwayViewModel(QObject *parent) : StepAwayViewModel(ServiceLocator::current(), parent) {}
 
 StepAwayViewModel::StepAwayViewModel(ServiceLocator &locator, QObject *parent)
-    : QObject(parent), m_cubit(locator.create<StepAwayCubit>()), m_router(locator.get<AppRouter>())
+    : QObject(parent), m_controller(locator.create<StepAwayController>()), m_router(locator.get<AppRouter>())
 {
-    connect(m_cubit.get(), &StateHolderBase::stateChanged, this, &StepAwayViewModel::onState);
+    m_screen = StepAwayScreen::of(m_controller->state(), m_customEdited);
+    connect(m_controller.get(), &StateHolderBase::stateChanged, this, &StepAwayViewModel::onState);
 }
 
 StepAwayViewModel::~StepAwayViewModel()
 {
-    m_cubit->close();
+    m_controller->close();
 }
 
-int StepAwayViewModel::selected() const
+void StepAwayViewModel::update()
 {
-    return int(inputOf(m_cubit->state()).selected);
-}
-
-bool StepAwayViewModel::customSelected() const
-{
-    return inputOf(m_cubit->state()).selected == StepAwayChoice::custom;
-}
-
-QStringList StepAwayViewModel::mainLabels() const
-{
-    QStringList labels;
-    for (const StepAwayChoice choice : tileOrder) {
-        const auto preset = presetMinutes(choice);
-        labels << (preset ? minutesLabel(*preset) : QStringLiteral("Custom"));
-    }
-    return labels;
-}
-
-QStringList StepAwayViewModel::smallLabels() const
-{
-    const auto custom = inputOf(m_cubit->state()).customMinutes;
-    QStringList labels;
-    for (const StepAwayChoice choice : tileOrder) {
-        if (choice != StepAwayChoice::custom)
-            labels << stepAwayLabel(choice);
-        else
-            labels << (custom ? minutesLabel(*custom) : QStringLiteral("Set minutes"));
-    }
-    return labels;
-}
-
-QString StepAwayViewModel::customText() const
-{
-    const auto custom = inputOf(m_cubit->state()).customMinutes;
-    return custom ? QString::number(*custom) : QString();
-}
-
-bool StepAwayViewModel::startEnabled() const
-{
-    const auto *input = std::get_if<StepAwayInput>(&m_cubit->state());
-    return input && input->duration().has_value();
-}
-
-bool StepAwayViewModel::customError() const
-{
-    const auto *input = std::get_if<StepAwayInput>(&m_cubit->state());
-    return m_customEdited && input && input->selected == StepAwayChoice::custom && !input->customMinutes;
-}
-
-QString StepAwayViewModel::customHint() const
-{
-    return customError() ? QStringLiteral("Enter 1 to 480") : QStringLiteral("1 to 480");
+    StepAwayScreen next = StepAwayScreen::of(m_controller->state(), m_customEdited);
+    if (next == m_screen)
+        return;
+    m_screen = std::move(next);
+    emit changed();
 }
 
 void StepAwayViewModel::select(int index)
 {
-    if (index >= 0 && index < int(std::size(tileOrder)))
-        m_cubit->select(tileOrder[index]);
+    if (index >= 0 && index < int(stepAwayTiles.size()))
+        m_controller->select(stepAwayTiles[std::size_t(index)]);
 }
 
 void StepAwayViewModel::customChanged(const QString &text)
 {
-    const bool first = !m_customEdited;
-    const StepAwayState before = m_cubit->state();
     m_customEdited = true;
-    m_cubit->customChanged(text);
+    m_controller->customChanged(text);
     // The first edit may show the error even when the minutes stay as they were.
-    if (first && m_cubit->state() == before)
-        emit changed();
+    update();
 }
 
 void StepAwayViewModel::start()
 {
-    m_cubit->start();
+    m_controller->start();
 }
 
 void StepAwayViewModel::back()
@@ -120,8 +56,8 @@ void StepAwayViewModel::back()
 
 void StepAwayViewModel::onState()
 {
-    emit changed();
-    if (std::holds_alternative<StepAwayStarted>(m_cubit->state()))
+    update();
+    if (std::holds_alternative<StepAwayStarted>(m_controller->state()))
         m_router.go(routes::path(RouteName::timer));
 }
 

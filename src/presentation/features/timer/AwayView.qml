@@ -23,7 +23,7 @@ Item {
                 objectName: "awayCharacter"
                 anchors.centerIn: parent
                 size: Theme.character.large
-                animationName: away.model.sprite
+                animationName: away.model.screen.sprite
             }
         }
 
@@ -42,7 +42,7 @@ Item {
         Text {
             objectName: "awayClock"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: away.model.awayClock
+            text: away.model.screen.awayClock
             textFormat: Text.PlainText
             font.family: Theme.displayFont.family
             font.pixelSize: Theme.fontSize.clockLarge

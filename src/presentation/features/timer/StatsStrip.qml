@@ -6,7 +6,7 @@ Rectangle {
     id: strip
 
     property TimerViewModel model
-    readonly property int cells: model && model.waterVisible ? 4 : 3
+    readonly property int cells: model && model.screen.waterVisible ? 4 : 3
 
     implicitHeight: row.implicitHeight + 2 * Theme.space.lg
     radius: Theme.radius.panel
@@ -19,17 +19,17 @@ Rectangle {
         width: strip.width
         StripItem {
             width: strip.width / strip.cells
-            value: strip.model ? strip.model.breaksText : ""
+            value: strip.model ? strip.model.screen.breaksText : ""
             label: "Breaks today"
         }
         StripItem {
             width: strip.width / strip.cells
-            value: strip.model ? strip.model.focusText : ""
+            value: strip.model ? strip.model.screen.focusText : ""
             label: "Focus"
         }
         StripItem {
             width: strip.width / strip.cells
-            value: strip.model ? strip.model.streakText : ""
+            value: strip.model ? strip.model.screen.streakText : ""
             label: "Day streak"
             icon: "flame"
         }
@@ -37,7 +37,7 @@ Rectangle {
             objectName: "waterCell"
             visible: strip.cells === 4
             width: strip.width / strip.cells
-            value: strip.model ? strip.model.waterText : ""
+            value: strip.model ? strip.model.screen.waterText : ""
             label: "Water"
         }
     }

@@ -22,15 +22,15 @@ Item {
         ProgressRing {
             objectName: "progressRing"
             anchors.horizontalCenter: parent.horizontalCenter
-            progress: body.model.ring
+            progress: body.model.screen.ring
 
             DelightCharacter {
                 objectName: "delightCharacter"
                 anchors.centerIn: parent
                 size: Theme.character.ring
                 lookIntervalMs: 10000
-                working: body.model.working
-                stateAnimation: body.model.sprite
+                working: body.model.screen.working
+                stateAnimation: body.model.screen.sprite
             }
         }
 
@@ -51,8 +51,8 @@ Item {
                 id: clockText
                 objectName: "clock"
                 anchors.centerIn: parent
-                visible: body.model.hasClock
-                text: body.model.clock
+                visible: body.model.screen.hasClock
+                text: body.model.screen.clock
                 textFormat: Text.PlainText
                 font.family: Theme.displayFont.family
                 font.pixelSize: Theme.fontSize.clock
@@ -62,8 +62,8 @@ Item {
             Text {
                 objectName: "clockNote"
                 anchors.centerIn: parent
-                visible: !body.model.hasClock
-                text: body.model.clockNote
+                visible: !body.model.screen.hasClock
+                text: body.model.screen.clockNote
                 textFormat: Text.PlainText
                 font.family: Theme.displayFont.family
                 font.pixelSize: Theme.fontSize.heading
@@ -76,7 +76,7 @@ Item {
             objectName: "caption"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: body.model.askingStartAnyway ? qsTr("Start anyway until the end of the day?") : body.model.caption
+            text: body.model.screen.askingStartAnyway ? qsTr("Start anyway until the end of the day?") : body.model.screen.caption
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font: Theme.captionFont
@@ -89,7 +89,7 @@ Item {
             objectName: "modeChip"
             anchors.horizontalCenter: parent.horizontalCenter
             interactive: false
-            text: body.model.modeText
+            text: body.model.screen.modeText
         }
 
         Item { width: 1; height: Theme.space.xxl }
@@ -103,16 +103,16 @@ Item {
                 id: primaryButton
                 objectName: "primaryButton"
                 width: parent.width
-                visible: !body.model.askingStartAnyway
-                text: body.model.primaryText
-                enabled: body.model.primaryEnabled
+                visible: !body.model.screen.askingStartAnyway
+                text: body.model.screen.primaryText
+                enabled: body.model.screen.primaryEnabled
                 onClicked: body.model.primary()
             }
             Row {
                 objectName: "startAnywayAnswers"
                 width: parent.width
                 spacing: Theme.space.ml
-                visible: body.model.askingStartAnyway
+                visible: body.model.screen.askingStartAnyway
                 onVisibleChanged: if (visible) startAnywayButton.forceActiveFocus()
 
                 OutlinedButton {
@@ -144,7 +144,7 @@ Item {
                 width: (parent.width - parent.spacing) / 2
                 small: true
                 text: "Take a break now"
-                enabled: body.model.takeBreakEnabled
+                enabled: body.model.screen.takeBreakEnabled
                 onClicked: body.model.takeBreakNow()
             }
             OutlinedButton {
@@ -152,7 +152,7 @@ Item {
                 width: (parent.width - parent.spacing) / 2
                 small: true
                 text: "Step away"
-                enabled: body.model.stepAwayEnabled
+                enabled: body.model.screen.stepAwayEnabled
                 onClicked: body.model.openStepAway()
             }
         }

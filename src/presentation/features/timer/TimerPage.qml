@@ -23,7 +23,7 @@ Rectangle {
             IconButton {
                 id: statsButton
                 objectName: "statsButton"
-                visible: !vm.away
+                visible: !vm.screen.away
                 glyph: "bars"
                 toolTipText: "Stats"
                 onClicked: { statsButton.toolTip.hide(); vm.openStats() }
@@ -31,7 +31,7 @@ Rectangle {
             IconButton {
                 id: settingsButton
                 objectName: "settingsButton"
-                visible: !vm.away
+                visible: !vm.screen.away
                 glyph: "gear"
                 toolTipText: "Settings"
                 onClicked: { settingsButton.toolTip.hide(); vm.openSettings() }
@@ -39,7 +39,7 @@ Rectangle {
             IconButton {
                 id: moreButton
                 objectName: "moreButton"
-                visible: !vm.away
+                visible: !vm.screen.away
                 glyph: "dots"
                 toolTipText: "More"
                 onClicked: { moreButton.toolTip.hide(); moreMenu.open() }
@@ -50,11 +50,11 @@ Rectangle {
             id: bodyLoader
             objectName: "timerBody"
             anchors.fill: parent
-            anchors.leftMargin: vm.away ? 0 : Theme.space.x3
-            anchors.rightMargin: vm.away ? 0 : Theme.space.x3
-            anchors.topMargin: vm.away ? 0 : Theme.space.xxl
-            anchors.bottomMargin: vm.away ? 0 : Theme.space.lg
-            sourceComponent: vm.away ? awayView : timerBody
+            anchors.leftMargin: vm.screen.away ? 0 : Theme.space.x3
+            anchors.rightMargin: vm.screen.away ? 0 : Theme.space.x3
+            anchors.topMargin: vm.screen.away ? 0 : Theme.space.xxl
+            anchors.bottomMargin: vm.screen.away ? 0 : Theme.space.lg
+            sourceComponent: vm.screen.away ? awayView : timerBody
         }
     }
 
@@ -111,7 +111,7 @@ Rectangle {
     // "Link copied", briefly, where the menu was.
     Rectangle {
         objectName: "shareNote"
-        visible: vm.shareNote.length > 0
+        visible: vm.screen.shareNote.length > 0
         x: page.width - width - Theme.space.md
         y: Theme.control.height + Theme.space.sm
         width: noteText.implicitWidth + 2 * Theme.space.lg
@@ -122,7 +122,7 @@ Rectangle {
         Text {
             id: noteText
             anchors.centerIn: parent
-            text: vm.shareNote
+            text: vm.screen.shareNote
             textFormat: Text.PlainText
             font: Theme.captionFont
             color: Theme.onSecondary

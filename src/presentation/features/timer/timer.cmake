@@ -2,10 +2,9 @@
 target_sources(nubo_presentation PRIVATE
   features/timer/delightlooks.cpp features/timer/delightlooks.h
   features/timer/delightpicker.cpp features/timer/delightpicker.h
-  features/timer/timercubit.cpp features/timer/timercubit.h
   features/timer/timerscreen.cpp features/timer/timerscreen.h
   features/timer/timerstateview.cpp features/timer/timerstateview.h
-  features/timer/timersummarycubit.cpp features/timer/timersummarycubit.h
+  features/timer/timersummarycontroller.cpp features/timer/timersummarycontroller.h
   features/timer/timerviewmodel.cpp features/timer/timerviewmodel.h
 )
 list(APPEND nubo_qml_files

@@ -4,10 +4,10 @@
 #include "core/route/routename.h"
 #include "core/servicelocator.h"
 #include "presentation/shell/externallinks.h"
+#include "presentation/features/timer/timersummarycontroller.h"
 #include "services/greeter.h"
+#include "services/timerengine.h"
 #include "services/tray/trayservice.h"
-#include "presentation/features/timer/timercubit.h"
-#include "presentation/features/timer/timersummarycubit.h"
 
 #include <QCoreApplication>
 
@@ -17,8 +17,9 @@ TimerViewModel::TimerViewModel(QObject *parent) : TimerViewModel(ServiceLocator:
 
 TimerViewModel::TimerViewModel(ServiceLocator &locator, QObject *parent)
     : QObject(parent),
-      m_timer(locator.create<TimerCubit>()),
-      m_summary(locator.create<TimerSummaryCubit>()),
+      m_engine(locator.get<TimerEngine>()),
+      m_state(m_engine.state()),
+      m_summary(locator.create<TimerSummaryController>()),
       m_greeter(locator.get<Greeter>()),
       m_links(locator.get<ExternalLinks>()),
       m_router(locator.get<AppRouter>()),
@@ -30,30 +31,39 @@ TimerViewModel::TimerViewModel(ServiceLocator &locator, QObject *parent)
               QCoreApplication::quit();
       })
 {
-    m_screen = TimerScreen::of(m_timer->state(), m_summary->state(), m_greeter.name());
-    connect(m_timer.get(), &StateHolderBase::stateChanged, this, &TimerViewModel::update);
+    m_screen = TimerScreen::of(m_state, m_summary->state(), m_greeter.name());
+    m_subscription = m_engine.states().listen([this](const TimerState &s) {
+        m_state = s;
+        update();
+    });
     connect(m_summary.get(), &StateHolderBase::stateChanged, this, &TimerViewModel::update);
     m_shareNoteTimer.setSingleShot(true);
     m_shareNoteTimer.setInterval(shareNoteMs);
     connect(&m_shareNoteTimer, &QTimer::timeout, this, [this] {
-        m_shareNote.clear();
-        emit shareNoteChanged();
+        TimerScreen next = m_screen;
+        next.shareNote.clear();
+        setScreen(std::move(next));
     });
 }
 
 TimerViewModel::~TimerViewModel()
 {
-    m_timer->close();
+    m_subscription.cancel();
     m_summary->close();
 }
 
 void TimerViewModel::update()
 {
-    TimerScreen next = TimerScreen::of(m_timer->state(), m_summary->state(), m_greeter.name());
-    const bool asking = m_askingStartAnyway && next.primary == TimerScreen::Primary::startAnyway;
-    if (next == m_screen && asking == m_askingStartAnyway)
+    TimerScreen next = TimerScreen::of(m_state, m_summary->state(), m_greeter.name());
+    next.askingStartAnyway = m_screen.askingStartAnyway && next.primary == TimerScreen::Primary::startAnyway;
+    next.shareNote = m_screen.shareNote;
+    setScreen(std::move(next));
+}
+
+void TimerViewModel::setScreen(TimerScreen next)
+{
+    if (next == m_screen)
         return;
-    m_askingStartAnyway = asking;
     m_screen = std::move(next);
     emit changed();
 }
@@ -63,41 +73,42 @@ void TimerViewModel::primary()
     if (!m_screen.primaryEnabled)
         return;
     switch (m_screen.primary) {
-    case TimerScreen::Primary::start: m_timer->start(); break;
-    case TimerScreen::Primary::resume: m_timer->resume(); break;
-    case TimerScreen::Primary::pause: m_timer->pause(); break;
-    case TimerScreen::Primary::startAnyway:
-        m_askingStartAnyway = true;
-        emit changed();
-        break;
+    case TimerScreen::Primary::start: m_engine.start(); break;
+    case TimerScreen::Primary::resume: m_engine.resume(); break;
+    case TimerScreen::Primary::pause: m_engine.pause(); break;
+    case TimerScreen::Primary::startAnyway: setAsking(true); break;
     }
 }
 
 void TimerViewModel::startAnyway()
 {
-    if (!m_askingStartAnyway)
+    if (!m_screen.askingStartAnyway)
         return;
-    m_askingStartAnyway = false;
-    m_timer->startAnyway();
-    emit changed();
+    setAsking(false);
+    m_engine.startAnyway();
 }
 
 void TimerViewModel::cancelStartAnyway()
 {
-    if (!std::exchange(m_askingStartAnyway, false))
-        return;
-    emit changed();
+    setAsking(false);
+}
+
+void TimerViewModel::setAsking(bool asking)
+{
+    TimerScreen next = m_screen;
+    next.askingStartAnyway = asking;
+    setScreen(std::move(next));
 }
 
 void TimerViewModel::takeBreakNow()
 {
     if (m_screen.takeBreakEnabled)
-        m_timer->takeBreakNow();
+        m_engine.takeBreakNow();
 }
 
 void TimerViewModel::endStepAway()
 {
-    m_timer->endStepAway();
+    m_engine.endStepAway();
 }
 
 void TimerViewModel::openStepAway()
@@ -124,8 +135,9 @@ void TimerViewModel::about()
 void TimerViewModel::share(const QRectF &anchor)
 {
     const std::optional<QRect> rect = anchor.isEmpty() ? std::nullopt : std::optional(anchor.toAlignedRect());
-    m_shareNote = m_links.shareSite(rect);
-    emit shareNoteChanged();
+    TimerScreen next = m_screen;
+    next.shareNote = m_links.shareSite(rect);
+    setScreen(std::move(next));
     m_shareNoteTimer.start();
 }
 

@@ -57,7 +57,7 @@ Rectangle {
                 Text {
                     objectName: "greeting"
                     width: parent.width
-                    text: vm.greeting
+                    text: vm.screen.greeting
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
                     font: Theme.titleFont
@@ -66,7 +66,7 @@ Rectangle {
                 Text {
                     objectName: "todayText"
                     width: parent.width
-                    text: vm.todayText
+                    text: vm.screen.todayText
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
                     font: Theme.bodyFont
@@ -82,12 +82,12 @@ Rectangle {
             spacing: Theme.space.md
 
             Repeater {
-                model: vm.presetLabels
+                model: vm.screen.presetLabels
                 FilledButton {
                     required property int index
                     required property string modelData
                     objectName: "preset" + index
-                    width: (presets.width - presets.spacing * (vm.presetLabels.length - 1)) / vm.presetLabels.length
+                    width: (presets.width - presets.spacing * (vm.screen.presetLabels.length - 1)) / vm.screen.presetLabels.length
                     leftPadding: Theme.space.md
                     rightPadding: Theme.space.md
                     text: modelData
@@ -99,7 +99,7 @@ Rectangle {
         Loader {
             objectName: "typedRow"
             width: parent.width
-            active: vm.otherOpen
+            active: vm.screen.otherOpen
             visible: active
             sourceComponent: Row {
                 spacing: Theme.space.md
@@ -110,7 +110,7 @@ Rectangle {
                     width: parent.width - add.width - parent.spacing
                     // The text stays with the card while the row is closed.
                     Component.onCompleted: {
-                        text = vm.typedText
+                        text = vm.screen.typedText
                         forceActiveFocus()
                     }
                     onTextEdited: vm.setTypedText(text)
@@ -120,7 +120,7 @@ Rectangle {
                     id: add
                     objectName: "addButton"
                     text: "Add"
-                    enabled: vm.addEnabled
+                    enabled: vm.screen.addEnabled
                     onClicked: vm.addTyped()
                 }
             }

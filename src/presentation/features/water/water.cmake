@@ -1,6 +1,7 @@
 # The water card: today's water against the goal, presets, a typed amount, skip.
 target_sources(nubo_presentation PRIVATE
-  features/water/watercardcubit.cpp features/water/watercardcubit.h
+  features/water/watercardcontroller.cpp features/water/watercardcontroller.h
+  features/water/watercardscreen.cpp features/water/watercardscreen.h
   features/water/watercardviewmodel.cpp features/water/watercardviewmodel.h
 )
 list(APPEND nubo_qml_files

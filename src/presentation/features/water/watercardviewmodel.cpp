@@ -2,7 +2,7 @@
 
 #include "core/servicelocator.h"
 #include "core/waterformat.h"
-#include "presentation/features/water/watercardcubit.h"
+#include "presentation/features/water/watercardcontroller.h"
 #include "services/greeter.h"
 
 namespace nubo {
@@ -10,72 +10,59 @@ namespace nubo {
 WaterCardViewModel::WaterCardViewModel(QObject *parent) : WaterCardViewModel(ServiceLocator::current(), parent) {}
 
 WaterCardViewModel::WaterCardViewModel(ServiceLocator &locator, QObject *parent)
-    : QObject(parent), m_cubit(locator.create<WaterCardCubit>()),
+    : QObject(parent), m_controller(locator.create<WaterCardController>()),
       m_greeting(locator.get<Greeter>().line(QStringLiteral("Time for some water?"),
                                              QStringLiteral("Time for some water, {name}?")))
 {
+    m_screen = WaterCardScreen::of(m_controller->state(), m_greeting, false, QString());
 }
 
 WaterCardViewModel::~WaterCardViewModel()
 {
-    m_cubit->close();
+    m_controller->close();
 }
 
-QString WaterCardViewModel::todayText() const
+void WaterCardViewModel::update(bool otherOpen, const QString &typedText)
 {
-    const auto &s = m_cubit->state();
-    return groupMl(s.todayMl) + QStringLiteral(" of ") + formatMl(s.goalMl) + QStringLiteral(" today");
-}
-
-QStringList WaterCardViewModel::presetLabels() const
-{
-    QStringList labels;
-    for (const int ml : m_cubit->state().presetsMl)
-        labels << formatMl(ml);
-    return labels;
-}
-
-bool WaterCardViewModel::addEnabled() const
-{
-    return parseTypedMl(m_typedText).has_value();
+    WaterCardScreen next = WaterCardScreen::of(m_controller->state(), m_greeting, otherOpen, typedText);
+    if (next == m_screen)
+        return;
+    m_screen = std::move(next);
+    emit changed();
 }
 
 void WaterCardViewModel::answerPreset(int index)
 {
-    const auto &presets = m_cubit->state().presetsMl;
+    const auto &presets = m_controller->state().presetsMl;
     if (index >= 0 && index < int(presets.size()))
         answer(presets[std::size_t(index)]);
 }
 
 void WaterCardViewModel::toggleOther()
 {
-    m_otherOpen = !m_otherOpen;
-    emit otherOpenChanged();
+    update(!m_screen.otherOpen, m_screen.typedText);
 }
 
 void WaterCardViewModel::setTypedText(const QString &text)
 {
-    if (text == m_typedText)
-        return;
-    m_typedText = text;
-    emit typedChanged();
+    update(m_screen.otherOpen, text);
 }
 
 void WaterCardViewModel::addTyped()
 {
-    if (const auto ml = parseTypedMl(m_typedText))
+    if (const auto ml = parseTypedMl(m_screen.typedText))
         answer(*ml);
 }
 
 void WaterCardViewModel::skip()
 {
-    m_cubit->skip();
+    m_controller->skip();
 }
 
 void WaterCardViewModel::answer(int ml)
 {
     // A failed write is logged by the reminders; the card goes away all the same.
-    (void)m_cubit->answer(ml);
+    (void)m_controller->answer(ml);
 }
 
 } // namespace nubo

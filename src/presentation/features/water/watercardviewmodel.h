@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presentation/features/water/watercardscreen.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -10,38 +12,22 @@
 namespace nubo {
 
 class ServiceLocator;
-class WaterCardCubit;
+class WaterCardController;
 
-/// The water card for QML: the greeting, today's total against the goal, one
-/// button per preset, the typed amount behind "Other", and the skip. Owns the
-/// card's WaterCardCubit and closes it with the card.
+/// The water card for QML: one WaterCardScreen, the answers and the skip. Owns
+/// the card's WaterCardController and closes it with the card.
 class WaterCardViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    /// Chosen once when the card opens, so it does not flicker between forms.
-    Q_PROPERTY(QString greeting READ greeting CONSTANT)
-    /// "1,250 of 2,000 ml today".
-    Q_PROPERTY(QString todayText READ todayText CONSTANT)
-    /// "250 ml" for each preset, in the stored order.
-    Q_PROPERTY(QStringList presetLabels READ presetLabels CONSTANT)
-    /// The typed-amount row is open.
-    Q_PROPERTY(bool otherOpen READ otherOpen NOTIFY otherOpenChanged)
-    /// The typed text, kept while the row is closed.
-    Q_PROPERTY(QString typedText READ typedText NOTIFY typedChanged)
-    /// The typed text is an amount from 50 to 2000.
-    Q_PROPERTY(bool addEnabled READ addEnabled NOTIFY typedChanged)
+    /// Everything shown; replaced as a whole, and `changed` fires only when it differs.
+    Q_PROPERTY(nubo::WaterCardScreen screen READ screen NOTIFY changed)
 public:
     /// Takes its collaborators from the process-wide locator (QML creates it).
     explicit WaterCardViewModel(QObject *parent = nullptr);
     explicit WaterCardViewModel(ServiceLocator &locator, QObject *parent = nullptr);
     ~WaterCardViewModel() override;
 
-    [[nodiscard]] QString greeting() const { return m_greeting; }
-    [[nodiscard]] QString todayText() const;
-    [[nodiscard]] QStringList presetLabels() const;
-    [[nodiscard]] bool otherOpen() const { return m_otherOpen; }
-    [[nodiscard]] QString typedText() const { return m_typedText; }
-    [[nodiscard]] bool addEnabled() const;
+    [[nodiscard]] const WaterCardScreen &screen() const { return m_screen; }
 
     /// Logs the preset at that position.
     Q_INVOKABLE void answerPreset(int index);
@@ -52,16 +38,15 @@ public:
     Q_INVOKABLE void skip();
 
 signals:
-    void otherOpenChanged();
-    void typedChanged();
+    void changed();
 
 private:
     void answer(int ml);
+    void update(bool otherOpen, const QString &typedText);
 
-    std::unique_ptr<WaterCardCubit> m_cubit;
+    std::unique_ptr<WaterCardController> m_controller;
     QString m_greeting;
-    bool m_otherOpen = false;
-    QString m_typedText;
+    WaterCardScreen m_screen;
 };
 
 } // namespace nubo

@@ -9,10 +9,10 @@ CharacterCard {
     readonly property alias model: vm
 
     sprite: "wave"
-    title: vm.greeting
-    body: vm.awayLine
-    primaryText: vm.startText
-    secondaryText: vm.notNowText
+    title: vm.screen.greeting
+    body: vm.screen.awayLine
+    primaryText: vm.screen.startText
+    secondaryText: vm.screen.notNowText
 
     onPrimaryClicked: vm.startFocus()
     onSecondaryClicked: vm.notNow()

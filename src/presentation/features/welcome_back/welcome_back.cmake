@@ -1,6 +1,7 @@
 # The welcome-back card after an absence that counted as a break.
 target_sources(nubo_presentation PRIVATE
   features/welcome_back/awaytext.cpp features/welcome_back/awaytext.h
+  features/welcome_back/welcomebackscreen.cpp features/welcome_back/welcomebackscreen.h
   features/welcome_back/welcomebackviewmodel.cpp features/welcome_back/welcomebackviewmodel.h
 )
 list(APPEND nubo_qml_files

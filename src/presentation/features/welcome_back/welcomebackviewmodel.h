@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/subscription.h"
 #include "core/timerstate.h"
+#include "presentation/features/welcome_back/welcomebackscreen.h"
 
 #include <QObject>
 #include <QString>
@@ -11,29 +13,23 @@
 namespace nubo {
 
 class ServiceLocator;
-class TimerCubit;
+class TimerEngine;
 
 /// The welcome-back card for QML: back from an absence that counted as a break;
 /// start a new focus interval or leave the timer stopped. The greeting is chosen
-/// once, so it does not change while the card is up. Owns the card's TimerCubit.
+/// once, so it does not change while the card is up; the away time follows the engine.
 class WelcomeBackViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString greeting READ greeting CONSTANT)
-    /// "You were away for 25 minutes, so we paused your timer and counted it as a break."
-    Q_PROPERTY(QString awayLine READ awayLine NOTIFY changed)
-    Q_PROPERTY(QString startText READ startText CONSTANT)
-    Q_PROPERTY(QString notNowText READ notNowText CONSTANT)
+    /// Everything shown; replaced as a whole, and `changed` fires only when it differs.
+    Q_PROPERTY(nubo::WelcomeBackScreen screen READ screen NOTIFY changed)
 public:
     /// Takes its collaborators from the process-wide locator (QML creates it).
     explicit WelcomeBackViewModel(QObject *parent = nullptr);
     explicit WelcomeBackViewModel(ServiceLocator &locator, QObject *parent = nullptr);
     ~WelcomeBackViewModel() override;
 
-    [[nodiscard]] QString greeting() const { return m_greeting; }
-    [[nodiscard]] QString awayLine() const { return m_awayLine; }
-    [[nodiscard]] static QString startText() { return QStringLiteral("Start focus"); }
-    [[nodiscard]] static QString notNowText() { return QStringLiteral("Not now"); }
+    [[nodiscard]] const WelcomeBackScreen &screen() const { return m_screen; }
 
     /// "Start focus": a new work interval.
     Q_INVOKABLE void startFocus();
@@ -42,8 +38,6 @@ public:
     /// Escape: the card goes away; the timer keeps waiting.
     Q_INVOKABLE void close();
 
-    [[nodiscard]] static QString awayLineFor(const TimerState &state);
-
 signals:
     void changed();
 
@@ -51,9 +45,10 @@ private:
     void onState();
 
     ServiceLocator &m_locator;
-    std::unique_ptr<TimerCubit> m_timer;
-    QString m_greeting;
-    QString m_awayLine;
+    TimerEngine &m_engine;
+    TimerState m_state;
+    WelcomeBackScreen m_screen;
+    Subscription m_subscription;
 };
 
 } // namespace nubo

@@ -1,4 +1,4 @@
-#include "presentation/features/timer/timersummarycubit.h"
+#include "presentation/features/timer/timersummarycontroller.h"
 
 #include "data/repositories/settingsrepository.h"
 #include "data/repositories/statsrepository.h"
@@ -9,7 +9,7 @@
 
 namespace nubo {
 
-TimerSummaryCubit::TimerSummaryCubit(StatsRepository &stats, SettingsRepository &settings, WaterRepository &water,
+TimerSummaryController::TimerSummaryController(StatsRepository &stats, SettingsRepository &settings, WaterRepository &water,
                                      TimerEngine &engine, Clock clock, QObject *parent)
     : StateHolder<TimerSummary>(TimerSummary{}, parent),
       m_stats(stats),
@@ -29,14 +29,14 @@ TimerSummaryCubit::TimerSummaryCubit(StatsRepository &stats, SettingsRepository 
     armDayTimer();
 }
 
-void TimerSummaryCubit::aboutToClose()
+void TimerSummaryController::aboutToClose()
 {
     m_engineSubscription.cancel();
     m_waterSubscription.cancel();
     m_dayTimer.stop();
 }
 
-std::chrono::milliseconds TimerSummaryCubit::untilNextDayLook(const LocalDateTime &now)
+std::chrono::milliseconds TimerSummaryController::untilNextDayLook(const LocalDateTime &now)
 {
     using namespace std::chrono;
     // Noon or so of the next day, whatever this day's length, then back to its start.
@@ -45,17 +45,17 @@ std::chrono::milliseconds TimerSummaryCubit::untilNextDayLook(const LocalDateTim
     return std::clamp<milliseconds>(wait, milliseconds(1), longestDayWait);
 }
 
-void TimerSummaryCubit::armDayTimer()
+void TimerSummaryController::armDayTimer()
 {
     m_dayTimer.start(untilNextDayLook(m_clock()));
 }
 
-void TimerSummaryCubit::refresh()
+void TimerSummaryController::refresh()
 {
     emitState(read());
 }
 
-TimerSummary TimerSummaryCubit::read() const
+TimerSummary TimerSummaryController::read() const
 {
     // A figure that cannot be read shows as 0; the screen has no failure paths.
     const auto today = m_stats.getToday();

@@ -23,10 +23,10 @@ struct WaterCardState {
 
 /// The water card's controller: reads the presets, goal and today's total once,
 /// and passes the answer or the skip to the reminder service.
-class WaterCardCubit : public StateHolder<WaterCardState> {
+class WaterCardController : public StateHolder<WaterCardState> {
     Q_OBJECT
 public:
-    WaterCardCubit(WaterReminderService &reminders, SettingsRepository &settings, WaterRepository &water,
+    WaterCardController(WaterReminderService &reminders, SettingsRepository &settings, WaterRepository &water,
                    Clock clock = systemClock(), QObject *parent = nullptr);
 
     /// Logs the amount while the reminder is up; ignored once it is down.

@@ -1,4 +1,4 @@
-#include "presentation/features/break/breaksessioncubit.h"
+#include "presentation/features/break/breaksessioncontroller.h"
 
 #include "data/repositories/exerciserepository.h"
 #include "data/repositories/settingsrepository.h"
@@ -17,7 +17,7 @@ constexpr Duration shortRemainder = seconds(10);
 constexpr Duration threeMinutes = seconds(180);
 } // namespace
 
-BreakSessionCubit::BreakSessionCubit(TimerEngine &engine, ExerciseRepository &exercises,
+BreakSessionController::BreakSessionController(TimerEngine &engine, ExerciseRepository &exercises,
                                      SettingsRepository &settings, StatsRepository &stats,
                                      Duration emergencyPauseLength, QObject *parent)
     : StateHolder<BreakSessionState>(BreakSessionInitial{}, parent), m_engine(engine),
@@ -28,14 +28,14 @@ BreakSessionCubit::BreakSessionCubit(TimerEngine &engine, ExerciseRepository &ex
     m_subscription = m_engine.states().listen([this](const TimerState &s) { handleEngineState(s); });
 }
 
-BreakSessionCubit::~BreakSessionCubit() = default;
+BreakSessionController::~BreakSessionController() = default;
 
-void BreakSessionCubit::aboutToClose()
+void BreakSessionController::aboutToClose()
 {
     m_subscription.cancel();
 }
 
-void BreakSessionCubit::handleEngineState(const TimerState &state)
+void BreakSessionController::handleEngineState(const TimerState &state)
 {
     if (isClosed())
         return;
@@ -53,7 +53,7 @@ void BreakSessionCubit::handleEngineState(const TimerState &state)
     emitState(BreakSessionInitial{});
 }
 
-void BreakSessionCubit::onBreak(const TimerOnBreak &state)
+void BreakSessionController::onBreak(const TimerOnBreak &state)
 {
     if (!m_picked) {
         const Settings settings = m_settings.load();
@@ -72,7 +72,7 @@ void BreakSessionCubit::onBreak(const TimerOnBreak &state)
         emitState(std::move(*progress));
 }
 
-void BreakSessionCubit::complete(const TimerBreakComplete &state)
+void BreakSessionController::complete(const TimerBreakComplete &state)
 {
     const auto segments = segmentAt(m_exercises, Duration::zero(), state.breakLength);
     const int exercisesDone = segments ? int(segments->count) : 0;
@@ -84,11 +84,11 @@ void BreakSessionCubit::complete(const TimerBreakComplete &state)
     const auto streak = m_stats.currentStreak();
     if (!streak)
         qCWarning(lcPresentation).noquote()
-            << QStringLiteral("BreakSessionCubit: cannot read the streak: ") + streak.error().message;
+            << QStringLiteral("BreakSessionController: cannot read the streak: ") + streak.error().message;
     emitState(BreakSessionCompleted{exercisesDone, state.breakLength, streak ? streak.value() : 0, saved});
 }
 
-int BreakSessionCubit::emergencySkipsLeft() const
+int BreakSessionController::emergencySkipsLeft() const
 {
     const auto today = m_stats.getToday();
     if (!today) {
@@ -96,28 +96,28 @@ int BreakSessionCubit::emergencySkipsLeft() const
         // allowance, and say so once, not every second.
         if (!m_todayUnreadableLogged)
             qCWarning(lcPresentation).noquote()
-                << QStringLiteral("BreakSessionCubit: cannot read today's statistics: ") + today.error().message;
+                << QStringLiteral("BreakSessionController: cannot read today's statistics: ") + today.error().message;
         m_todayUnreadableLogged = true;
         return m_emergencySkipsPerDay;
     }
     return m_emergencySkipsPerDay - today->emergencySkipsUsed;
 }
 
-void BreakSessionCubit::skip()
+void BreakSessionController::skip()
 {
     const auto *active = std::get_if<BreakSessionActive>(&state());
     if (active && active->permissions.canSkip)
         m_engine.skipBreak();
 }
 
-void BreakSessionCubit::snooze()
+void BreakSessionController::snooze()
 {
     const auto *active = std::get_if<BreakSessionActive>(&state());
     if (active && active->permissions.canSnooze)
         m_engine.snooze();
 }
 
-void BreakSessionCubit::emergencySkip()
+void BreakSessionController::emergencySkip()
 {
     const auto *active = std::get_if<BreakSessionActive>(&state());
     if (!active || !active->permissions.canEmergencySkip || m_emergencyUsed)
@@ -130,12 +130,12 @@ void BreakSessionCubit::emergencySkip()
     });
 }
 
-void BreakSessionCubit::continueWork()
+void BreakSessionController::continueWork()
 {
     m_engine.continueWork();
 }
 
-std::vector<BreakSlot> BreakSessionCubit::slotsFor(const std::vector<Exercise> &exercises, Duration total)
+std::vector<BreakSlot> BreakSessionController::slotsFor(const std::vector<Exercise> &exercises, Duration total)
 {
     std::vector<BreakSlot> segments;
     if (exercises.empty())
@@ -152,7 +152,7 @@ std::vector<BreakSlot> BreakSessionCubit::slotsFor(const std::vector<Exercise> &
     return segments;
 }
 
-std::optional<BreakSessionCubit::Segment> BreakSessionCubit::segmentAt(const std::vector<Exercise> &exercises,
+std::optional<BreakSessionController::Segment> BreakSessionController::segmentAt(const std::vector<Exercise> &exercises,
                                                                        Duration elapsed, Duration total)
 {
     const size_t n = exercises.size();
@@ -184,7 +184,7 @@ std::optional<BreakSessionCubit::Segment> BreakSessionCubit::segmentAt(const std
     return Segment{k, naturalStart(k), k == last ? total : naturalEnd(k), last + 1};
 }
 
-std::optional<BreakSessionActive> BreakSessionCubit::progressFor(const std::vector<Exercise> &exercises,
+std::optional<BreakSessionActive> BreakSessionController::progressFor(const std::vector<Exercise> &exercises,
                                                                  Duration elapsed,
                                                                  const BreakPermissions &permissions, Duration total)
 {

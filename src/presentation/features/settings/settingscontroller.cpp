@@ -1,4 +1,4 @@
-#include "presentation/features/settings/settingscubit.h"
+#include "presentation/features/settings/settingscontroller.h"
 
 #include "data/models/exercise.h"
 #include "data/repositories/settingsrepository.h"
@@ -25,7 +25,7 @@ std::optional<BreakMode> SettingsLoaded::modeSuggestion() const
     return std::nullopt;
 }
 
-SettingsCubit::SettingsCubit(SettingsRepository &settings, StartupService &startup, MeetingService &meeting,
+SettingsController::SettingsController(SettingsRepository &settings, StartupService &startup, MeetingService &meeting,
                              int skippedInARow, QObject *parent)
     : StateHolder<SettingsLoaded>(SettingsLoaded{settings.load(), skippedInARow, false, false}, parent),
       m_settings(settings), m_startup(startup), m_meeting(meeting)
@@ -38,29 +38,29 @@ SettingsCubit::SettingsCubit(SettingsRepository &settings, StartupService &start
     });
 }
 
-void SettingsCubit::aboutToClose()
+void SettingsController::aboutToClose()
 {
     m_subscription.cancel();
 }
 
-void SettingsCubit::apply(const Settings &settings)
+void SettingsController::apply(const Settings &settings)
 {
     const auto saved = m_settings.save(settings);
     if (!saved) {
         qCWarning(lcPresentation).noquote()
-            << QStringLiteral("SettingsCubit: cannot save settings: ") + saved.error().message;
+            << QStringLiteral("SettingsController: cannot save settings: ") + saved.error().message;
         return;
     }
     // A successful save clears both flags.
     emitState(SettingsLoaded{saved.value(), state().skippedInARow, false, false});
 }
 
-void SettingsCubit::save(const SettingsPatch &patch)
+void SettingsController::save(const SettingsPatch &patch)
 {
     apply(state().settings.copyWith(patch));
 }
 
-void SettingsCubit::publishFlags(std::optional<bool> customWorkInvalid, std::optional<bool> launchAtLoginFailed)
+void SettingsController::publishFlags(std::optional<bool> customWorkInvalid, std::optional<bool> launchAtLoginFailed)
 {
     SettingsLoaded next = state();
     next.customWorkInvalid = customWorkInvalid.value_or(next.customWorkInvalid);
@@ -68,7 +68,7 @@ void SettingsCubit::publishFlags(std::optional<bool> customWorkInvalid, std::opt
     emitState(next);
 }
 
-void SettingsCubit::syncLaunchAtLogin()
+void SettingsController::syncLaunchAtLogin()
 {
     // The system's state wins over the stored one; an unreadable state changes nothing.
     const auto system = m_startup.isEnabled();
@@ -77,7 +77,7 @@ void SettingsCubit::syncLaunchAtLogin()
     save({.launchAtLogin = *system});
 }
 
-void SettingsCubit::setWorkMinutes(int minutes)
+void SettingsController::setWorkMinutes(int minutes)
 {
     save({.workMinutes = minutes});
 }
@@ -94,14 +94,14 @@ std::optional<int> typedMinutes(const QString &text)
     const int minutes = trimmed.toInt(&ok, 10);
     // toInt takes a leading sign; only plain digits are a whole number here.
     const bool digits = std::all_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c.isDigit(); });
-    return ok && digits && minutes >= SettingsCubit::minWorkMinutes && minutes <= SettingsCubit::maxWorkMinutes
+    return ok && digits && minutes >= SettingsController::minWorkMinutes && minutes <= SettingsController::maxWorkMinutes
                ? minutes
                : 0;
 }
 
 } // namespace
 
-void SettingsCubit::customWorkChanged(const QString &text)
+void SettingsController::customWorkChanged(const QString &text)
 {
     const auto minutes = typedMinutes(text);
     if (minutes && *minutes > 0)
@@ -110,49 +110,49 @@ void SettingsCubit::customWorkChanged(const QString &text)
         publishFlags(minutes.has_value(), std::nullopt);
 }
 
-void SettingsCubit::customWorkTyped(const QString &text)
+void SettingsController::customWorkTyped(const QString &text)
 {
     const auto minutes = typedMinutes(text);
     publishFlags(minutes && *minutes == 0, std::nullopt);
 }
 
-void SettingsCubit::setBreakMinutes(int minutes)
+void SettingsController::setBreakMinutes(int minutes)
 {
     save({.breakMinutes = minutes});
 }
 
-void SettingsCubit::setHeadsUp(bool on)
+void SettingsController::setHeadsUp(bool on)
 {
     save({.headsUpEnabled = on});
 }
 
-void SettingsCubit::setDailyBreakGoal(int count)
+void SettingsController::setDailyBreakGoal(int count)
 {
     save({.dailyBreakGoal = count});
 }
 
-void SettingsCubit::setBreakMode(BreakMode mode)
+void SettingsController::setBreakMode(BreakMode mode)
 {
     save({.breakMode = mode});
 }
 
-void SettingsCubit::setSkipUnlockPercent(int percent)
+void SettingsController::setSkipUnlockPercent(int percent)
 {
     save({.skipUnlockPercent = percent});
 }
 
-void SettingsCubit::setEmergencySkips(int count)
+void SettingsController::setEmergencySkips(int count)
 {
     save({.emergencySkipsPerDay = count});
 }
 
-void SettingsCubit::acceptModeSuggestion()
+void SettingsController::acceptModeSuggestion()
 {
     if (const auto suggested = state().modeSuggestion())
         save({.breakMode = *suggested, .modeSuggestionHandled = true});
 }
 
-void SettingsCubit::dismissModeSuggestion()
+void SettingsController::dismissModeSuggestion()
 {
     const Settings &s = state().settings;
     if (s.modeSuggestionHandled || state().skippedInARow <= 2 || s.breakMode == BreakMode::easy)
@@ -160,7 +160,7 @@ void SettingsCubit::dismissModeSuggestion()
     save({.modeSuggestionHandled = true});
 }
 
-void SettingsCubit::setExerciseEnabled(const QString &id, bool on)
+void SettingsController::setExerciseEnabled(const QString &id, bool on)
 {
     std::set<QString> disabled = state().settings.disabledExerciseIds;
     if (on) {
@@ -177,22 +177,22 @@ void SettingsCubit::setExerciseEnabled(const QString &id, bool on)
     save({.disabledExerciseIds = disabled});
 }
 
-void SettingsCubit::setWaterEnabled(bool on)
+void SettingsController::setWaterEnabled(bool on)
 {
     save({.waterEnabled = on});
 }
 
-void SettingsCubit::setWaterInterval(int minutes)
+void SettingsController::setWaterInterval(int minutes)
 {
     save({.waterIntervalMinutes = minutes});
 }
 
-void SettingsCubit::setWaterGoal(int ml)
+void SettingsController::setWaterGoal(int ml)
 {
     save({.waterGoalMl = ml});
 }
 
-void SettingsCubit::setWaterPreset(int position, int ml)
+void SettingsController::setWaterPreset(int position, int ml)
 {
     std::vector<int> presets = state().settings.waterPresetsMl;
     if (position < 0 || position >= int(presets.size()) || ml < minPresetMl || ml > maxPresetMl)
@@ -201,33 +201,33 @@ void SettingsCubit::setWaterPreset(int position, int ml)
     save({.waterPresetsMl = presets});
 }
 
-void SettingsCubit::setPauseWhenAway(bool on)
+void SettingsController::setPauseWhenAway(bool on)
 {
     save({.pauseWhenAway = on});
 }
 
-void SettingsCubit::setHoldDuringCalls(bool on)
+void SettingsController::setHoldDuringCalls(bool on)
 {
     save({.holdDuringCalls = on});
 }
 
-void SettingsCubit::setDoNotDisturb(bool on)
+void SettingsController::setDoNotDisturb(bool on)
 {
     // The meeting service saves it when it differs; its announcement brings it here.
     m_meeting.setDoNotDisturb(on);
 }
 
-void SettingsCubit::setIdleThreshold(int minutes)
+void SettingsController::setIdleThreshold(int minutes)
 {
     save({.idleThresholdMinutes = minutes});
 }
 
-void SettingsCubit::setUserName(const QString &name)
+void SettingsController::setUserName(const QString &name)
 {
     save({.userName = name});
 }
 
-void SettingsCubit::setLaunchAtLogin(bool on)
+void SettingsController::setLaunchAtLogin(bool on)
 {
     const bool accepted = m_startup.setEnabled(on);
     if (isClosed())
@@ -238,17 +238,17 @@ void SettingsCubit::setLaunchAtLogin(bool on)
         publishFlags(std::nullopt, true);
 }
 
-void SettingsCubit::setShowTimerInMenuBar(bool on)
+void SettingsController::setShowTimerInMenuBar(bool on)
 {
     save({.showTimerInMenuBar = on});
 }
 
-void SettingsCubit::setSounds(bool on)
+void SettingsController::setSounds(bool on)
 {
     save({.soundsEnabled = on});
 }
 
-void SettingsCubit::setAppearance(Appearance appearance)
+void SettingsController::setAppearance(Appearance appearance)
 {
     save({.appearance = appearance});
 }

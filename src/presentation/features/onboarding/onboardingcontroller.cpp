@@ -1,4 +1,4 @@
-#include "presentation/features/onboarding/onboardingcubit.h"
+#include "presentation/features/onboarding/onboardingcontroller.h"
 
 #include "data/repositories/settingsrepository.h"
 #include "presentation/log.h"
@@ -31,7 +31,7 @@ OnboardingInput initialInput(const Settings &s, StartupService &startup)
 
 } // namespace
 
-OnboardingCubit::OnboardingCubit(TimerEngine &engine, SettingsRepository &settings, StartupService &startup,
+OnboardingController::OnboardingController(TimerEngine &engine, SettingsRepository &settings, StartupService &startup,
                                  QObject *parent)
     : StateHolder<OnboardingState>(initialInput(settings.load(), startup), parent), m_engine(engine), m_settings(settings),
       m_startup(startup)
@@ -39,7 +39,7 @@ OnboardingCubit::OnboardingCubit(TimerEngine &engine, SettingsRepository &settin
 }
 
 template <typename F>
-void OnboardingCubit::update(F &&change)
+void OnboardingController::update(F &&change)
 {
     const auto *input = std::get_if<OnboardingInput>(&state());
     if (!input)
@@ -49,7 +49,7 @@ void OnboardingCubit::update(F &&change)
     emitState(next);
 }
 
-void OnboardingCubit::next()
+void OnboardingController::next()
 {
     update([](OnboardingInput &s) {
         if (s.step != lastStep && s.canContinue())
@@ -57,7 +57,7 @@ void OnboardingCubit::next()
     });
 }
 
-void OnboardingCubit::back()
+void OnboardingController::back()
 {
     update([](OnboardingInput &s) {
         if (s.step != 0)
@@ -65,59 +65,59 @@ void OnboardingCubit::back()
     });
 }
 
-void OnboardingCubit::goToStep(int step)
+void OnboardingController::goToStep(int step)
 {
     update([step](OnboardingInput &s) { s.step = std::clamp(step, 0, lastStep); });
 }
 
-void OnboardingCubit::nameChanged(const QString &text)
+void OnboardingController::nameChanged(const QString &text)
 {
     update([&text](OnboardingInput &s) {
         s.name = SettingsRepository::firstCharacters(text, SettingsRepository::maxUserNameLength);
     });
 }
 
-void OnboardingCubit::workMinutesChanged(int minutes)
+void OnboardingController::workMinutesChanged(int minutes)
 {
     update([minutes](OnboardingInput &s) { s.workMinutes = minutes; });
 }
 
-void OnboardingCubit::modeChanged(BreakMode mode)
+void OnboardingController::modeChanged(BreakMode mode)
 {
     update([mode](OnboardingInput &s) { s.mode = mode; });
 }
 
-void OnboardingCubit::waterEnabledChanged(bool on)
+void OnboardingController::waterEnabledChanged(bool on)
 {
     update([on](OnboardingInput &s) { s.waterEnabled = on; });
 }
 
-void OnboardingCubit::waterIntervalChanged(int minutes)
+void OnboardingController::waterIntervalChanged(int minutes)
 {
     update([minutes](OnboardingInput &s) { s.waterIntervalMinutes = minutes; });
 }
 
-void OnboardingCubit::waterGoalChanged(int ml)
+void OnboardingController::waterGoalChanged(int ml)
 {
     update([ml](OnboardingInput &s) { s.waterGoalMl = ml; });
 }
 
-void OnboardingCubit::pauseWhenAwayChanged(bool on)
+void OnboardingController::pauseWhenAwayChanged(bool on)
 {
     update([on](OnboardingInput &s) { s.pauseWhenAway = on; });
 }
 
-void OnboardingCubit::holdDuringCallsChanged(bool on)
+void OnboardingController::holdDuringCallsChanged(bool on)
 {
     update([on](OnboardingInput &s) { s.holdDuringCalls = on; });
 }
 
-void OnboardingCubit::headsUpChanged(bool on)
+void OnboardingController::headsUpChanged(bool on)
 {
     update([on](OnboardingInput &s) { s.headsUp = on; });
 }
 
-void OnboardingCubit::launchAtLoginChanged(bool on)
+void OnboardingController::launchAtLoginChanged(bool on)
 {
     const auto *before = std::get_if<OnboardingInput>(&state());
     if (!before)
@@ -137,7 +137,7 @@ void OnboardingCubit::launchAtLoginChanged(bool on)
     emitState(next);
 }
 
-void OnboardingCubit::finish()
+void OnboardingController::finish()
 {
     const auto *input = std::get_if<OnboardingInput>(&state());
     if (!input || input->trimmedName().isEmpty())
@@ -158,7 +158,7 @@ void OnboardingCubit::finish()
     if (const auto saved = m_settings.save(answers); !saved) {
         // Stay on the last step: the user can try again, and nothing is half done.
         qCWarning(lcPresentation).noquote()
-            << QStringLiteral("OnboardingCubit: cannot save the answers: ") + saved.error().message;
+            << QStringLiteral("OnboardingController: cannot save the answers: ") + saved.error().message;
         return;
     }
     if (isClosed())

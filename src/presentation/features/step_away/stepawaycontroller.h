@@ -37,10 +37,10 @@ struct StepAwayStarted {
 using StepAwayState = std::variant<StepAwayInput, StepAwayStarted>;
 
 /// The step-away screen's choices; starting hands the length to the engine.
-class StepAwayCubit : public StateHolder<StepAwayState> {
+class StepAwayController : public StateHolder<StepAwayState> {
     Q_OBJECT
 public:
-    explicit StepAwayCubit(TimerEngine &engine, QObject *parent = nullptr);
+    explicit StepAwayController(TimerEngine &engine, QObject *parent = nullptr);
 
     void select(StepAwayChoice choice);
     void customChanged(const QString &text);

@@ -1,4 +1,4 @@
-#include "presentation/features/stats/statscubit.h"
+#include "presentation/features/stats/statscontroller.h"
 
 #include "data/repositories/settingsrepository.h"
 #include "data/repositories/statsrepository.h"
@@ -89,7 +89,7 @@ std::optional<WaterStats> waterStats(const WaterRepository &water, const Setting
 
 } // namespace
 
-StatsCubit::StatsCubit(TimerEngine &engine, SettingsRepository &settings, StatsRepository &stats,
+StatsController::StatsController(TimerEngine &engine, SettingsRepository &settings, StatsRepository &stats,
                        WaterRepository &water, Clock clock, QObject *parent)
     : StateHolder<StatsLoaded>(StatsLoaded{}, parent),
       m_settings(settings),
@@ -103,14 +103,14 @@ StatsCubit::StatsCubit(TimerEngine &engine, SettingsRepository &settings, StatsR
     m_settingsSubscription = settings.changes().listen([this](const Settings &) { refresh(); });
 }
 
-void StatsCubit::aboutToClose()
+void StatsController::aboutToClose()
 {
     m_engineSubscription.cancel();
     m_waterSubscription.cancel();
     m_settingsSubscription.cancel();
 }
 
-void StatsCubit::refresh()
+void StatsController::refresh()
 {
     if (isClosed())
         return;
@@ -118,11 +118,11 @@ void StatsCubit::refresh()
     QString error;
     StatsLoaded next = compute(m_stats, m_water, m_settings.load(), m_lastRefresh, &error);
     if (!error.isEmpty())
-        qCWarning(lcPresentation).noquote() << QStringLiteral("StatsCubit: %1").arg(error);
+        qCWarning(lcPresentation).noquote() << QStringLiteral("StatsController: %1").arg(error);
     emitState(std::move(next));
 }
 
-void StatsCubit::onTimer(const TimerState &state)
+void StatsController::onTimer(const TimerState &state)
 {
     const std::size_t kind = state.index();
     const bool sameKind = m_lastKind == kind;
@@ -132,16 +132,16 @@ void StatsCubit::onTimer(const TimerState &state)
     refresh();
 }
 
-void StatsCubit::undoLastWater()
+void StatsController::undoLastWater()
 {
     if (isClosed())
         return;
     if (const auto undone = m_water.undoLast(m_clock()); !undone)
         qCWarning(lcPresentation).noquote()
-            << QStringLiteral("StatsCubit: undo failed: %1").arg(undone.error().message);
+            << QStringLiteral("StatsController: undo failed: %1").arg(undone.error().message);
 }
 
-StatsLoaded StatsCubit::compute(const StatsRepository &stats, const WaterRepository &water, const Settings &settings,
+StatsLoaded StatsController::compute(const StatsRepository &stats, const WaterRepository &water, const Settings &settings,
                                 const LocalDateTime &now, QString *error)
 {
     Reader read{error};

@@ -43,10 +43,10 @@ using OnboardingState = std::variant<OnboardingInput, OnboardingFinished>;
 
 /// The walk-through's answers live here until finish() saves them all at once;
 /// only launch at login reaches the system straight away.
-class OnboardingCubit : public StateHolder<OnboardingState> {
+class OnboardingController : public StateHolder<OnboardingState> {
     Q_OBJECT
 public:
-    OnboardingCubit(TimerEngine &engine, SettingsRepository &settings, StartupService &startup,
+    OnboardingController(TimerEngine &engine, SettingsRepository &settings, StartupService &startup,
                     QObject *parent = nullptr);
 
     static constexpr int lastStep = 4;

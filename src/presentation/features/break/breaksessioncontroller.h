@@ -67,15 +67,15 @@ struct BreakSlot {
 
 /// Turns the engine's break seconds into what the break screen shows and what
 /// the user may do. It never counts time itself.
-class BreakSessionCubit : public StateHolder<BreakSessionState> {
+class BreakSessionController : public StateHolder<BreakSessionState> {
     Q_OBJECT
 public:
     static constexpr Duration emergencyPause = std::chrono::seconds(2);
 
-    BreakSessionCubit(TimerEngine &engine, ExerciseRepository &exercises, SettingsRepository &settings,
+    BreakSessionController(TimerEngine &engine, ExerciseRepository &exercises, SettingsRepository &settings,
                       StatsRepository &stats, Duration emergencyPauseLength = emergencyPause,
                       QObject *parent = nullptr);
-    ~BreakSessionCubit() override;
+    ~BreakSessionController() override;
 
     void skip();
     void snooze();

@@ -22,10 +22,10 @@ struct Settings;
 /// The statistics window's state holder: computes one snapshot at creation and
 /// again on every change of the water log or the settings, at once when the timer
 /// changes phase, and at most every 30 seconds while the timer runs in one phase.
-class StatsCubit : public StateHolder<StatsLoaded> {
+class StatsController : public StateHolder<StatsLoaded> {
     Q_OBJECT
 public:
-    StatsCubit(TimerEngine &engine, SettingsRepository &settings, StatsRepository &stats, WaterRepository &water,
+    StatsController(TimerEngine &engine, SettingsRepository &settings, StatsRepository &stats, WaterRepository &water,
                Clock clock = systemClock(), QObject *parent = nullptr);
 
     /// Recomputes now and publishes the result (when it differs).

@@ -33,10 +33,10 @@ struct SettingsLoaded {
 /// The settings screen's controller: every change is saved through the
 /// repository (which normalises and announces it), and announcements from
 /// elsewhere are followed. Launch at login follows the system's own state.
-class SettingsCubit : public StateHolder<SettingsLoaded> {
+class SettingsController : public StateHolder<SettingsLoaded> {
     Q_OBJECT
 public:
-    SettingsCubit(SettingsRepository &settings, StartupService &startup, MeetingService &meeting, int skippedInARow,
+    SettingsController(SettingsRepository &settings, StartupService &startup, MeetingService &meeting, int skippedInARow,
                   QObject *parent = nullptr);
 
     static constexpr int minWorkMinutes = 1;

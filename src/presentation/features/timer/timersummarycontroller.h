@@ -30,10 +30,10 @@ struct TimerSummary {
 /// the water log and at local midnight (a paused or stopped timer publishes no
 /// states), published only when a figure changed. Every read comes from memory
 /// (the record store's index and the loaded preferences).
-class TimerSummaryCubit : public StateHolder<TimerSummary> {
+class TimerSummaryController : public StateHolder<TimerSummary> {
     Q_OBJECT
 public:
-    TimerSummaryCubit(StatsRepository &stats, SettingsRepository &settings, WaterRepository &water,
+    TimerSummaryController(StatsRepository &stats, SettingsRepository &settings, WaterRepository &water,
                       TimerEngine &engine, Clock clock = systemClock(), QObject *parent = nullptr);
 
     void refresh();

@@ -1,4 +1,4 @@
-#include "presentation/features/step_away/stepawaycubit.h"
+#include "presentation/features/step_away/stepawaycontroller.h"
 
 #include "core/stepawayinput.h"
 #include "services/timerengine.h"
@@ -48,12 +48,12 @@ std::optional<Duration> StepAwayInput::duration() const
     return std::chrono::minutes(*minutes);
 }
 
-StepAwayCubit::StepAwayCubit(TimerEngine &engine, QObject *parent)
+StepAwayController::StepAwayController(TimerEngine &engine, QObject *parent)
     : StateHolder<StepAwayState>(StepAwayInput{}, parent), m_engine(engine)
 {
 }
 
-void StepAwayCubit::select(StepAwayChoice choice)
+void StepAwayController::select(StepAwayChoice choice)
 {
     if (const auto *input = std::get_if<StepAwayInput>(&state())) {
         StepAwayInput next = *input;
@@ -62,7 +62,7 @@ void StepAwayCubit::select(StepAwayChoice choice)
     }
 }
 
-void StepAwayCubit::customChanged(const QString &text)
+void StepAwayController::customChanged(const QString &text)
 {
     if (const auto *input = std::get_if<StepAwayInput>(&state())) {
         StepAwayInput next = *input;
@@ -71,7 +71,7 @@ void StepAwayCubit::customChanged(const QString &text)
     }
 }
 
-void StepAwayCubit::start()
+void StepAwayController::start()
 {
     const auto *input = std::get_if<StepAwayInput>(&state());
     if (!input)

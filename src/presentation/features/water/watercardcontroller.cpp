@@ -1,4 +1,4 @@
-#include "presentation/features/water/watercardcubit.h"
+#include "presentation/features/water/watercardcontroller.h"
 
 #include "data/repositories/settingsrepository.h"
 #include "data/repositories/waterrepository.h"
@@ -16,24 +16,24 @@ WaterCardState stateNow(SettingsRepository &settings, WaterRepository &water, co
     // An unreadable day shows nothing drunk yet; the card can still log a drink.
     if (!today)
         qCWarning(lcPresentation).noquote()
-            << QStringLiteral("WaterCardCubit: today's total is unreadable: ") + today.error().message;
+            << QStringLiteral("WaterCardController: today's total is unreadable: ") + today.error().message;
     return WaterCardState{s.waterPresetsMl, s.waterGoalMl, today ? today.value() : 0};
 }
 
 } // namespace
 
-WaterCardCubit::WaterCardCubit(WaterReminderService &reminders, SettingsRepository &settings, WaterRepository &water,
+WaterCardController::WaterCardController(WaterReminderService &reminders, SettingsRepository &settings, WaterRepository &water,
                                Clock clock, QObject *parent)
     : StateHolder<WaterCardState>(stateNow(settings, water, clock), parent), m_reminders(reminders)
 {
 }
 
-Status WaterCardCubit::answer(int ml)
+Status WaterCardController::answer(int ml)
 {
     return m_reminders.answer(ml);
 }
 
-void WaterCardCubit::skip()
+void WaterCardController::skip()
 {
     m_reminders.skip();
 }

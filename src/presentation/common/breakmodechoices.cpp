@@ -1,0 +1,41 @@
+#include "presentation/common/breakmodechoices.h"
+
+#include "presentation/common/choices.h"
+
+namespace nubo {
+
+int BreakModeChoices::indexOf(BreakMode mode)
+{
+    return choices::indexOf(modes, mode);
+}
+
+std::optional<BreakMode> BreakModeChoices::at(int index)
+{
+    return choices::at(modes, index);
+}
+
+QStringList BreakModeChoices::titles()
+{
+    QStringList out;
+    for (const BreakMode mode : modes)
+        out << breakModeLabel(mode);
+    return out;
+}
+
+QStringList BreakModeChoices::descriptions()
+{
+    QStringList out;
+    for (const BreakMode mode : modes)
+        out << breakModeDescription(mode);
+    return out;
+}
+
+QStringList BreakModeChoices::badges()
+{
+    QStringList out;
+    for (const BreakMode mode : modes)
+        out << (mode == BreakMode::medium ? QStringLiteral("Recommended") : QString());
+    return out;
+}
+
+} // namespace nubo

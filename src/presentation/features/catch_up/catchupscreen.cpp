@@ -1,0 +1,25 @@
+#include "presentation/features/catch_up/catchupscreen.h"
+
+#include "core/timeformat.h"
+
+namespace nubo {
+
+CatchUpScreen CatchUpScreen::of(const TimerState &state, bool canLater)
+{
+    CatchUpScreen s;
+    s.title = QStringLiteral("You missed a break");
+    s.startingText = startingTextFor(state);
+    s.stretchText = QStringLiteral("Stretch now");
+    s.laterText = QStringLiteral("Later");
+    s.canLater = canLater;
+    return s;
+}
+
+QString CatchUpScreen::startingTextFor(const TimerState &state)
+{
+    const auto *catchUp = std::get_if<TimerCatchUp>(&state);
+    return QStringLiteral("We held it back while you were busy. Starting in %1.")
+        .arg(formatShortClock(catchUp ? catchUp->remaining : Duration::zero()));
+}
+
+} // namespace nubo

@@ -1,0 +1,29 @@
+#include "presentation/features/step_away/stepawayscreen.h"
+
+namespace nubo {
+
+StepAwayScreen StepAwayScreen::of(const StepAwayState &state, bool customEdited)
+{
+    const auto *input = std::get_if<StepAwayInput>(&state);
+    // Once started the screen is leaving: it shows the defaults.
+    const StepAwayInput in = input ? *input : StepAwayInput{};
+
+    StepAwayScreen s;
+    s.selected = int(in.selected);
+    s.customSelected = in.selected == StepAwayChoice::custom;
+    for (const StepAwayChoice choice : stepAwayTiles) {
+        const auto preset = presetMinutes(choice);
+        s.mainLabels << (preset ? minutesLabel(*preset) : QStringLiteral("Custom"));
+        if (choice != StepAwayChoice::custom)
+            s.smallLabels << stepAwayLabel(choice);
+        else
+            s.smallLabels << (in.customMinutes ? minutesLabel(*in.customMinutes) : QStringLiteral("Set minutes"));
+    }
+    s.customText = in.customMinutes ? QString::number(*in.customMinutes) : QString();
+    s.startEnabled = input && input->duration().has_value();
+    s.customError = customEdited && input && input->selected == StepAwayChoice::custom && !input->customMinutes;
+    s.customHint = s.customError ? QStringLiteral("Enter 1 to 480") : QStringLiteral("1 to 480");
+    return s;
+}
+
+} // namespace nubo
