@@ -58,7 +58,9 @@ QImage clipFrame(const QString &id, int frame)
     out.fill(Qt::white);
     QPainter p(&out);
     p.fillRect(0, 320 - 24, 512, 24, nubo::art::ink::sand);
-    p.drawImage(0, -24, nubo::art::exerciseFrame(id, frame).render(8, 512, 320));
+    const auto &strips = nubo::art::exerciseStrips();
+    const bool strip = std::any_of(strips.cbegin(), strips.cend(), [&](const auto &s) { return s.id == id; });
+    p.drawImage(0, -24, nubo::art::exerciseFrame(id, strip ? frame / 4 : frame).render(8, 512, 320));
     return out;
 }
 
@@ -217,7 +219,10 @@ int main(int argc, char *argv[])
         for (int f = 0; f < strip.frames; ++f)
             p.drawImage(f * 256, 0, nubo::art::exerciseFrame(strip.id, f).render(8, 256, 256));
         p.end();
-        ok &= save(out, root.filePath(QStringLiteral("exercises/frames/%1_%2f.png").arg(strip.id).arg(strip.frames)));
+        // A palette PNG: the app keeps the strip at a byte a pixel and expands
+        // only the frame it shows. The art has a few dozen colours, all kept exactly.
+        ok &= save(out.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither),
+                   root.filePath(QStringLiteral("exercises/frames/%1_%2f.png").arg(strip.id).arg(strip.frames)));
     }
 
     // The application icon.
