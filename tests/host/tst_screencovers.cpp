@@ -196,7 +196,7 @@ private slots:
         QCOMPARE(hd->background(), QColor(0x12, 0x34, 0x56));
         // 1280 × 800 on 1920 × 1080: scale 1.35, 1728 wide, bands of 96 each side.
         QCOMPARE(hd->imageRect(), QRectF(96, 0, 1728, 1080));
-        QVERIFY(m_screens->videoPlayer());
+        QVERIFY(m_screens->videoClip());
         QCOMPARE(m_screens->videoAsset(), QStringLiteral("assets/exercises/demo.mp4"));
         QVERIFY(hd->clipVisible());
         QCOMPARE(hd->clipRect(), QRectF(0.1 * 1728 + 96, 0.25 * 1080, 0.5 * 1728, 0.5 * 1080));
@@ -209,7 +209,7 @@ private slots:
         // A map without its place stops the clip; the image stays.
         mirror({{"pixels", solid(1280, 800, qRgba(255, 0, 0, 255))}, {"width", 1280}, {"height", 800},
                 {"video", QVariantMap{{"asset", "assets/exercises/demo.mp4"}, {"x", 0.1}}}});
-        QVERIFY(!m_screens->videoPlayer());
+        QVERIFY(!m_screens->videoClip());
         QVERIFY(!hd->clipVisible());
         QVERIFY(!hd->image().isNull());
     }
@@ -283,7 +283,7 @@ private slots:
         const QVariantMap reply = mirror({{"pixels", solid(4, 4, 0xffffffff)}, {"width", 4}, {"height", 4}, {"video", video}});
         QCOMPARE(reply.value("shown"), QVariant(true));
         QCOMPARE(log.lines(), QStringList{"nubo: mirror video not found: :/assets/exercises/nope.mp4"});
-        QVERIFY(!m_screens->videoPlayer());
+        QVERIFY(!m_screens->videoClip());
     }
 
     void seekRule_data()

@@ -194,7 +194,7 @@ private slots:
         video.setAsset("assets/exercises/neck_tilts.mp4");
         static_cast<QQmlParserStatus &>(video).componentComplete();
         QVERIFY(video.chosenAsset().isEmpty());
-        QVERIFY(!video.player());
+        QVERIFY(!video.clip());
         QCOMPARE(video.aspect(), 1.6);
         QVERIFY(!slot.current());
     }
@@ -241,11 +241,11 @@ private slots:
             video->setAsset(clip);
             static_cast<QQmlParserStatus &>(*video).componentComplete();
             QCOMPARE(video->chosenAsset(), clip);
-            QVERIFY(video->player());
-            QPointer<QMediaPlayer> player = video->player();
-            QTRY_VERIFY_WITH_TIMEOUT(!video->player(), 15000);
-            // The player outlives its own signal and goes on the event loop.
-            QTRY_VERIFY(!player);
+            QVERIFY(video->clip());
+            QPointer<platform::LoopingClip> clip = video->clip();
+            QTRY_VERIFY_WITH_TIMEOUT(!video->clip(), 15000);
+            // The clip outlives its own signal and goes on the event loop.
+            QTRY_VERIFY(!clip);
             QVERIFY(!video->playing());
             QCOMPARE(video->aspect(), 1.6);
             QVERIFY(!slot.current());
@@ -395,14 +395,14 @@ private slots:
         box.setPosition({200, 100});
         box.setSize({400, 200});
 
-        QMediaPlayer player;
-        player.setSource(QUrl("qrc:/assets/exercises/demo.mp4"));
-        QTRY_VERIFY_WITH_TIMEOUT(player.mediaStatus() == QMediaPlayer::LoadedMedia ||
-                                     player.mediaStatus() == QMediaPlayer::InvalidMedia, 10000);
-        if (player.mediaStatus() != QMediaPlayer::LoadedMedia)
+        const auto clip = platform::LoopingClip::open(QUrl("qrc:/assets/exercises/demo.mp4"));
+        bool failed = false;
+        connect(clip.get(), &platform::LoopingClip::failed, clip.get(), [&] { failed = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(clip->loaded() || failed, 10000);
+        if (!clip->loaded())
             QSKIP("this machine cannot decode the demonstration clip");
 
-        MirroredVideo video{"assets/exercises/demo.mp4", 1, &box, &player};
+        MirroredVideo video{"assets/exercises/demo.mp4", 1, &box, clip.get()};
         QVERIFY(ScreenMirror::videoInfo(std::nullopt, &boundary).isNull());
         const QVariantMap info = ScreenMirror::videoInfo(video, &boundary).toMap();
         QCOMPARE(info.value("asset").toString(), QStringLiteral("assets/exercises/demo.mp4"));

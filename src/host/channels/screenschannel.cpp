@@ -4,13 +4,9 @@
 
 #include "host/log.h"
 
-#include <QAudioOutput>
 #include <QFile>
 #include <QGuiApplication>
-#include <QMediaPlayer>
 #include <QScreen>
-#include <QVideoFrame>
-#include <QVideoSink>
 
 #include <cmath>
 
@@ -150,18 +146,9 @@ void ScreensChannel::uncoverScreens()
 
 void ScreensChannel::stopMirrorVideo()
 {
-    if (m_player) {
-        m_player->disconnect();
-        m_sink->disconnect();
-        // An empty source takes the decoder down while the player is whole; left to
-        // the player's destructor, its last pad callback can crash on a streaming thread.
-        m_player->setSource(QUrl());
-    }
     for (auto &cover : m_covers)
         cover->hideClip();
-    m_player.reset();
-    m_sink.reset();
-    m_audio.reset();
+    m_clip.reset();
     m_videoAsset.clear();
 }
 
@@ -226,9 +213,9 @@ void ScreensChannel::layoutMirrorVideo(const QVariant &video)
         stopMirrorVideo();
         return;
     }
-    if (!m_player || m_videoAsset != asset.toString())
+    if (!m_clip || m_videoAsset != asset.toString())
         loadMirrorVideo(asset.toString());
-    if (!m_player)
+    if (!m_clip)
         return;
     const QVariant radiusValue = map.value(QStringLiteral("radius"));
     const double radius = isNumber(radiusValue) ? radiusValue.toDouble() : 0.0;
@@ -245,13 +232,13 @@ void ScreensChannel::layoutMirrorVideo(const QVariant &video)
 
     const QVariant position = map.value(QStringLiteral("position"));
     if (isNumber(position)) {
-        const double current = double(m_player->position()) / 1000.0;
-        const double duration = double(m_player->duration()) / 1000.0;
+        const double current = double(m_clip->position()) / 1000.0;
+        const double duration = double(m_clip->duration()) / 1000.0;
         if (needsSeek(current, duration, position.toDouble()))
-            m_player->setPosition(qint64(std::llround(position.toDouble() * 1000.0)));
+            m_clip->setPosition(qint64(std::llround(position.toDouble() * 1000.0)));
     }
-    if (m_player->playbackState() != QMediaPlayer::PlayingState)
-        m_player->play();
+    if (!m_clip->playing())
+        m_clip->play();
 }
 
 void ScreensChannel::loadMirrorVideo(const QString &asset)
@@ -262,27 +249,16 @@ void ScreensChannel::loadMirrorVideo(const QString &asset)
         qCWarning(lcHost).noquote() << QStringLiteral("nubo: mirror video not found: %1").arg(path);
         return;
     }
-    m_player = std::make_unique<QMediaPlayer>();
-    m_audio = std::make_unique<QAudioOutput>();
-    m_audio->setVolume(0);
-    m_audio->setMuted(true);
-    m_player->setAudioOutput(m_audio.get());
-    m_sink = std::make_unique<QVideoSink>();
-    m_player->setVideoSink(m_sink.get());
-    m_player->setLoops(QMediaPlayer::Infinite);
-    QObject::connect(m_sink.get(), &QVideoSink::videoFrameChanged, m_sink.get(),
-                     [this](const QVideoFrame &frame) { onVideoFrame(frame); });
-    m_player->setSource(QUrl(QStringLiteral("qrc:/") + asset));
+    m_clip = platform::LoopingClip::open(QUrl(QStringLiteral("qrc:/") + asset));
+    QObject::connect(m_clip.get(), &platform::LoopingClip::frame, m_clip.get(),
+                     [this](const QImage &frame) { onVideoFrame(frame); });
     m_videoAsset = asset;
 }
 
-void ScreensChannel::onVideoFrame(const QVideoFrame &frame)
+void ScreensChannel::onVideoFrame(const QImage &frame)
 {
-    if (!frame.isValid())
-        return;
-    const QImage image = frame.toImage();
     for (auto &cover : m_covers)
-        cover->setVideoFrame(image);
+        cover->setVideoFrame(frame);
 }
 
 bool ScreensChannel::needsSeek(double current, double duration, double position)
