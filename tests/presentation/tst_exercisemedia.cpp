@@ -443,6 +443,41 @@ private slots:
         QCOMPARE(QByteArray(b.constData() + 8, 4), QByteArray::fromHex("0000ffff"));
     }
 
+    // What changed between two captures, in 32-pixel tiles: nothing, one pixel,
+    // two areas apart in one band, a tall area joined down, the image's ragged edge.
+    void changedRects_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QList<QRect>>("painted");
+        QTest::addColumn<QList<QRect>>("changed");
+        QTest::newRow("nothing") << QSize(100, 70) << QList<QRect>{} << QList<QRect>{};
+        QTest::newRow("one pixel") << QSize(100, 70) << QList<QRect>{{40, 10, 1, 1}}
+                                   << QList<QRect>{{32, 0, 32, 32}};
+        QTest::newRow("two apart in one band")
+            << QSize(200, 70) << QList<QRect>{{2, 2, 3, 3}, {150, 5, 3, 3}}
+            << QList<QRect>{{0, 0, 32, 32}, {128, 0, 32, 32}};
+        QTest::newRow("joined down") << QSize(100, 100) << QList<QRect>{{33, 10, 20, 70}}
+                                     << QList<QRect>{{32, 0, 32, 96}};
+        QTest::newRow("ragged edge") << QSize(100, 70) << QList<QRect>{{99, 69, 1, 1}}
+                                     << QList<QRect>{{96, 64, 4, 6}};
+        QTest::newRow("wider below starts anew") << QSize(100, 70) << QList<QRect>{{0, 0, 10, 10}, {0, 40, 60, 4}}
+                                                 << QList<QRect>{{0, 0, 32, 32}, {0, 32, 64, 32}};
+    }
+    void changedRects()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QList<QRect>, painted);
+        QFETCH(QList<QRect>, changed);
+        QImage before(size, QImage::Format_ARGB32_Premultiplied);
+        before.fill(Qt::white);
+        QImage after = before.copy();
+        for (const QRect &r : painted)
+            QPainter(&after).fillRect(r, Qt::black);
+        QCOMPARE(ScreenMirror::changedRects(before, after), changed);
+        // Another size: the whole image.
+        QCOMPARE(ScreenMirror::changedRects(before, after.copy(0, 0, 10, 10)), QList<QRect>{QRect(0, 0, 10, 10)});
+    }
+
     void videoInfo_fractionsOfTheBoundary()
     {
         // A boundary of 1000 × 500 with the clip box 200 × 100 at (100, 50),

@@ -7,6 +7,8 @@
 #include <QPainterPath>
 #include <QScreen>
 
+#include <utility>
+
 namespace nubo::host {
 
 CoverWindow::CoverWindow(QScreen *screen) : m_unmanaged(platform::tilingCompositor())
@@ -48,6 +50,39 @@ void CoverWindow::setMirror(const QImage &image, const QColor &background, std::
     m_background = background;
     m_ground = ground;
     update();
+}
+
+void CoverWindow::patchMirror(const QImage &patch, QPoint at)
+{
+    if (m_image.isNull())
+        return;
+    {
+        QPainter painter(&m_image);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(at, patch);
+    }
+    m_patches.append(QRect(at, patch.size()));
+}
+
+void CoverWindow::finishPatches(const QColor &background, std::optional<Ground> ground)
+{
+    const QList<QRect> patches = std::exchange(m_patches, {});
+    if (background != m_background || ground != m_ground) {
+        setMirror(m_image, background, ground);
+        return;
+    }
+    if (patches.isEmpty())
+        return;
+    // A scaled copy is made again whole (a patch scaled alone would show seams);
+    // the window repaints only where the patches lie.
+    m_scaled = QImage();
+    const QRectF shown = imageRect();
+    const qreal sx = shown.width() / m_image.width();
+    const qreal sy = shown.height() / m_image.height();
+    for (const QRect &r : patches)
+        update(QRectF(shown.x() + r.x() * sx, shown.y() + r.y() * sy, r.width() * sx, r.height() * sy)
+                   .toAlignedRect()
+                   .adjusted(-1, -1, 1, 1));
 }
 
 void CoverWindow::setClip(const QRectF &rect, qreal radius)
@@ -114,13 +149,16 @@ void CoverWindow::draw(QPainter &painter) const
         // frame; an image captured at exactly that size is used as it is.
         const qreal dpr = painter.device()->devicePixelRatioF();
         const QSize pixels = (target.size() * dpr).toSize();
-        if (m_scaled.isNull() || m_scaled.size() != pixels) {
-            m_scaled = m_image.size() == pixels
-                           ? m_image
-                           : m_image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            m_scaled.setDevicePixelRatio(dpr);
+        if (m_image.size() == pixels) {
+            // Drawn as it is; no copy is kept, so a patch never detaches it.
+            painter.drawImage(QRectF(target.topLeft(), target.size()), m_image);
+        } else {
+            if (m_scaled.isNull() || m_scaled.size() != pixels) {
+                m_scaled = m_image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                m_scaled.setDevicePixelRatio(dpr);
+            }
+            painter.drawImage(target.topLeft(), m_scaled);
         }
-        painter.drawImage(target.topLeft(), m_scaled);
     }
     if (m_clipVisible && !m_clipRect.isEmpty()) {
         painter.save();

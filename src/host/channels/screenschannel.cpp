@@ -69,6 +69,37 @@ std::optional<CoverWindow::Ground> groundOf(const QVariant &value)
     return CoverWindow::Ground{rgbColour(colour.toLongLong()), h};
 }
 
+// The optional "changed" entry: a list of {"x", "y", "width", "height"}, each
+// inside the image. Anything else refuses the message.
+std::optional<QList<QRect>> changedRectsOf(const QVariant &value, QSize image)
+{
+    if (value.typeId() != QMetaType::QVariantList)
+        return std::nullopt;
+    QList<QRect> rects;
+    const QRect bounds(QPoint(0, 0), image);
+    for (const QVariant &item : value.toList()) {
+        if (item.typeId() != QMetaType::QVariantMap)
+            return std::nullopt;
+        const QVariantMap map = item.toMap();
+        qint64 v[4];
+        const char *keys[] = {"x", "y", "width", "height"};
+        for (int i = 0; i < 4; ++i) {
+            const QVariant entry = map.value(QLatin1String(keys[i]));
+            if (!isInteger(entry))
+                return std::nullopt;
+            v[i] = entry.toLongLong();
+        }
+        if (v[0] < 0 || v[1] < 0 || v[2] < 1 || v[3] < 1 || v[0] + v[2] > image.width() ||
+            v[1] + v[3] > image.height())
+            return std::nullopt;
+        const QRect r{int(v[0]), int(v[1]), int(v[2]), int(v[3])};
+        if (!bounds.contains(r))
+            return std::nullopt;
+        rects.append(r);
+    }
+    return rects;
+}
+
 } // namespace
 
 ScreensChannel::ScreensChannel()
@@ -177,8 +208,41 @@ QVariantMap ScreensChannel::updateMirror(const QVariantMap &arguments)
     const qint64 width = isInteger(widthValue) ? widthValue.toLongLong() : 0;
     const qint64 height = isInteger(heightValue) ? heightValue.toLongLong() : 0;
     const qint64 background = isInteger(backgroundValue) ? backgroundValue.toLongLong() : 0xFFF7E6;
-    if (m_covers.empty() || width < 1 || height < 1 || width > 65535 || height > 65535 ||
-        pixels.size() < width * height * 4)
+    if (m_covers.empty() || width < 1 || height < 1 || width > 65535 || height > 65535)
+        return reply;
+    const QColor colour = rgbColour(background);
+    const auto ground = groundOf(arguments.value(QStringLiteral("ground")));
+
+    // Only the parts that changed, onto the image each cover already shows.
+    if (arguments.contains(QStringLiteral("changed"))) {
+        const auto rects = changedRectsOf(arguments.value(QStringLiteral("changed")), QSize(int(width), int(height)));
+        if (!rects)
+            return reply;
+        qsizetype needed = 0;
+        for (const QRect &r : *rects)
+            needed += qsizetype(r.width()) * r.height() * 4;
+        if (pixels.size() < needed)
+            return reply;
+        for (const auto &cover : m_covers)
+            if (cover->image().size() != QSize(int(width), int(height)))
+                return reply;
+        qsizetype offset = 0;
+        for (const QRect &r : *rects) {
+            const QImage patch = QImage(reinterpret_cast<const uchar *>(pixels.constData()) + offset, r.width(),
+                                        r.height(), r.width() * 4, QImage::Format_RGBA8888_Premultiplied)
+                                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            offset += qsizetype(r.width()) * r.height() * 4;
+            for (auto &cover : m_covers)
+                cover->patchMirror(patch, r.topLeft());
+        }
+        for (auto &cover : m_covers)
+            cover->finishPatches(colour, ground);
+        layoutMirrorVideo(arguments.value(QStringLiteral("video")));
+        reply[QStringLiteral("shown")] = true;
+        return reply;
+    }
+
+    if (pixels.size() < width * height * 4)
         return reply;
 
     // Premultiplied RGBA rows, turned once into the format painting blits directly
@@ -188,8 +252,6 @@ QVariantMap ScreensChannel::updateMirror(const QVariantMap &arguments)
                              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return reply;
-    const QColor colour = rgbColour(background);
-    const auto ground = groundOf(arguments.value(QStringLiteral("ground")));
     for (auto &cover : m_covers)
         cover->setMirror(image, colour, ground);
     layoutMirrorVideo(arguments.value(QStringLiteral("video")));
