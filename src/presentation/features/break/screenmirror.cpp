@@ -91,6 +91,7 @@ void ScreenMirror::deliver()
     // where it is, so the host's copy stays in step.
     if (changed && changed->isEmpty() && video.isNull()) {
         m_sender->abandon();
+        emit unchanged();
         return;
     }
     QByteArray bytes;

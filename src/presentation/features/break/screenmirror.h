@@ -66,6 +66,8 @@ signals:
     void groundChanged();
     /// A capture was sent to the host (tests and benchmarks wait for it).
     void sent();
+    /// A capture showed nothing new, and nothing was sent.
+    void unchanged();
 
 private:
     void deliver();
