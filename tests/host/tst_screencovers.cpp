@@ -205,6 +205,9 @@ private slots:
         QVERIFY(imagediff::sameColor(shot.pixel(10, 540), qRgb(0x12, 0x34, 0x56)));
         QVERIFY(imagediff::sameColor(shot.pixel(1900, 540), qRgb(0x12, 0x34, 0x56)));
         QVERIFY(imagediff::sameColor(shot.pixel(200, 100), qRgb(255, 0, 0)));
+        // The clip's box is white until its first frame, the image around it untouched.
+        QVERIFY(imagediff::sameColor(shot.pixel(700, 540), qRgb(255, 255, 255)));
+        QVERIFY(imagediff::sameColor(shot.pixel(700, 200), qRgb(255, 0, 0)));
 
         // A map without its place stops the clip; the image stays.
         mirror({{"pixels", solid(1280, 800, qRgba(255, 0, 0, 255))}, {"width", 1280}, {"height", 800},

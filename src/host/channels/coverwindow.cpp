@@ -2,6 +2,7 @@
 
 #include "platform/coverhints.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QVariant>
 #include <QPainterPath>
@@ -122,10 +123,16 @@ QRectF CoverWindow::imageRect() const
     return {(bounds.width() - shown.width()) * 0.5, top, shown.width(), shown.height()};
 }
 
-void CoverWindow::paintEvent(QPaintEvent *)
+void CoverWindow::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    draw(painter);
+    // Nothing clips a window's painter to what needs repainting: without this a
+    // changed tile would fill the whole display again. One rectangle at a time,
+    // as fills clipped to a region go row by row over the thread pool.
+    for (const QRect &rect : event->region()) {
+        painter.setClipRect(rect);
+        draw(painter);
+    }
 }
 
 QImage CoverWindow::render() const
@@ -166,7 +173,7 @@ void CoverWindow::draw(QPainter &painter) const
         painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
         QPainterPath shape;
         shape.addRoundedRect(m_clipRect, m_clipRadius, m_clipRadius);
-        painter.setClipPath(shape);
+        painter.setClipPath(shape, Qt::IntersectClip);
         painter.fillRect(m_clipRect, Qt::white);
         if (!m_videoFrame.isNull()) {
             const QSizeF fit = QSizeF(m_videoFrame.size()).scaled(m_clipRect.size(), Qt::KeepAspectRatio);
