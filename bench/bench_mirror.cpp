@@ -112,9 +112,11 @@ int main(int argc, char *argv[])
         const double before = cpuMs();
         QEventLoop loop;
         auto c = QObject::connect(mirror, &nubo::ScreenMirror::sent, &loop, &QEventLoop::quit);
+        auto u = QObject::connect(mirror, &nubo::ScreenMirror::unchanged, &loop, &QEventLoop::quit);
         mirror->send();
         loop.exec();
         QObject::disconnect(c);
+        QObject::disconnect(u);
         QCoreApplication::processEvents(); // the cover's repaint
         costs.push_back(cpuMs() - before);
     }
@@ -156,11 +158,13 @@ int main(int argc, char *argv[])
     wall.start();
     const double before = cpuMs();
     int sent = 0;
+    int unchanged = 0;
     QObject::connect(mirror, &nubo::ScreenMirror::sent, [&] { ++sent; });
+    QObject::connect(mirror, &nubo::ScreenMirror::unchanged, [&] { ++unchanged; });
     spin(seconds * 1000);
     const double used = cpuMs() - before;
-    std::printf("break with two screens: %.1f%% of one core over %d s (%d mirror frames)\n",
-                100.0 * used / double(wall.elapsed()), seconds, sent);
+    std::printf("break with two screens: %.1f%% of one core over %d s (%d mirror frames sent, %d unchanged)\n",
+                100.0 * used / double(wall.elapsed()), seconds, sent, unchanged);
     screens.uncoverScreens();
     return 0;
 }

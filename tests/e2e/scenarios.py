@@ -4,7 +4,7 @@ from outside and checked by what a user would see and the files it writes.
 
 Usage: scenarios.py <path to nubo> <scenario>
 Scenarios: first_start, scheduled_break, idle, break_not_away, welcome_back, call_hold, full_screen_hold,
-sigterm_break.
+sigterm_break, break_without_media.
 A second launch (it should exit 0 and make the first show its popover) needs the
 application's own D-Bus interface and is not among them yet.
 Exits 0 when the scenario holds, 1 when it does not (with the reason, nubo's log
@@ -380,6 +380,40 @@ def sigterm_break(desk, nubo):
     check(code == 0, f"the restarted nubo exited with status {code}")
 
 
+def media_mapped(pid):
+    """The media framework's libraries among the process's mappings, by file name."""
+    with open(f"/proc/{pid}/maps") as f:
+        paths = {line.split()[-1] for line in f if "/" in line}
+    return sorted(os.path.basename(p) for p in paths
+                  if "libgst" in os.path.basename(p) or "gstreamermediaplugin" in os.path.basename(p))
+
+
+def break_without_media(desk, nubo):
+    """A break through the two exercises that once had only clips (marching, then deep
+    breathing: the others left out): both play as frame strips, and the media framework
+    is never loaded, during the break nor after it."""
+    others = ("back_extension", "neck_tilts", "shoulder_rolls", "chest_opener", "overhead_side_bend", "forward_fold",
+              "eye_break")
+    nubo.write_preferences(dict(QUICK, work_minutes=30, break_minutes=2, disabled_exercise_ids=",".join(others)))
+    nubo.start()
+    start_timer(desk, nubo)
+    nubo.action("take-break")
+    wait_for_break(desk, nubo, 20)
+    pid = nubo.proc.pid
+    # Marching for 45 s, then deep breathing for 30 s: past both, looking every second.
+    began = time.monotonic()
+    while time.monotonic() - began < 80:
+        mapped = media_mapped(pid)
+        check(not mapped, f"{time.monotonic() - began:.0f}s into the break the media framework is mapped: {mapped}")
+        check(break_windows(desk, nubo), "the break left the screens early")
+        time.sleep(1)
+    desk.screenshot(os.path.join(nubo.work, "break.png"))
+    wait_for("the break in the record store", lambda: store_contents(nubo.store)["break_sessions"], 120)
+    check(not media_mapped(pid), f"after the break the media framework is mapped: {media_mapped(pid)}")
+    print("a whole break of marching and deep breathing, the media framework never mapped")
+    check(nubo.stop() == 0, "nubo did not exit cleanly")
+
+
 SCENARIOS = {
     "first_start": (first_start, {}),
     "scheduled_break": (scheduled_break, {}),
@@ -389,6 +423,7 @@ SCENARIOS = {
     "call_hold": (call_hold, {"audio": True}),
     "full_screen_hold": (full_screen_hold, {}),
     "sigterm_break": (sigterm_break, {"window_manager": False}),
+    "break_without_media": (break_without_media, {}),
 }
 
 if __name__ == "__main__":

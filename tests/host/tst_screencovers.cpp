@@ -196,7 +196,7 @@ private slots:
         QCOMPARE(hd->background(), QColor(0x12, 0x34, 0x56));
         // 1280 × 800 on 1920 × 1080: scale 1.35, 1728 wide, bands of 96 each side.
         QCOMPARE(hd->imageRect(), QRectF(96, 0, 1728, 1080));
-        QVERIFY(m_screens->videoPlayer());
+        QVERIFY(m_screens->videoClip());
         QCOMPARE(m_screens->videoAsset(), QStringLiteral("assets/exercises/demo.mp4"));
         QVERIFY(hd->clipVisible());
         QCOMPARE(hd->clipRect(), QRectF(0.1 * 1728 + 96, 0.25 * 1080, 0.5 * 1728, 0.5 * 1080));
@@ -205,13 +205,70 @@ private slots:
         QVERIFY(imagediff::sameColor(shot.pixel(10, 540), qRgb(0x12, 0x34, 0x56)));
         QVERIFY(imagediff::sameColor(shot.pixel(1900, 540), qRgb(0x12, 0x34, 0x56)));
         QVERIFY(imagediff::sameColor(shot.pixel(200, 100), qRgb(255, 0, 0)));
+        // The clip's box is white until its first frame, the image around it untouched.
+        QVERIFY(imagediff::sameColor(shot.pixel(700, 540), qRgb(255, 255, 255)));
+        QVERIFY(imagediff::sameColor(shot.pixel(700, 200), qRgb(255, 0, 0)));
 
         // A map without its place stops the clip; the image stays.
         mirror({{"pixels", solid(1280, 800, qRgba(255, 0, 0, 255))}, {"width", 1280}, {"height", 800},
                 {"video", QVariantMap{{"asset", "assets/exercises/demo.mp4"}, {"x", 0.1}}}});
-        QVERIFY(!m_screens->videoPlayer());
+        QVERIFY(!m_screens->videoClip());
         QVERIFY(!hd->clipVisible());
         QVERIFY(!hd->image().isNull());
+    }
+
+    // After a whole image, only changed rectangles come: each lands where it
+    // belongs on every cover and the rest stays; a patch that does not fit the
+    // image a cover holds, or lies outside it, is refused without drawing.
+    void changedRects_patchTheImageEachCoverHolds_data()
+    {
+        QTest::addColumn<QVariant>("changed");
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<bool>("shown");
+        const QVariantMap a{{"x", 0}, {"y", 0}, {"width", 4}, {"height", 2}};
+        const QVariantMap b{{"x", 60}, {"y", 30}, {"width", 4}, {"height", 10}};
+        QTest::newRow("two rects") << QVariant(QVariantList{a, b}) << (4 * 2 + 4 * 10) * 4 << true;
+        QTest::newRow("none changed") << QVariant(QVariantList{}) << 0 << true;
+        QTest::newRow("one byte short") << QVariant(QVariantList{a, b}) << (4 * 2 + 4 * 10) * 4 - 1 << false;
+        QTest::newRow("outside the image")
+            << QVariant(QVariantList{QVariantMap{{"x", 62}, {"y", 0}, {"width", 4}, {"height", 2}}}) << 32 << false;
+        QTest::newRow("negative") << QVariant(QVariantList{QVariantMap{{"x", -1}, {"y", 0}, {"width", 4}, {"height", 2}}})
+                                  << 32 << false;
+        QTest::newRow("not a list") << QVariant(a) << 32 << false;
+        QTest::newRow("width as text")
+            << QVariant(QVariantList{QVariantMap{{"x", 0}, {"y", 0}, {"width", "4"}, {"height", 2}}}) << 32 << false;
+    }
+    void changedRects_patchTheImageEachCoverHolds()
+    {
+        QFETCH(QVariant, changed);
+        QFETCH(int, bytes);
+        QFETCH(bool, shown);
+        placeAppOn("retina");
+        m_screens->coverOtherScreens();
+        QVERIFY(m_screens->covers().size() >= 2);
+        QCOMPARE(mirror({{"pixels", solid(64, 40, qRgba(255, 0, 0, 255))}, {"width", 64}, {"height", 40}})
+                     .value("shown"),
+                 QVariant(true));
+        const QVariantMap reply =
+            mirror({{"pixels", solid(bytes / 4 + 1, 1, qRgba(0, 0, 255, 255)).left(bytes)}, {"width", 64},
+                    {"height", 40}, {"changed", changed}});
+        QCOMPARE(reply.value("shown"), QVariant(shown));
+        const bool patched = shown && bytes > 0;
+        for (const auto &c : m_screens->covers()) {
+            const QImage &image = c->image();
+            QCOMPARE(image.size(), QSize(64, 40));
+            QCOMPARE(image.pixel(3, 1), patched ? qRgb(0, 0, 255) : qRgb(255, 0, 0));
+            QCOMPARE(image.pixel(61, 35), patched ? qRgb(0, 0, 255) : qRgb(255, 0, 0));
+            QCOMPARE(image.pixel(4, 1), qRgb(255, 0, 0));
+            QCOMPARE(image.pixel(59, 35), qRgb(255, 0, 0));
+            QCOMPARE(image.pixel(30, 20), qRgb(255, 0, 0));
+        }
+
+        // A patch for an image of another size than the covers hold: refused.
+        QCOMPARE(mirror({{"pixels", solid(4, 2, qRgba(0, 255, 0, 255))}, {"width", 32}, {"height", 20},
+                         {"changed", QVariantList{QVariantMap{{"x", 0}, {"y", 0}, {"width", 4}, {"height", 2}}}}})
+                     .value("shown"),
+                 QVariant(false));
     }
 
     // A break image with its ground: on a display of another shape it stands on
@@ -283,7 +340,7 @@ private slots:
         const QVariantMap reply = mirror({{"pixels", solid(4, 4, 0xffffffff)}, {"width", 4}, {"height", 4}, {"video", video}});
         QCOMPARE(reply.value("shown"), QVariant(true));
         QCOMPARE(log.lines(), QStringList{"nubo: mirror video not found: :/assets/exercises/nope.mp4"});
-        QVERIFY(!m_screens->videoPlayer());
+        QVERIFY(!m_screens->videoClip());
     }
 
     void seekRule_data()

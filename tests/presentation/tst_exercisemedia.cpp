@@ -2,6 +2,7 @@
 // clip views' claim on the mirror slot, and the mirror's capture and back-off.
 #include "core/hostchannels.h"
 #include "core/servicelocator.h"
+#include "data/models/exercise.h"
 #include "presentation/common/assetmanifest.h"
 #include "presentation/features/break/exerciseframes.h"
 #include "presentation/features/break/exercisevideo.h"
@@ -9,14 +10,17 @@
 #include "presentation/features/break/mirrorsender.h"
 #include "presentation/features/break/screenmirror.h"
 #include "support/logcapture.h"
+#include "imagediff/imagediff.h"
 
 #include <QDir>
 #include <QImage>
+#include <QImageReader>
 #include <QMediaPlayer>
 #include <QPointer>
 #include <QVideoFrame>
 #include <QVideoSink>
 #include <QQuickWindow>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -148,14 +152,73 @@ private slots:
         QVERIFY(none->showFallback());
     }
 
+    // The shown frame, scaled to the painter's device pixels: the strip's own
+    // colours fill the fitted box at every scale, the other frame shows nowhere.
+    void strips_paintTheShownFrameAtAnyScale_data()
+    {
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("1") << 1.0;
+        QTest::newRow("1.5") << 1.5;
+        QTest::newRow("2") << 2.0;
+        QTest::newRow("rotated falls back to a scaled draw") << -1.0;
+    }
+    void strips_paintTheShownFrameAtAnyScale()
+    {
+        QFETCH(qreal, scale);
+        QTemporaryDir dir;
+        QDir(dir.path()).mkpath("assets/exercises/frames");
+        // Two 40 × 40 frames, red then blue, stored as a palette PNG as the strips are.
+        QImage strip(80, 40, QImage::Format_ARGB32);
+        strip.fill(Qt::red);
+        QPainter(&strip).fillRect(40, 0, 40, 40, Qt::blue);
+        QVERIFY(strip.convertToFormat(QImage::Format_Indexed8)
+                    .save(dir.filePath("assets/exercises/frames/two_2f.png")));
+        ExerciseFrames frames;
+        static_cast<QQmlParserStatus &>(frames).classBegin();
+        frames.setManifest({"assets/exercises/frames/two_2f.png"});
+        frames.setAssetRoot(dir.path() + "/");
+        frames.setExerciseId("two");
+        static_cast<QQmlParserStatus &>(frames).componentComplete();
+        frames.setSize({200, 100});
+
+        for (const QColor expected : {QColor(Qt::red), QColor(Qt::blue)}) {
+            const qreal s = std::abs(scale);
+            QImage out(int(200 * s), int(200 * s), QImage::Format_ARGB32_Premultiplied);
+            out.fill(Qt::transparent);
+            QPainter painter(&out);
+            if (scale < 0) {
+                // A quarter turn about the middle: no plain scale, so the general path.
+                painter.translate(out.width() / 2.0, out.height() / 2.0);
+                painter.rotate(90);
+                painter.translate(-100, -50);
+            } else {
+                painter.translate(0, 50 * s);
+                painter.scale(s, s);
+            }
+            frames.paint(&painter);
+            painter.end();
+            // The box is 100 × 100 in the middle of the 200 × 100 item.
+            const QPoint centre(out.width() / 2, out.height() / 2);
+            QVERIFY(imagediff::sameColor(out.pixel(centre), expected.rgba()));
+            QVERIFY(imagediff::sameColor(out.pixel(centre + QPoint(int(45 * s), int(45 * s))), expected.rgba()));
+            QCOMPARE(qAlpha(out.pixel(centre + QPoint(int(55 * s), int(55 * s)))), 0);
+            frames.advance();
+        }
+    }
+
     void deliveredMedia_coverTheCatalogue()
     {
         const QStringList manifest = AssetManifest::paths();
-        int strips = 0;
-        for (const QString id : {"back_extension", "neck_tilts", "shoulder_rolls", "chest_opener",
-                                 "overhead_side_bend", "forward_fold", "eye_break"})
-            strips += ExerciseFrames::findStrip(manifest, id).has_value();
-        QCOMPARE(strips, 7);
+        // Every exercise has a strip, so a break never needs the media framework.
+        QVERIFY(!exerciseCatalogue().empty());
+        for (const Exercise &exercise : exerciseCatalogue()) {
+            const auto strip = ExerciseFrames::findStrip(manifest, exercise.id);
+            QVERIFY2(strip.has_value(), qPrintable(exercise.id));
+            QImageReader reader(AssetManifest::resourcePath(strip->path));
+            QVERIFY2(reader.canRead(), qPrintable(strip->path));
+            QCOMPARE(reader.size().width(), reader.size().height() * strip->frameCount);
+        }
+        // The clips stay, for a strip that cannot be read.
         QCOMPARE(ExerciseVideo::chooseClip(manifest, "assets/exercises/marching.mp4"),
                  QStringLiteral("assets/exercises/marching.mp4"));
         QCOMPARE(ExerciseVideo::chooseClip(manifest, "assets/exercises/deep_breathing.mp4"),
@@ -194,7 +257,7 @@ private slots:
         video.setAsset("assets/exercises/neck_tilts.mp4");
         static_cast<QQmlParserStatus &>(video).componentComplete();
         QVERIFY(video.chosenAsset().isEmpty());
-        QVERIFY(!video.player());
+        QVERIFY(!video.clip());
         QCOMPARE(video.aspect(), 1.6);
         QVERIFY(!slot.current());
     }
@@ -241,11 +304,11 @@ private slots:
             video->setAsset(clip);
             static_cast<QQmlParserStatus &>(*video).componentComplete();
             QCOMPARE(video->chosenAsset(), clip);
-            QVERIFY(video->player());
-            QPointer<QMediaPlayer> player = video->player();
-            QTRY_VERIFY_WITH_TIMEOUT(!video->player(), 15000);
-            // The player outlives its own signal and goes on the event loop.
-            QTRY_VERIFY(!player);
+            QVERIFY(video->clip());
+            QPointer<platform::LoopingClip> clip = video->clip();
+            QTRY_VERIFY_WITH_TIMEOUT(!video->clip(), 15000);
+            // The clip outlives its own signal and goes on the event loop.
+            QTRY_VERIFY(!clip);
             QVERIFY(!video->playing());
             QCOMPARE(video->aspect(), 1.6);
             QVERIFY(!slot.current());
@@ -380,6 +443,41 @@ private slots:
         QCOMPARE(QByteArray(b.constData() + 8, 4), QByteArray::fromHex("0000ffff"));
     }
 
+    // What changed between two captures, in 32-pixel tiles: nothing, one pixel,
+    // two areas apart in one band, a tall area joined down, the image's ragged edge.
+    void changedRects_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QList<QRect>>("painted");
+        QTest::addColumn<QList<QRect>>("changed");
+        QTest::newRow("nothing") << QSize(100, 70) << QList<QRect>{} << QList<QRect>{};
+        QTest::newRow("one pixel") << QSize(100, 70) << QList<QRect>{{40, 10, 1, 1}}
+                                   << QList<QRect>{{32, 0, 32, 32}};
+        QTest::newRow("two apart in one band")
+            << QSize(200, 70) << QList<QRect>{{2, 2, 3, 3}, {150, 5, 3, 3}}
+            << QList<QRect>{{0, 0, 32, 32}, {128, 0, 32, 32}};
+        QTest::newRow("joined down") << QSize(100, 100) << QList<QRect>{{33, 10, 20, 70}}
+                                     << QList<QRect>{{32, 0, 32, 96}};
+        QTest::newRow("ragged edge") << QSize(100, 70) << QList<QRect>{{99, 69, 1, 1}}
+                                     << QList<QRect>{{96, 64, 4, 6}};
+        QTest::newRow("wider below starts anew") << QSize(100, 70) << QList<QRect>{{0, 0, 10, 10}, {0, 40, 60, 4}}
+                                                 << QList<QRect>{{0, 0, 32, 32}, {0, 32, 64, 32}};
+    }
+    void changedRects()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QList<QRect>, painted);
+        QFETCH(QList<QRect>, changed);
+        QImage before(size, QImage::Format_ARGB32_Premultiplied);
+        before.fill(Qt::white);
+        QImage after = before.copy();
+        for (const QRect &r : painted)
+            QPainter(&after).fillRect(r, Qt::black);
+        QCOMPARE(ScreenMirror::changedRects(before, after), changed);
+        // Another size: the whole image.
+        QCOMPARE(ScreenMirror::changedRects(before, after.copy(0, 0, 10, 10)), QList<QRect>{QRect(0, 0, 10, 10)});
+    }
+
     void videoInfo_fractionsOfTheBoundary()
     {
         // A boundary of 1000 × 500 with the clip box 200 × 100 at (100, 50),
@@ -395,14 +493,14 @@ private slots:
         box.setPosition({200, 100});
         box.setSize({400, 200});
 
-        QMediaPlayer player;
-        player.setSource(QUrl("qrc:/assets/exercises/demo.mp4"));
-        QTRY_VERIFY_WITH_TIMEOUT(player.mediaStatus() == QMediaPlayer::LoadedMedia ||
-                                     player.mediaStatus() == QMediaPlayer::InvalidMedia, 10000);
-        if (player.mediaStatus() != QMediaPlayer::LoadedMedia)
+        const auto clip = platform::LoopingClip::open(QUrl("qrc:/assets/exercises/demo.mp4"));
+        bool failed = false;
+        connect(clip.get(), &platform::LoopingClip::failed, clip.get(), [&] { failed = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(clip->loaded() || failed, 10000);
+        if (!clip->loaded())
             QSKIP("this machine cannot decode the demonstration clip");
 
-        MirroredVideo video{"assets/exercises/demo.mp4", 1, &box, &player};
+        MirroredVideo video{"assets/exercises/demo.mp4", 1, &box, clip.get()};
         QVERIFY(ScreenMirror::videoInfo(std::nullopt, &boundary).isNull());
         const QVariantMap info = ScreenMirror::videoInfo(video, &boundary).toMap();
         QCOMPARE(info.value("asset").toString(), QStringLiteral("assets/exercises/demo.mp4"));

@@ -3,6 +3,7 @@
 #include "fx.h"
 #include "nubo.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace nubo::art {
@@ -108,29 +109,48 @@ void eyeBreak(Canvas &c, int f)
 
 void marching(Canvas &c, int f)
 {
-    // Two steps a second at 12 frames: knees up and arms swinging in turn.
-    const double t = f / 24.0 * 2 * M_PI * 2;
+    // Six frames a step pair at three a second: one step a second, each knee
+    // rising over two frames while the opposite arm swings forward.
+    static const int left[] = {2, 3, 0, 0, 0, 0};
+    static const int right[] = {0, 0, 0, 2, 3, 0};
     Pose p = base();
-    p.lift = int(std::round(std::abs(std::sin(t)) * 2));
+    p.leftStep = left[f];
+    p.rightStep = right[f];
     p.eyes = Eyes::happy;
     p.mouth = Mouth::grin;
-    const double swing = std::sin(t) * 3;
-    p.leftHand = P(-7, 3 + swing);
-    p.rightHand = P(7, 3 - swing);
-    drawNubo(c, p);
+    const double swing = (left[f] - right[f]) * 1.0;
+    p.leftHand = P(-7, 4 + swing);
+    p.rightHand = P(7, 4 - swing);
+    // The raised foot in front of the body, outlined on its own, so the knee reads.
+    const int step = std::max(left[f], right[f]);
+    const double footX = p.cx + (left[f] ? -3.5 : 3.5);
+    drawNubo(c, p, {}, [&](Canvas &front) {
+        if (step > 0)
+            front.ellipse(footX, p.feetY - 0.5 - step, 2.0, 1.3, ink::shade);
+    });
 }
 
 void deepBreathing(Canvas &c, int f)
 {
-    // In for four counts, out for six, in one slow loop.
-    const double phase = f < 10 ? f / 10.0 : 1.0 - (f - 10) / 14.0;
+    // One breath in thirty frames at three a second: in for four seconds, out
+    // for six, as the instructions count.
+    const double phase = f < 12 ? f / 12.0 : 1.0 - (f - 12) / 18.0;
+    // Eased, so the turn at the top and bottom of a breath lingers.
+    const double fill = 0.5 - 0.5 * std::cos(phase * M_PI);
     Pose p = base();
-    p.squash = int(std::round(phase * 2));
+    p.lift = int(std::round(fill));
     p.eyes = Eyes::closed;
-    p.mouth = phase > 0.6 ? Mouth::small : Mouth::smile;
-    p.leftHand = P(-6.5 - phase, 5 - phase * 2);
-    p.rightHand = P(6.5 + phase, 5 - phase * 2);
+    p.mouth = f >= 12 && fill > 0.2 ? Mouth::small : Mouth::smile;
+    p.leftHand = P(-6.5 - fill * 2, 5 - fill * 6);
+    p.rightHand = P(6.5 + fill * 2, 5 - fill * 6);
     drawNubo(c, p);
+    // The breath going out: a small puff drifting away from the mouth.
+    if (f >= 13 && f <= 22) {
+        const int d = (f - 13) / 2;
+        c.rect(25 + d / 2, 17 - d, 2, 2, ink::sky);
+        if (d >= 1)
+            c.px(28 + d / 2, 15 - d, ink::sky);
+    }
 }
 
 void demo(Canvas &c, int f)
@@ -152,14 +172,15 @@ const std::vector<ExerciseArt> &exerciseStrips()
 {
     static const std::vector<ExerciseArt> all = {
         {"back_extension", 4}, {"neck_tilts", 4}, {"shoulder_rolls", 4}, {"chest_opener", 4},
-        {"overhead_side_bend", 4}, {"forward_fold", 4}, {"eye_break", 4},
+        {"overhead_side_bend", 4}, {"forward_fold", 4}, {"eye_break", 4}, {"marching", 6},
+        {"deep_breathing", 30},
     };
     return all;
 }
 
 const std::vector<ExerciseArt> &exerciseClips()
 {
-    static const std::vector<ExerciseArt> all = {{"marching", 24}, {"deep_breathing", 24}, {"demo", 24}};
+    static const std::vector<ExerciseArt> all = {{"marching", 24}, {"deep_breathing", 120}, {"demo", 24}};
     return all;
 }
 

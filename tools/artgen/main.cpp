@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -29,12 +30,14 @@ namespace {
 
 bool checkOnly = false;
 
-bool save(const QImage &image, const QString &path)
+// Writes `image`; with --check compares the file with `drawn` (the drawing
+// itself, when `image` is a re-encoding of it that must not change a pixel).
+bool save(const QImage &image, const QString &path, const QImage &drawn = {})
 {
     if (checkOnly) {
         // Rendering noise from another CPU is tolerated; a changed drawing is not.
         const QImage existing(path);
-        const auto diff = nubo::imagediff::compare(existing, image);
+        const auto diff = nubo::imagediff::compare(existing, drawn.isNull() ? image : drawn);
         if (diff.sizeDiffers || diff.pixels > nubo::imagediff::allowedPixels) {
             std::fprintf(stderr, "nubo_artgen: %s differs from its drawing (%d pixels, by up to %d); regenerate it\n",
                          qPrintable(path), diff.pixels, diff.largest);
@@ -50,6 +53,35 @@ bool save(const QImage &image, const QString &path)
     return true;
 }
 
+// The image with a palette of exactly its own colours, alpha included (Qt's own
+// conversion to 8 bits quantises an image with alpha to a colour cube); as it
+// is when it has more than 256.
+QImage exactPalette(const QImage &image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    QList<QRgb> colours;
+    QHash<QRgb, int> index;
+    QImage out(argb.size(), QImage::Format_Indexed8);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        uchar *dst = out.scanLine(y);
+        for (int x = 0; x < argb.width(); ++x) {
+            // Every fully transparent pixel is the same colour.
+            const QRgb c = qAlpha(row[x]) == 0 ? 0 : row[x];
+            auto it = index.constFind(c);
+            if (it == index.cend()) {
+                if (colours.size() == 256)
+                    return image;
+                it = index.insert(c, int(colours.size()));
+                colours.append(c);
+            }
+            dst[x] = uchar(*it);
+        }
+    }
+    out.setColorTable(colours);
+    return out;
+}
+
 // An exercise frame as the clips show it: 512 × 320 on the media card's white,
 // Nubo standing on a strip of sand.
 QImage clipFrame(const QString &id, int frame)
@@ -58,7 +90,9 @@ QImage clipFrame(const QString &id, int frame)
     out.fill(Qt::white);
     QPainter p(&out);
     p.fillRect(0, 320 - 24, 512, 24, nubo::art::ink::sand);
-    p.drawImage(0, -24, nubo::art::exerciseFrame(id, frame).render(8, 512, 320));
+    const auto &strips = nubo::art::exerciseStrips();
+    const bool strip = std::any_of(strips.cbegin(), strips.cend(), [&](const auto &s) { return s.id == id; });
+    p.drawImage(0, -24, nubo::art::exerciseFrame(id, strip ? frame / 4 : frame).render(8, 512, 320));
     return out;
 }
 
@@ -217,7 +251,10 @@ int main(int argc, char *argv[])
         for (int f = 0; f < strip.frames; ++f)
             p.drawImage(f * 256, 0, nubo::art::exerciseFrame(strip.id, f).render(8, 256, 256));
         p.end();
-        ok &= save(out, root.filePath(QStringLiteral("exercises/frames/%1_%2f.png").arg(strip.id).arg(strip.frames)));
+        // A palette PNG: the app keeps the strip at a byte a pixel and expands
+        // only the frame it shows.
+        ok &= save(exactPalette(out),
+                   root.filePath(QStringLiteral("exercises/frames/%1_%2f.png").arg(strip.id).arg(strip.frames)), out);
     }
 
     // The application icon.

@@ -20,8 +20,8 @@ void drawBody(Canvas &c, const Pose &p)
     c.tint(ink::shade, [&](int, int y) { return y >= shadeFrom; });
     if (p.feet) {
         const double fy = p.feetY - p.lift - 0.5;
-        c.ellipse(cx - 3, fy, 1.8, 1.2, ink::shade);
-        c.ellipse(cx + 3, fy, 1.8, 1.2, ink::shade);
+        c.ellipse(cx - 3, fy - p.leftStep, 1.8, 1.2, ink::shade);
+        c.ellipse(cx + 3, fy - p.rightStep, 1.8, 1.2, ink::shade);
     }
 }
 

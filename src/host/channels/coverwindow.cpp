@@ -2,10 +2,13 @@
 
 #include "platform/coverhints.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QVariant>
 #include <QPainterPath>
 #include <QScreen>
+
+#include <utility>
 
 namespace nubo::host {
 
@@ -50,6 +53,39 @@ void CoverWindow::setMirror(const QImage &image, const QColor &background, std::
     update();
 }
 
+void CoverWindow::patchMirror(const QImage &patch, QPoint at)
+{
+    if (m_image.isNull())
+        return;
+    {
+        QPainter painter(&m_image);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(at, patch);
+    }
+    m_patches.append(QRect(at, patch.size()));
+}
+
+void CoverWindow::finishPatches(const QColor &background, std::optional<Ground> ground)
+{
+    const QList<QRect> patches = std::exchange(m_patches, {});
+    if (background != m_background || ground != m_ground) {
+        setMirror(m_image, background, ground);
+        return;
+    }
+    if (patches.isEmpty())
+        return;
+    // A scaled copy is made again whole (a patch scaled alone would show seams);
+    // the window repaints only where the patches lie.
+    m_scaled = QImage();
+    const QRectF shown = imageRect();
+    const qreal sx = shown.width() / m_image.width();
+    const qreal sy = shown.height() / m_image.height();
+    for (const QRect &r : patches)
+        update(QRectF(shown.x() + r.x() * sx, shown.y() + r.y() * sy, r.width() * sx, r.height() * sy)
+                   .toAlignedRect()
+                   .adjusted(-1, -1, 1, 1));
+}
+
 void CoverWindow::setClip(const QRectF &rect, qreal radius)
 {
     if (m_clipVisible && rect == m_clipRect && qFuzzyCompare(radius + 1, m_clipRadius + 1))
@@ -87,10 +123,16 @@ QRectF CoverWindow::imageRect() const
     return {(bounds.width() - shown.width()) * 0.5, top, shown.width(), shown.height()};
 }
 
-void CoverWindow::paintEvent(QPaintEvent *)
+void CoverWindow::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    draw(painter);
+    // Nothing clips a window's painter to what needs repainting: without this a
+    // changed tile would fill the whole display again. One rectangle at a time,
+    // as fills clipped to a region go row by row over the thread pool.
+    for (const QRect &rect : event->region()) {
+        painter.setClipRect(rect);
+        draw(painter);
+    }
 }
 
 QImage CoverWindow::render() const
@@ -114,13 +156,16 @@ void CoverWindow::draw(QPainter &painter) const
         // frame; an image captured at exactly that size is used as it is.
         const qreal dpr = painter.device()->devicePixelRatioF();
         const QSize pixels = (target.size() * dpr).toSize();
-        if (m_scaled.isNull() || m_scaled.size() != pixels) {
-            m_scaled = m_image.size() == pixels
-                           ? m_image
-                           : m_image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            m_scaled.setDevicePixelRatio(dpr);
+        if (m_image.size() == pixels) {
+            // Drawn as it is; no copy is kept, so a patch never detaches it.
+            painter.drawImage(QRectF(target.topLeft(), target.size()), m_image);
+        } else {
+            if (m_scaled.isNull() || m_scaled.size() != pixels) {
+                m_scaled = m_image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                m_scaled.setDevicePixelRatio(dpr);
+            }
+            painter.drawImage(target.topLeft(), m_scaled);
         }
-        painter.drawImage(target.topLeft(), m_scaled);
     }
     if (m_clipVisible && !m_clipRect.isEmpty()) {
         painter.save();
@@ -128,7 +173,7 @@ void CoverWindow::draw(QPainter &painter) const
         painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
         QPainterPath shape;
         shape.addRoundedRect(m_clipRect, m_clipRadius, m_clipRadius);
-        painter.setClipPath(shape);
+        painter.setClipPath(shape, Qt::IntersectClip);
         painter.fillRect(m_clipRect, Qt::white);
         if (!m_videoFrame.isNull()) {
             const QSizeF fit = QSizeF(m_videoFrame.size()).scaled(m_clipRect.size(), Qt::KeepAspectRatio);

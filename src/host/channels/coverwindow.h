@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QList>
 #include <QRasterWindow>
 
 #include <optional>
@@ -35,6 +36,10 @@ public:
     void showOver();
 
     void setMirror(const QImage &image, const QColor &background, std::optional<Ground> ground = std::nullopt);
+    /// Paints `patch` over the image at `at` (image pixels); `finishPatches`
+    /// then repaints only what the patches covered, unless the colours changed.
+    void patchMirror(const QImage &patch, QPoint at);
+    void finishPatches(const QColor &background, std::optional<Ground> ground);
     /// Where the clip shows, in this window's coordinates, and its corner radius.
     void setClip(const QRectF &rect, qreal radius);
     void hideClip();
@@ -63,6 +68,7 @@ private:
     std::optional<Ground> m_ground;
     QImage m_image;
     mutable QImage m_scaled;
+    QList<QRect> m_patches;
     QRectF m_clipRect;
     qreal m_clipRadius = 0;
     bool m_clipVisible = false;

@@ -4,13 +4,9 @@
 
 #include "host/log.h"
 
-#include <QAudioOutput>
 #include <QFile>
 #include <QGuiApplication>
-#include <QMediaPlayer>
 #include <QScreen>
-#include <QVideoFrame>
-#include <QVideoSink>
 
 #include <cmath>
 
@@ -71,6 +67,37 @@ std::optional<CoverWindow::Ground> groundOf(const QVariant &value)
     if (!(h > 0 && h <= 1))
         return std::nullopt;
     return CoverWindow::Ground{rgbColour(colour.toLongLong()), h};
+}
+
+// The optional "changed" entry: a list of {"x", "y", "width", "height"}, each
+// inside the image. Anything else refuses the message.
+std::optional<QList<QRect>> changedRectsOf(const QVariant &value, QSize image)
+{
+    if (value.typeId() != QMetaType::QVariantList)
+        return std::nullopt;
+    QList<QRect> rects;
+    const QRect bounds(QPoint(0, 0), image);
+    for (const QVariant &item : value.toList()) {
+        if (item.typeId() != QMetaType::QVariantMap)
+            return std::nullopt;
+        const QVariantMap map = item.toMap();
+        qint64 v[4];
+        const char *keys[] = {"x", "y", "width", "height"};
+        for (int i = 0; i < 4; ++i) {
+            const QVariant entry = map.value(QLatin1String(keys[i]));
+            if (!isInteger(entry))
+                return std::nullopt;
+            v[i] = entry.toLongLong();
+        }
+        if (v[0] < 0 || v[1] < 0 || v[2] < 1 || v[3] < 1 || v[0] + v[2] > image.width() ||
+            v[1] + v[3] > image.height())
+            return std::nullopt;
+        const QRect r{int(v[0]), int(v[1]), int(v[2]), int(v[3])};
+        if (!bounds.contains(r))
+            return std::nullopt;
+        rects.append(r);
+    }
+    return rects;
 }
 
 } // namespace
@@ -151,18 +178,9 @@ void ScreensChannel::uncoverScreens()
 
 void ScreensChannel::stopMirrorVideo()
 {
-    if (m_player) {
-        m_player->disconnect();
-        m_sink->disconnect();
-        // An empty source takes the decoder down while the player is whole; left to
-        // the player's destructor, its last pad callback can crash on a streaming thread.
-        m_player->setSource(QUrl());
-    }
     for (auto &cover : m_covers)
         cover->hideClip();
-    m_player.reset();
-    m_sink.reset();
-    m_audio.reset();
+    m_clip.reset();
     m_videoAsset.clear();
 }
 
@@ -191,8 +209,41 @@ QVariantMap ScreensChannel::updateMirror(const QVariantMap &arguments)
     const qint64 width = isInteger(widthValue) ? widthValue.toLongLong() : 0;
     const qint64 height = isInteger(heightValue) ? heightValue.toLongLong() : 0;
     const qint64 background = isInteger(backgroundValue) ? backgroundValue.toLongLong() : 0xFFF7E6;
-    if (m_covers.empty() || width < 1 || height < 1 || width > 65535 || height > 65535 ||
-        pixels.size() < width * height * 4)
+    if (m_covers.empty() || width < 1 || height < 1 || width > 65535 || height > 65535)
+        return reply;
+    const QColor colour = rgbColour(background);
+    const auto ground = groundOf(arguments.value(QStringLiteral("ground")));
+
+    // Only the parts that changed, onto the image each cover already shows.
+    if (arguments.contains(QStringLiteral("changed"))) {
+        const auto rects = changedRectsOf(arguments.value(QStringLiteral("changed")), QSize(int(width), int(height)));
+        if (!rects)
+            return reply;
+        qsizetype needed = 0;
+        for (const QRect &r : *rects)
+            needed += qsizetype(r.width()) * r.height() * 4;
+        if (pixels.size() < needed)
+            return reply;
+        for (const auto &cover : m_covers)
+            if (cover->image().size() != QSize(int(width), int(height)))
+                return reply;
+        qsizetype offset = 0;
+        for (const QRect &r : *rects) {
+            const QImage patch = QImage(reinterpret_cast<const uchar *>(pixels.constData()) + offset, r.width(),
+                                        r.height(), r.width() * 4, QImage::Format_RGBA8888_Premultiplied)
+                                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            offset += qsizetype(r.width()) * r.height() * 4;
+            for (auto &cover : m_covers)
+                cover->patchMirror(patch, r.topLeft());
+        }
+        for (auto &cover : m_covers)
+            cover->finishPatches(colour, ground);
+        layoutMirrorVideo(arguments.value(QStringLiteral("video")));
+        reply[QStringLiteral("shown")] = true;
+        return reply;
+    }
+
+    if (pixels.size() < width * height * 4)
         return reply;
 
     // Premultiplied RGBA rows, turned once into the format painting blits directly
@@ -202,8 +253,6 @@ QVariantMap ScreensChannel::updateMirror(const QVariantMap &arguments)
                              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return reply;
-    const QColor colour = rgbColour(background);
-    const auto ground = groundOf(arguments.value(QStringLiteral("ground")));
     for (auto &cover : m_covers)
         cover->setMirror(image, colour, ground);
     layoutMirrorVideo(arguments.value(QStringLiteral("video")));
@@ -227,9 +276,9 @@ void ScreensChannel::layoutMirrorVideo(const QVariant &video)
         stopMirrorVideo();
         return;
     }
-    if (!m_player || m_videoAsset != asset.toString())
+    if (!m_clip || m_videoAsset != asset.toString())
         loadMirrorVideo(asset.toString());
-    if (!m_player)
+    if (!m_clip)
         return;
     const QVariant radiusValue = map.value(QStringLiteral("radius"));
     const double radius = isNumber(radiusValue) ? radiusValue.toDouble() : 0.0;
@@ -246,13 +295,13 @@ void ScreensChannel::layoutMirrorVideo(const QVariant &video)
 
     const QVariant position = map.value(QStringLiteral("position"));
     if (isNumber(position)) {
-        const double current = double(m_player->position()) / 1000.0;
-        const double duration = double(m_player->duration()) / 1000.0;
+        const double current = double(m_clip->position()) / 1000.0;
+        const double duration = double(m_clip->duration()) / 1000.0;
         if (needsSeek(current, duration, position.toDouble()))
-            m_player->setPosition(qint64(std::llround(position.toDouble() * 1000.0)));
+            m_clip->setPosition(qint64(std::llround(position.toDouble() * 1000.0)));
     }
-    if (m_player->playbackState() != QMediaPlayer::PlayingState)
-        m_player->play();
+    if (!m_clip->playing())
+        m_clip->play();
 }
 
 void ScreensChannel::loadMirrorVideo(const QString &asset)
@@ -263,27 +312,16 @@ void ScreensChannel::loadMirrorVideo(const QString &asset)
         qCWarning(lcHost).noquote() << QStringLiteral("nubo: mirror video not found: %1").arg(path);
         return;
     }
-    m_player = std::make_unique<QMediaPlayer>();
-    m_audio = std::make_unique<QAudioOutput>();
-    m_audio->setVolume(0);
-    m_audio->setMuted(true);
-    m_player->setAudioOutput(m_audio.get());
-    m_sink = std::make_unique<QVideoSink>();
-    m_player->setVideoSink(m_sink.get());
-    m_player->setLoops(QMediaPlayer::Infinite);
-    QObject::connect(m_sink.get(), &QVideoSink::videoFrameChanged, m_sink.get(),
-                     [this](const QVideoFrame &frame) { onVideoFrame(frame); });
-    m_player->setSource(QUrl(QStringLiteral("qrc:/") + asset));
+    m_clip = platform::LoopingClip::open(QUrl(QStringLiteral("qrc:/") + asset));
+    QObject::connect(m_clip.get(), &platform::LoopingClip::frame, m_clip.get(),
+                     [this](const QImage &frame) { onVideoFrame(frame); });
     m_videoAsset = asset;
 }
 
-void ScreensChannel::onVideoFrame(const QVideoFrame &frame)
+void ScreensChannel::onVideoFrame(const QImage &frame)
 {
-    if (!frame.isValid())
-        return;
-    const QImage image = frame.toImage();
     for (auto &cover : m_covers)
-        cover->setVideoFrame(image);
+        cover->setVideoFrame(frame);
 }
 
 bool ScreensChannel::needsSeek(double current, double duration, double position)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/hostchannels.h"
+#include "platform/loopingclip.h"
 
 #include <QPointer>
 #include <QRectF>
@@ -9,11 +10,7 @@
 #include <memory>
 #include <vector>
 
-class QAudioOutput;
 class QScreen;
-class QMediaPlayer;
-class QVideoFrame;
-class QVideoSink;
 
 namespace nubo::host {
 
@@ -46,7 +43,7 @@ public:
     void forgetScreen(QScreen *screen);
 
     [[nodiscard]] const std::vector<std::unique_ptr<CoverWindow>> &covers() const { return m_covers; }
-    [[nodiscard]] QMediaPlayer *videoPlayer() const { return m_player.get(); }
+    [[nodiscard]] platform::LoopingClip *videoClip() const { return m_clip.get(); }
     [[nodiscard]] QString videoAsset() const { return m_videoAsset; }
 
     /// Whether a clip at `current` must seek to `position`: the distance around a
@@ -59,14 +56,12 @@ private:
     void stopMirrorVideo();
     void loadMirrorVideo(const QString &asset);
     void layoutMirrorVideo(const QVariant &video);
-    void onVideoFrame(const QVideoFrame &frame);
+    void onVideoFrame(const QImage &frame);
 
     QPointer<QWindow> m_window;
     QObject m_context;
     std::vector<std::unique_ptr<CoverWindow>> m_covers;
-    std::unique_ptr<QMediaPlayer> m_player;
-    std::unique_ptr<QAudioOutput> m_audio;
-    std::unique_ptr<QVideoSink> m_sink;
+    std::unique_ptr<platform::LoopingClip> m_clip;
     QString m_videoAsset;
 };
 

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 
 namespace nubo {
 
@@ -75,6 +76,8 @@ void ExerciseFrames::load()
     m_timer.stop();
     m_frame = 0;
     m_image = QImage();
+    m_current = QImage();
+    m_scaled = QImage();
     m_strip = findStrip(m_manifestSet ? m_manifest : AssetManifest::paths(), m_id);
     m_ready = !m_strip;
     if (m_strip) {
@@ -88,6 +91,7 @@ void ExerciseFrames::load()
             m_aspect = double(m_image.width()) / m_strip->frameCount / m_image.height();
             const QSizeF shown = fittedSize(m_aspect);
             setImplicitSize(shown.width(), shown.height());
+            cutFrame();
             if (m_strip->frameCount > 1)
                 m_timer.start();
         }
@@ -103,13 +107,24 @@ void ExerciseFrames::advance()
     if (!m_strip || m_strip->frameCount < 1)
         return;
     m_frame = (m_frame + 1) % m_strip->frameCount;
+    cutFrame();
     emit frameChanged();
     update();
 }
 
+void ExerciseFrames::cutFrame()
+{
+    // Strips are palette PNGs, a byte a pixel; only the shown frame is expanded
+    // to the format painting blits directly.
+    const int frameWidth = m_image.width() / m_strip->frameCount;
+    m_current = m_image.copy(frameWidth * m_frame, 0, frameWidth, m_image.height())
+                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    m_scaled = QImage();
+}
+
 void ExerciseFrames::paint(QPainter *painter)
 {
-    if (!m_strip || m_image.isNull())
+    if (!m_strip || m_current.isNull())
         return;
     // The strip fitted in the box at its frame aspect, centred in this item.
     QSizeF shown = fittedSize(m_aspect);
@@ -117,10 +132,27 @@ void ExerciseFrames::paint(QPainter *painter)
     shown *= fit;
     const QRectF target((width() - shown.width()) / 2, (height() - shown.height()) / 2, shown.width(),
                         shown.height());
-    const qreal frameWidth = qreal(m_image.width()) / m_strip->frameCount;
-    const QRectF source(frameWidth * m_frame, 0, frameWidth, m_image.height());
-    painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter->drawImage(target, m_image, source);
+    // Scaled once per frame to the device pixels it covers, then copied as it is:
+    // a scaled draw on every paint spreads its rows over Qt's thread pool and
+    // wakes every pooled thread, several times a frame.
+    const QTransform device = painter->deviceTransform();
+    if (device.type() > QTransform::TxScale || device.m11() <= 0 || device.m22() <= 0) {
+        painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painter->drawImage(target, m_current);
+        return;
+    }
+    const QRectF pixels = device.mapRect(target);
+    const QSize size(std::max(1, int(std::lround(pixels.width()))), std::max(1, int(std::lround(pixels.height()))));
+    if (m_scaled.size() != size) {
+        m_scaled = m_current.size() == size ? m_current
+                                            : m_current.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    // Whole device pixels, so the copy needs no filtering.
+    const QPointF at = device.inverted().map(QPointF(std::round(pixels.x()), std::round(pixels.y())));
+    painter->save();
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter->drawImage(QRectF(at, QSizeF(size.width() / device.m11(), size.height() / device.m22())), m_scaled);
+    painter->restore();
 }
 
 } // namespace nubo

@@ -73,6 +73,7 @@ protected:
 
 private:
     void load();
+    void cutFrame();
 
     QString m_id;
     QStringList m_manifest;
@@ -83,6 +84,8 @@ private:
     double m_aspect = 1.0;
     int m_frame = 0;
     QImage m_image;
+    QImage m_current;
+    QImage m_scaled;
     QTimer m_timer;
 };
 

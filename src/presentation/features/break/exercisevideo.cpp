@@ -5,7 +5,6 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QVideoFrame>
 
 namespace nubo {
 
@@ -74,32 +73,22 @@ void ExerciseVideo::componentComplete()
 
 void ExerciseVideo::start()
 {
-    // Also called from the asset's change, which a player's signal can cause.
+    // Also called from the asset's change, which a clip's signal can cause.
     stop(Release::later);
     m_chosen = chooseClip(m_manifestSet ? m_manifest : AssetManifest::paths(), m_asset);
     emit playingChanged();
     if (m_chosen.isEmpty())
         return;
-    m_player = std::make_unique<QMediaPlayer>();
-    // Muted: the clip never competes with what the user is listening to.
-    m_audio = std::make_unique<QAudioOutput>();
-    m_audio->setVolume(0);
-    m_audio->setMuted(true);
-    m_player->setAudioOutput(m_audio.get());
-    m_sink = std::make_unique<QVideoSink>();
-    m_player->setVideoSink(m_sink.get());
-    m_player->setLoops(QMediaPlayer::Infinite);
-    connect(m_sink.get(), &QVideoSink::videoFrameChanged, this, &ExerciseVideo::onFrame);
-    connect(m_player.get(), &QMediaPlayer::errorOccurred, this,
-            [this](QMediaPlayer::Error, const QString &message) { fail(message); });
-    m_player->setSource(QUrl(QStringLiteral("qrc:/") + m_chosen));
-    m_player->play();
+    m_clip = platform::LoopingClip::open(QUrl(QStringLiteral("qrc:/") + m_chosen));
+    connect(m_clip.get(), &platform::LoopingClip::frame, this, &ExerciseVideo::onFrame);
+    connect(m_clip.get(), &platform::LoopingClip::failed, this, &ExerciseVideo::fail);
+    m_clip->play();
 }
 
 void ExerciseVideo::fail(const QString &error)
 {
     qCWarning(lcPresentation).noquote() << QStringLiteral("ExerciseVideo: %1 cannot play: %2").arg(m_key).arg(error);
-    // This runs inside the player's own error signal, and the player goes on using
+    // This runs inside the clip's own failure signal, and the player goes on using
     // itself after the signal returns: it must outlive this call.
     stop(Release::later);
     update();
@@ -109,33 +98,12 @@ void ExerciseVideo::stop(Release release)
 {
     if (m_slot)
         m_slot->clearIfHeldBy(m_key);
-    if (m_player) {
-        m_player->disconnect(this);
-        m_sink->disconnect(this);
-        // An empty source takes the decoder down while the player is whole; left to
-        // the player's destructor, the decoder's last pad callback can reach a
-        // half-destroyed player on a streaming thread and crash.
-        if (release == Release::now)
-            m_player->setSource(QUrl());
+    if (m_clip) {
+        m_clip->disconnect(this);
+        if (release == Release::later)
+            platform::LoopingClip::dispose(std::move(m_clip));
+        m_clip.reset();
     }
-    if (release == Release::later && m_player) {
-        // Taken down on the event loop, after whatever signal of the player is running.
-        QMediaPlayer *player = m_player.release();
-        QVideoSink *sink = m_sink.release();
-        QAudioOutput *audio = m_audio.release();
-        QMetaObject::invokeMethod(
-            player,
-            [player, sink, audio] {
-                player->setSource(QUrl());
-                delete player;
-                delete sink;
-                delete audio;
-            },
-            Qt::QueuedConnection);
-    }
-    m_player.reset();
-    m_sink.reset();
-    m_audio.reset();
     m_frame = QImage();
     if (m_playing) {
         m_playing = false;
@@ -143,15 +111,13 @@ void ExerciseVideo::stop(Release release)
     }
 }
 
-void ExerciseVideo::onFrame(const QVideoFrame &frame)
+void ExerciseVideo::onFrame(const QImage &frame)
 {
-    if (!frame.isValid())
-        return;
-    m_frame = frame.toImage();
-    if (!m_playing && !m_frame.isNull()) {
+    m_frame = frame;
+    if (!m_playing) {
         m_playing = true;
         if (m_slot)
-            m_slot->publish(MirroredVideo{m_chosen, m_key, this, m_player.get()});
+            m_slot->publish(MirroredVideo{m_chosen, m_key, this, m_clip.get()});
         emit playingChanged();
     }
     update();

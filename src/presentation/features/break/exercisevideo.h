@@ -1,14 +1,12 @@
 #pragma once
 
+#include "platform/loopingclip.h"
 #include "presentation/features/break/mirroredvideo.h"
 
-#include <QAudioOutput>
 #include <QImage>
-#include <QMediaPlayer>
 #include <QPointer>
 #include <QQuickPaintedItem>
 #include <QStringList>
-#include <QVideoSink>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -54,7 +52,7 @@ public:
     [[nodiscard]] qreal radius() const { return m_radius; }
     void setRadius(qreal radius);
     [[nodiscard]] quint64 videoKey() const { return m_key; }
-    [[nodiscard]] QMediaPlayer *player() const { return m_player.get(); }
+    [[nodiscard]] platform::LoopingClip *clip() const { return m_clip.get(); }
 
     void paint(QPainter *painter) override;
 
@@ -66,14 +64,14 @@ protected:
     void componentComplete() override;
 
 private:
-    /// Whether stop() deletes the player at once or on the event loop (always
-    /// safe, also inside one of the player's signals).
+    /// Whether stop() deletes the clip at once or on the event loop (always
+    /// safe, also inside one of the clip's signals).
     enum class Release { now, later };
 
     void start();
     void stop(Release release);
     void fail(const QString &error);
-    void onFrame(const QVideoFrame &frame);
+    void onFrame(const QImage &frame);
 
     QString m_asset;
     QPointer<MirroredVideoSlot> m_slot;
@@ -81,9 +79,7 @@ private:
     bool m_manifestSet = false;
     QString m_chosen;
     quint64 m_key;
-    std::unique_ptr<QMediaPlayer> m_player;
-    std::unique_ptr<QAudioOutput> m_audio;
-    std::unique_ptr<QVideoSink> m_sink;
+    std::unique_ptr<platform::LoopingClip> m_clip;
     QImage m_frame;
     bool m_playing = false;
     qreal m_radius = 0;

@@ -4,17 +4,7 @@ namespace nubo {
 
 bool MirroredVideo::initialised() const
 {
-    if (!controller)
-        return false;
-    switch (controller->mediaStatus()) {
-    case QMediaPlayer::LoadedMedia:
-    case QMediaPlayer::BufferingMedia:
-    case QMediaPlayer::BufferedMedia:
-    case QMediaPlayer::EndOfMedia:
-        return true;
-    default:
-        return false;
-    }
+    return controller && controller->loaded();
 }
 
 double MirroredVideo::position() const

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QMediaPlayer>
+#include "platform/loopingclip.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
@@ -18,7 +19,7 @@ struct MirroredVideo {
     quint64 videoKey = 0;
     /// The box the clip is drawn in.
     QPointer<QQuickItem> box;
-    QPointer<QMediaPlayer> controller;
+    QPointer<platform::LoopingClip> controller;
 
     /// The player has its media and can report a position.
     [[nodiscard]] bool initialised() const;

@@ -30,8 +30,8 @@ double MirrorSender::captureScale(QSizeF boundary) const
     return std::clamp(ratio, 0.5, 3.0);
 }
 
-void MirrorSender::send(const QByteArray &pixels, int width, int height, QColor background, const QVariant &video,
-                        QColor ground, double groundHeight)
+bool MirrorSender::send(const QByteArray &pixels, int width, int height, QColor background, const QVariant &video,
+                        QColor ground, double groundHeight, const std::optional<QList<QRect>> &changed)
 {
     QVariantMap args{
         {QStringLiteral("pixels"), pixels},
@@ -44,7 +44,18 @@ void MirrorSender::send(const QByteArray &pixels, int width, int height, QColor 
     if (groundHeight > 0 && ground.isValid())
         args.insert(QStringLiteral("ground"), QVariantMap{{QStringLiteral("colour"), qint64(ground.rgb() & 0xFFFFFF)},
                                                           {QStringLiteral("height"), std::min(groundHeight, 1.0)}});
+    if (changed) {
+        QVariantList rects;
+        rects.reserve(changed->size());
+        for (const QRect &r : *changed)
+            rects.append(QVariantMap{{QStringLiteral("x"), qint64(r.x())},
+                                     {QStringLiteral("y"), qint64(r.y())},
+                                     {QStringLiteral("width"), qint64(r.width())},
+                                     {QStringLiteral("height"), qint64(r.height())}});
+        args.insert(QStringLiteral("changed"), rects);
+    }
     const ChannelReply reply = m_channels.call(channel::screens, channelmethod::updateMirror, args);
+    bool shown = false;
     if (reply.isAbsent()) {
         m_skipTicks = restForever;
     } else if (reply.kind == ChannelReply::Kind::Error) {
@@ -56,11 +67,13 @@ void MirrorSender::send(const QByteArray &pixels, int width, int height, QColor 
         const double h = map.value(QStringLiteral("height")).toDouble();
         if (w > 0 && h > 0)
             m_targetSize = QSizeF(w, h);
-        const QVariant shown = map.value(QStringLiteral("shown"));
-        if (!(shown.typeId() == QMetaType::Bool && shown.toBool()))
+        const QVariant shownValue = map.value(QStringLiteral("shown"));
+        shown = shownValue.typeId() == QMetaType::Bool && shownValue.toBool();
+        if (!shown)
             m_skipTicks = restAfterNotShown;
     }
     m_busy = false;
+    return shown;
 }
 
 } // namespace nubo

@@ -2,8 +2,12 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QList>
+#include <QRect>
 #include <QSizeF>
 #include <QVariant>
+
+#include <optional>
 
 namespace nubo {
 
@@ -27,9 +31,11 @@ public:
     [[nodiscard]] double captureScale(QSizeF boundary) const;
     /// Sends one captured image and reads the reply; clears busy. `groundHeight`
     /// is the ground strip along the image's bottom as a fraction of its height
-    /// (0: none), in the colour `ground`.
-    void send(const QByteArray &pixels, int width, int height, QColor background, const QVariant &video,
-              QColor ground = {}, double groundHeight = 0);
+    /// (0: none), in the colour `ground`. With `changed`, `pixels` holds only
+    /// those rectangles of the width × height image, one after another, and the
+    /// host keeps the rest of the image it has. True when the host showed it.
+    bool send(const QByteArray &pixels, int width, int height, QColor background, const QVariant &video,
+              QColor ground = {}, double groundHeight = 0, const std::optional<QList<QRect>> &changed = {});
     /// The capture came to nothing; clears busy.
     void abandon() { m_busy = false; }
 

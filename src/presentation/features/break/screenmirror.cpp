@@ -4,9 +4,11 @@
 
 #include <QQuickWindow>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace nubo {
 
@@ -81,14 +83,94 @@ void ScreenMirror::deliver()
         m_sender->abandon();
         return;
     }
-    const QByteArray bytes = rgbaBytes(image);
-    if (bytes.isEmpty()) {
+    const QVariant video = videoInfo(m_slot ? m_slot->current() : std::nullopt, this);
+    std::optional<QList<QRect>> changed;
+    if (!m_shown.isNull() && m_shown.size() == image.size() && m_shown.format() == image.format())
+        changed = changedRects(m_shown, image);
+    // Nothing moved: the host keeps what it shows. A playing clip still reports
+    // where it is, so the host's copy stays in step.
+    if (changed && changed->isEmpty() && video.isNull()) {
         m_sender->abandon();
+        emit unchanged();
         return;
     }
-    m_sender->send(bytes, image.width(), image.height(), m_background,
-                   videoInfo(m_slot ? m_slot->current() : std::nullopt, this), m_ground, m_groundHeight / height());
+    QByteArray bytes;
+    if (changed) {
+        for (const QRect &r : *changed)
+            bytes += rgbaBytes(image.copy(r));
+    } else {
+        bytes = rgbaBytes(image);
+        if (bytes.isEmpty()) {
+            m_sender->abandon();
+            return;
+        }
+    }
+    const bool shown = m_sender->send(bytes, image.width(), image.height(), m_background, video, m_ground,
+                                      m_groundHeight / height(), changed);
+    // Whatever the host did not show, it must get whole next time.
+    m_shown = shown ? image : QImage();
     emit sent();
+}
+
+QList<QRect> ScreenMirror::changedRects(const QImage &before, const QImage &after)
+{
+    QList<QRect> out;
+    if (before.size() != after.size() || before.format() != after.format() || before.depth() != 32)
+        return {QRect(QPoint(0, 0), after.size())};
+    const int w = after.width();
+    const int h = after.height();
+    const int columns = (w + tile - 1) / tile;
+    // Runs of changed tiles in the band above, to extend downwards.
+    QList<QRect> open;
+    std::vector<bool> dirty(columns);
+    for (int top = 0; top < h; top += tile) {
+        const int rows = std::min(tile, h - top);
+        std::fill(dirty.begin(), dirty.end(), false);
+        for (int y = top; y < top + rows; ++y) {
+            const auto *a = reinterpret_cast<const quint32 *>(before.constScanLine(y));
+            const auto *b = reinterpret_cast<const quint32 *>(after.constScanLine(y));
+            if (std::memcmp(a, b, size_t(w) * 4) == 0)
+                continue;
+            for (int c = 0; c < columns; ++c) {
+                if (dirty[c])
+                    continue;
+                const int x = c * tile;
+                dirty[c] = std::memcmp(a + x, b + x, size_t(std::min(tile, w - x)) * 4) != 0;
+            }
+        }
+        QList<QRect> runs;
+        for (int c = 0; c < columns;) {
+            if (!dirty[c]) {
+                ++c;
+                continue;
+            }
+            const int first = c;
+            while (c < columns && dirty[c])
+                ++c;
+            const int x = first * tile;
+            runs.append(QRect(x, top, std::min(c * tile, w) - x, rows));
+        }
+        // A run under one of the same columns grows it; the others are done.
+        QList<QRect> next;
+        for (const QRect &run : runs) {
+            const auto above = std::find_if(open.begin(), open.end(), [&](const QRect &r) {
+                return r.left() == run.left() && r.right() == run.right();
+            });
+            if (above != open.end()) {
+                next.append(above->united(run));
+                open.erase(above);
+            } else {
+                next.append(run);
+            }
+        }
+        out.append(open);
+        open = next;
+    }
+    out.append(open);
+    std::sort(out.begin(), out.end(), [](const QRect &a, const QRect &b) {
+        return a.top() != b.top() ? a.top() < b.top() : a.left() < b.left();
+    });
+    return out;
 }
 
 QByteArray ScreenMirror::rgbaBytes(const QImage &image)

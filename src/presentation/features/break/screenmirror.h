@@ -16,7 +16,8 @@
 namespace nubo {
 
 /// Wraps the break screen and, twice a second, sends its image and where its
-/// clip plays to the host, which shows them on the other displays.
+/// clip plays to the host, which shows them on the other displays. After the
+/// first image only the parts that changed go, and nothing when none did.
 class ScreenMirror : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -38,6 +39,12 @@ public:
     [[nodiscard]] static QVariant videoInfo(const std::optional<MirroredVideo> &video, const QQuickItem *boundary);
     /// The image as the host takes it: premultiplied RGBA rows, top to bottom.
     [[nodiscard]] static QByteArray rgbaBytes(const QImage &image);
+    /// Side of the squares images are compared in.
+    static constexpr int tile = 32;
+    /// The parts of `after` that differ from `before` (images of one size and
+    /// format): changed tiles joined along each row of tiles, then runs of the
+    /// same columns joined down; top to bottom, left to right.
+    [[nodiscard]] static QList<QRect> changedRects(const QImage &before, const QImage &after);
 
     [[nodiscard]] MirroredVideoSlot *mirrorSlot() const { return m_slot; }
     void setMirrorSlot(MirroredVideoSlot *slot);
@@ -59,6 +66,8 @@ signals:
     void groundChanged();
     /// A capture was sent to the host (tests and benchmarks wait for it).
     void sent();
+    /// A capture showed nothing new, and nothing was sent.
+    void unchanged();
 
 private:
     void deliver();
@@ -70,6 +79,8 @@ private:
     qreal m_groundHeight = 0;
     QTimer m_ticker;
     QSharedPointer<QQuickItemGrabResult> m_grab;
+    /// The last image the host showed, what the next one is compared with.
+    QImage m_shown;
 };
 
 } // namespace nubo
