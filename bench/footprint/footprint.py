@@ -19,7 +19,7 @@ over the run. --cycles N runs N work/break cycles of 1 + 2 minutes instead
 each: --read-after seconds (20) after the break's full-screen window went away,
 printing each reading as it is taken; --smaps-dir DIR keeps each reading's smaps. --peer CMD measures another program
 the same way (hidden only) in the same run, after Nubo has ended, and prints the ratios; it may be given more
-than once (--peer workrave --peer safeeyes), each peer alone on the desktop with fresh XDG folders of its own.
+than once (--peer workrave --peer safeeyes), each peer alone on the desktop in a fresh home of its own.
 A peer's CPU includes the children it waited for (Safe Eyes runs xprintidle every few seconds).
 
 Usage: bench/footprint/footprint.py --nubo build/src/host/nubo [--minutes 6]
