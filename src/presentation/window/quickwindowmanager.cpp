@@ -362,8 +362,7 @@ void QuickWindowManager::releaseHiddenSurface()
     // back. Only a window without its native part takes a new size at once (an X
     // window waits for the server), so that part goes first, and again before the
     // real size comes back; showing makes it anew.
-    if (!m_window || m_window->isVisible() || !m_window->handle()
-        || !m_window->rendererInterface()
+    if (!m_window || m_window->isVisible() || !m_window->handle() || !m_window->rendererInterface()
         || m_window->rendererInterface()->graphicsApi() != QSGRendererInterface::Software
         || qint64(m_drawnSize.width()) * m_drawnSize.height() < largeSurface)
         return;
