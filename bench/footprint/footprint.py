@@ -18,10 +18,12 @@ over the run. --cycles N runs N work/break cycles of 1 + 2 minutes instead
 (a break lasts at least 2 minutes) and reads RSS, PSS and USS at one phase of
 each: --read-after seconds (20) after the break's full-screen window went away,
 printing each reading as it is taken; --smaps-dir DIR keeps each reading's smaps. --peer CMD measures another program
-the same way (hidden only) in the same run and prints the ratios.
+the same way (hidden only) in the same run, after Nubo has ended, and prints the ratios; it may be given more
+than once (--peer workrave --peer safeeyes), each peer alone on the desktop in a fresh home of its own.
+A peer's CPU includes the children it waited for (Safe Eyes runs xprintidle every few seconds).
 
 Usage: bench/footprint/footprint.py --nubo build/src/host/nubo [--minutes 6]
-       [--settle 60] [--situations hidden,open,break] [--cycles 30] [--peer CMD]
+       [--settle 60] [--situations hidden,open,break] [--cycles 30] [--peer CMD ...]
        [--read-after 20] [--smaps-dir DIR]
 Needs: Xvfb, xrandr, openbox, trayer, xdotool, xprop, dbus-daemon (scripts/setup).
 """
@@ -162,6 +164,56 @@ def start_nubo(desk, nubo, work, prefs):
     return p
 
 
+def stop(process):
+    """Ends a program the desktop started, with its process group, and waits for it."""
+    try:
+        os.killpg(process.pid, signal.SIGTERM)
+        process.wait(10)
+    except ProcessLookupError:
+        pass
+    except subprocess.TimeoutExpired:
+        os.killpg(process.pid, signal.SIGKILL)
+        process.wait(5)
+
+
+def private_system_bus(desk, work):
+    """The address of a bus daemon started for this desktop, with the session bus's rules."""
+    if getattr(desk, "system_bus", None):
+        return desk.system_bus
+    socket = os.path.join(work, "system_bus_socket")
+    desk.spawn("system-bus", ["dbus-daemon", "--config-file=/usr/share/dbus-1/session.conf", "--nofork",
+                              f"--address=unix:path={socket}"])
+    for _ in range(50):
+        if os.path.exists(socket):
+            break
+        time.sleep(0.1)
+    desk.system_bus = f"unix:path={socket}"
+    return desk.system_bus
+
+
+def start_peer(desk, command, work):
+    """Starts another break reminder in a fresh home of its own, as a first start would."""
+    args = command.split()
+    home = os.path.join(work, "peer-" + os.path.basename(args[0]))
+    # Safe Eyes reads XDG_CONFIG_HOME but makes some folders under $HOME/.config: both point at one place.
+    env = dict(desk.env, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+               XDG_DATA_HOME=os.path.join(home, ".local", "share"), XDG_CACHE_HOME=os.path.join(home, ".cache"),
+               XDG_STATE_HOME=os.path.join(home, ".local", "state"))
+    for key in ("XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"):
+        os.makedirs(env[key], exist_ok=True)
+    # Safe Eyes ends at once unless its configuration folder exists; it fills it itself.
+    os.makedirs(os.path.join(env["XDG_CONFIG_HOME"], "safeeyes"), exist_ok=True)
+    if "DBUS_SYSTEM_BUS_ADDRESS" not in env and not os.path.exists("/run/dbus/system_bus_socket"):
+        # Safe Eyes listens on the system bus for suspend and ends without one; a bare bus
+        # of our own stands in for it (no service there ever signals).
+        env["DBUS_SYSTEM_BUS_ADDRESS"] = private_system_bus(desk, work)
+    log = open(os.path.join(home, "peer.log"), "w")
+    p = subprocess.Popen(args, env=env, stdout=log, stderr=subprocess.STDOUT, start_new_session=True)
+    p.log_path = log.name
+    desk.procs.append(p)
+    return p
+
+
 def window_visible(desk, pid):
     """Whether Nubo's window shows (its tray icon's own window also answers to the name)."""
     for win in sh("xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid), "--name", "^Nubo$",
@@ -197,9 +249,17 @@ def run_situations(args, work):
             if situation == "open":
                 desk.click_tray(1)
         if args.peer:
-            peer = desk.spawn("peer", args.peer.split())
+            # Each peer alone on the desktop: Nubo's break would still cover it.
+            stop(nubo)
+        for command in args.peer:
+            peer = start_peer(desk, command, work)
             time.sleep(args.settle)
-            results.append(measure(peer.pid, args.minutes * 60, "peer hidden", desk.xserver.pid))
+            if peer.poll() is not None:
+                with open(peer.log_path) as f:
+                    tail = "".join(f.readlines()[-40:])
+                sys.exit(f"footprint: {command} ended with status {peer.returncode} before it was measured:\n{tail}")
+            results.append(measure(peer.pid, args.minutes * 60, f"peer hidden: {command}", desk.xserver.pid))
+            stop(peer)
     finally:
         desk.close()
     return results
@@ -290,13 +350,21 @@ def run_cycles(args, work):
 
 
 def main():
+    # Safe Eyes counts every Python process with an argument "safeeyes" as a running
+    # Safe Eyes and then only asks it for its settings: this one must not look like one.
+    if "--peer" in sys.argv[1:-1]:
+        argv, rest = [], iter(sys.argv[1:])
+        for a in rest:
+            argv.append(f"--peer={next(rest, '')}" if a == "--peer" else a)
+        os.execv(sys.executable, [sys.executable, os.path.abspath(__file__)] + argv)
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--nubo", required=True)
     ap.add_argument("--minutes", type=float, default=6)
     ap.add_argument("--settle", type=float, default=60)
     ap.add_argument("--situations", default="hidden,open,break")
     ap.add_argument("--cycles", type=int, default=0)
-    ap.add_argument("--peer", default="")
+    ap.add_argument("--peer", action="append", default=[],
+                    help="another program to measure hidden after Nubo, alone on the desktop; may be repeated")
     ap.add_argument("--read-after", type=float, default=20,
                     help="with --cycles: seconds after each break's window goes away to read memory")
     ap.add_argument("--smaps-dir", default="", help="with --cycles: keep /proc/PID/smaps of each reading here")
@@ -314,13 +382,16 @@ def main():
     finally:
         shutil.rmtree(work, ignore_errors=True)
     print(json.dumps(results, indent=2))
-    hidden = next((r for r in results if r["situation"] == "nubo hidden"), None)
-    peer = next((r for r in results if r["situation"] == "peer hidden"), None)
-    if hidden and peer:
-        for key in ("cpu_s_per_min", "cs_per_s"):
-            if peer[key]:
-                print(f"ratio nubo/peer {key}: {hidden[key] / peer[key]:.2f}")
-        print(f"ratio nubo/peer pss: {hidden['mem_end_mb']['pss'] / peer['mem_end_mb']['pss']:.2f}")
+    nubo = {r["situation"]: r for r in results if r["situation"].startswith("nubo ")}
+    for peer in (r for r in results if r["situation"].startswith("peer hidden: ")):
+        name = peer["situation"][len("peer hidden: "):]
+        for situation, own in nubo.items():
+            for key in ("cpu_s_per_min", "cs_per_s"):
+                if peer[key]:
+                    print(f"ratio {situation}/{name} {key}: {own[key] / peer[key]:.2f}")
+            for key in ("pss", "rss"):
+                if peer["mem_end_mb"][key]:
+                    print(f"ratio {situation}/{name} {key}: {own['mem_end_mb'][key] / peer['mem_end_mb'][key]:.2f}")
 
 
 if __name__ == "__main__":

@@ -187,6 +187,18 @@ def scheduled_break(desk, nubo):
     check(day and day["breaksTaken"] == 1 and day["skipsUsed"] == 0 and day["streak"] >= 1,
           f"the day record was not updated: {stored['daily_stats']}")
 
+    # Past the release after the break (5 s), the closed popover gave back the break's
+    # backing store; it opens again whole, at its size.
+    time.sleep(7)
+    x, y = desk.tray_icon_centre()
+    desk.click(x, y, 1)
+    _, geo = wait_for("the popover after the break", lambda: (w := nubo.window()) and size(w[1]) == POPOVER and w, 15)
+    time.sleep(1)
+    desk.screenshot(os.path.join(nubo.work, "popover-after-break.png"))
+    pixels = desk.capture(*geo) or b""
+    colours = {pixels[i:i + 3] for i in range(0, len(pixels), 3)}
+    check(len(colours) > 20, f"the popover after the break shows no page at {geo} ({len(colours)} colours)")
+
     restart(nubo)
     clean_log(nubo)
     check(store_contents(nubo.store) == stored, "the record store changed over a restart")

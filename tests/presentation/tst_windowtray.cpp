@@ -243,6 +243,49 @@ private slots:
         QTRY_VERIFY(!probe->hovered);
     }
 
+    // A hidden window keeps the backing store of the size it last showed at until it
+    // draws again: after a full-screen break it gives that back, and shows as before.
+    void window_hiddenAfterFullScreen_releasesItsSurface_andShowsAgain()
+    {
+        QQuickWindow window;
+        QuickWindowManager manager;
+        manager.setWindow(&window);
+        auto *page = new QQuickItem(window.contentItem());
+        page->setSize(QSizeF(360, 600));
+        QVERIFY(manager.setFullScreen(true).ok());
+        QVERIFY(manager.show().ok());
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(window.size(), window.screen()->geometry().size());
+        QVERIFY(manager.hide().ok());
+        QVERIFY(manager.setFullScreen(false).ok());
+        QVERIFY(manager.setResizable(false).ok());
+        QVERIFY(manager.setSize(QSizeF(360, 600)).ok());
+
+        manager.releaseHiddenSurface();
+        QVERIFY(!window.isVisible());
+        QVERIFY(!window.handle()); // the native part went with the store
+        QCOMPARE(window.size(), QSize(360, 600));
+        QCOMPARE(window.contentItem()->size(), QSizeF(360, 600));
+
+        QVERIFY(manager.show().ok());
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.size(), QSize(360, 600));
+        QCOMPARE(window.grabWindow().size(), QSize(360, 600) * window.devicePixelRatio());
+
+        // What the popover draws is small: nothing to give back, the native window stays.
+        QVERIFY(manager.hide().ok());
+        const QPlatformWindow *native = window.handle();
+        manager.releaseHiddenSurface();
+        QCOMPARE(window.handle(), native);
+        // Nor while the window shows.
+        QVERIFY(manager.setFullScreen(true).ok());
+        QVERIFY(manager.show().ok());
+        QTRY_COMPARE(window.size(), window.screen()->geometry().size());
+        manager.releaseHiddenSurface();
+        QVERIFY(window.isVisible());
+        QVERIFY(window.handle());
+    }
+
     void window_withoutWindow_failsToInitialize()
     {
         QuickWindowManager manager;

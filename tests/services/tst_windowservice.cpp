@@ -188,6 +188,8 @@ private slots:
         QTRY_COMPARE(releases, 1);
         QTest::qWait(20);
         QCOMPARE(releases, 1);
+        // The break's backing store goes back with the heap, the window hidden.
+        QCOMPARE(rig.window.surfaceReleases, 1);
 
         // Closing the popover releases what its page held.
         QVERIFY(rig.service.togglePopover(QRectF(1800, 0, 24, 24)).ok());
@@ -196,6 +198,7 @@ private slots:
         QCOMPARE(releases, 1);
         QVERIFY(rig.service.hide().ok());
         QTRY_COMPARE(releases, 2);
+        QCOMPARE(rig.window.surfaceReleases, 2);
     }
 
     void break_startingOverCard_forgetsCardButRestoresPageBeforeIt()

@@ -327,9 +327,15 @@ QSGNode *PixelCharacter::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
     auto &texture = node->textures[std::size_t(std::clamp(m_frame, 0, s.frameCount - 1))];
     if (!texture)
         texture.reset(w->createTextureFromImage(enlargedFrame(m_sheet, s.frameSize, m_frame, l.scale)));
-    node->image->setTexture(texture.get());
-    node->image->setSourceRect(QRectF(QPointF(0, 0), texture->textureSize()));
-    node->image->setRect(l.box);
+    // Each setter marks the node dirty for the renderer, changed or not: a frame step
+    // with the same box only swaps the texture.
+    if (node->image->texture() != texture.get())
+        node->image->setTexture(texture.get());
+    const QRectF source(QPointF(0, 0), texture->textureSize());
+    if (node->image->sourceRect() != source)
+        node->image->setSourceRect(source);
+    if (node->image->rect() != l.box)
+        node->image->setRect(l.box);
     return node;
 }
 

@@ -17,6 +17,9 @@ namespace {
 // Qt's limit for an unconstrained window size.
 constexpr int unlimited = (1 << 24) - 1;
 constexpr int askAgainAfterMs = 300;
+// Device pixels from which a hidden window's backing store is worth giving back:
+// about 1 MB, more than the popover's and far less than a full-screen break's.
+constexpr qint64 largeSurface = 512 * 512;
 } // namespace
 
 QuickWindowManager::QuickWindowManager(QObject *parent) : WindowManager(parent) {}
@@ -66,6 +69,8 @@ bool QuickWindowManager::eventFilter(QObject *watched, QEvent *event)
         emit closeRequested();
         return true;
     }
+    if ((event->type() == QEvent::Resize || event->type() == QEvent::Expose) && m_window->isVisible())
+        m_drawnSize = m_window->size() * m_window->devicePixelRatio();
     if (event->type() == QEvent::Resize || event->type() == QEvent::Hide) {
         // The window changed under a pointer that did not move: nothing tells the
         // controls it left them, and Qt would go on hovering whatever now lies at
@@ -346,6 +351,28 @@ Status QuickWindowManager::hide()
     if (wasVisible)
         platform::waitUntilWithdrawn(m_window, 250);
     return ok();
+}
+
+void QuickWindowManager::releaseHiddenSurface()
+{
+    // The software scene graph resizes a window's backing store only when it draws,
+    // so a hidden window keeps the one of the size it last showed at: a full-screen
+    // break's 8 MB of X shared memory behind a popover that is closed (its size
+    // already back to the popover's). One frame drawn at 1 x 1 while hidden gives it
+    // back. Only a window without its native part takes a new size at once (an X
+    // window waits for the server), so that part goes first, and again before the
+    // real size comes back; showing makes it anew.
+    if (!m_window || m_window->isVisible() || !m_window->handle() || !m_window->rendererInterface()
+        || m_window->rendererInterface()->graphicsApi() != QSGRendererInterface::Software
+        || qint64(m_drawnSize.width()) * m_drawnSize.height() < largeSurface)
+        return;
+    m_drawnSize = QSize(1, 1);
+    const QSize size = m_window->size();
+    m_window->destroy();
+    m_window->resize(1, 1);
+    (void)m_window->grabWindow();
+    m_window->destroy();
+    m_window->resize(size);
 }
 
 Status QuickWindowManager::minimize()

@@ -48,6 +48,7 @@ public:
     Status showInactive() override;
     Status focus() override;
     Status hide() override;
+    void releaseHiddenSurface() override;
     Status minimize() override;
     [[nodiscard]] bool isVisible() const override;
     [[nodiscard]] bool isFocused() const override;
@@ -77,6 +78,8 @@ private:
     QSize m_minimum{0, 0};
     bool m_wasActive = false;
     bool m_wasFullScreen = false;
+    // The size the window last showed at, in device pixels: its backing store's.
+    QSize m_drawnSize;
     bool m_skipTaskbar = true;
     // Full screen over a monitor: an ordinary window, out of the task bar by its states.
     bool m_covering = false;

@@ -58,6 +58,9 @@ public:
     virtual Status showInactive() = 0;
     virtual Status focus() = 0;
     virtual Status hide() = 0;
+    /// Gives back what a hidden window keeps for drawing at the size it last showed
+    /// (a full-screen break's backing store); it draws at its size again when shown.
+    virtual void releaseHiddenSurface() {}
     /// Keeps the window in the task bar, out of the way.
     virtual Status minimize() = 0;
     /// Visible and not minimised.

@@ -49,7 +49,10 @@ WindowService::WindowService(TimerEngine &engine, AppRouter &router, SettingsRep
 {
     m_releaseMemory.setSingleShot(true);
     setMemoryRelease(returnFreedMemory);
-    connect(&m_releaseMemory, &QTimer::timeout, this, [this] { m_release(); });
+    connect(&m_releaseMemory, &QTimer::timeout, this, [this] {
+        m_window.releaseHiddenSurface();
+        m_release();
+    });
 }
 
 void WindowService::setMemoryRelease(std::function<void()> release, std::chrono::milliseconds delay)
