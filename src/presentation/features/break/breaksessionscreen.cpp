@@ -13,12 +13,9 @@ BreakSessionScreen::Actions actionsFor(const BreakPermissions &p)
 {
     using Actions = BreakSessionScreen::Actions;
     switch (p.breakMode) {
-    case BreakMode::easy:
-        return Actions::SnoozeAndSkip;
-    case BreakMode::medium:
-        return p.canSkip ? Actions::Skip : Actions::LockedSkip;
-    case BreakMode::hard:
-        return p.canEmergencySkip ? Actions::EmergencySkip : Actions::NoSkipsLeft;
+    case BreakMode::easy: return Actions::SnoozeAndSkip;
+    case BreakMode::medium: return p.canSkip ? Actions::Skip : Actions::LockedSkip;
+    case BreakMode::hard: return p.canEmergencySkip ? Actions::EmergencySkip : Actions::NoSkipsLeft;
     }
     return Actions::None;
 }
@@ -63,8 +60,8 @@ BreakSessionScreen BreakSessionScreen::of(const BreakSessionState &state, bool a
     }
     // The armed mark belongs to the button: it goes when the button does.
     s.emergencyLabel = armed && s.actions == Actions::EmergencySkip
-        ? QStringLiteral("Tap again to use an emergency skip")
-        : QStringLiteral("Emergency skip (%1 left)").arg(emergencySkipsLeft);
+                           ? QStringLiteral("Tap again to use an emergency skip")
+                           : QStringLiteral("Emergency skip (%1 left)").arg(emergencySkipsLeft);
     s.count = std::clamp(completionSeconds - ticks, 1, 3);
     s.showCount = completionSeconds - ticks <= 3;
     s.countdownText = s.showCount ? QStringLiteral("Back to work in") : QStringLiteral("Back to work in a moment");

@@ -33,7 +33,8 @@ public:
 
     /// Takes a fresh controller and the greeter from the process-wide locator (QML creates it).
     explicit BreakSessionViewModel(QObject *parent = nullptr);
-    BreakSessionViewModel(std::unique_ptr<BreakSessionController> controller, Greeter &greeter, QObject *parent = nullptr);
+    BreakSessionViewModel(std::unique_ptr<BreakSessionController> controller, Greeter &greeter,
+                          QObject *parent = nullptr);
     /// Closes the controller.
     ~BreakSessionViewModel() override;
 
