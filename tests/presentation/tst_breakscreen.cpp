@@ -13,6 +13,7 @@
 #include "support/breakrig.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -109,52 +110,52 @@ private slots:
             w.engine->takeBreakNow();
             w.deliver();
         }
-        QCOMPARE(w.vm->view(), View::Active);
-        QCOMPARE(int(w.vm->actions()), actions);
-        QCOMPARE(w.vm->remainingText(), QStringLiteral("2:00 left"));
-        QVERIFY(w.vm->dotCount() >= 2);
-        QCOMPARE(w.vm->dotIndex(), 0);
-        QVERIFY(w.vm->nextUpText().startsWith(QStringLiteral("Next up: ")));
+        QCOMPARE(w.vm->screen().view, View::Active);
+        QCOMPARE(int(w.vm->screen().actions), actions);
+        QCOMPARE(w.vm->screen().remainingText, QStringLiteral("2:00 left"));
+        QVERIFY(w.vm->screen().dotCount >= 2);
+        QCOMPARE(w.vm->screen().dotIndex, 0);
+        QVERIFY(w.vm->screen().nextUpText.startsWith(QStringLiteral("Next up: ")));
     }
 
     void medium_lockedCardBecomesSkip_inTheSecondItUnlocks()
     {
         World w(withMode(BreakMode::medium));
-        QCOMPARE(w.vm->actions(), Actions::LockedSkip);
-        QCOMPARE(w.vm->lockedText(), QStringLiteral("Skip unlocks in 1:00"));
-        QCOMPARE(w.vm->unlockProgress(), 0.0);
+        QCOMPARE(w.vm->screen().actions, Actions::LockedSkip);
+        QCOMPARE(w.vm->screen().lockedText, QStringLiteral("Skip unlocks in 1:00"));
+        QCOMPARE(w.vm->screen().unlockProgress, 0.0);
         for (int i = 0; i < 59; ++i)
             w.tick();
-        QCOMPARE(w.vm->actions(), Actions::LockedSkip);
-        QCOMPARE(w.vm->lockedText(), QStringLiteral("Skip unlocks in 0:01"));
+        QCOMPARE(w.vm->screen().actions, Actions::LockedSkip);
+        QCOMPARE(w.vm->screen().lockedText, QStringLiteral("Skip unlocks in 0:01"));
         const auto &p = std::get<BreakSessionActive>(w.vm->controller().state()).permissions;
         QVERIFY(!p.canSkip);
         w.tick();
         QVERIFY(std::get<BreakSessionActive>(w.vm->controller().state()).permissions.canSkip);
-        QCOMPARE(w.vm->actions(), Actions::Skip);
+        QCOMPARE(w.vm->screen().actions, Actions::Skip);
     }
 
     void emergencySkip_singleTapNeverEndsTheBreak()
     {
         World w(withMode(BreakMode::hard, 2));
-        QCOMPARE(w.vm->emergencyLabel(), QStringLiteral("Emergency skip (2 left)"));
+        QCOMPARE(w.vm->screen().emergencyLabel, QStringLiteral("Emergency skip (2 left)"));
         w.vm->tapEmergencySkip();
         QVERIFY(w.vm->emergencyArmed());
-        QCOMPARE(w.vm->emergencyLabel(), QStringLiteral("Tap again to use an emergency skip"));
+        QCOMPARE(w.vm->screen().emergencyLabel, QStringLiteral("Tap again to use an emergency skip"));
         // No time-out: seconds pass and the break goes on, still armed.
         for (int i = 0; i < 5; ++i)
             w.tick();
         QTest::qWait(60);
-        QCOMPARE(w.vm->view(), View::Active);
+        QCOMPARE(w.vm->screen().view, View::Active);
         QVERIFY(w.vm->emergencyArmed());
         QVERIFY(std::holds_alternative<TimerOnBreak>(w.engine->state()));
 
         w.vm->tapEmergencySkip();
-        QCOMPARE(w.vm->view(), View::Disappointed);
-        QCOMPARE(w.vm->skipsLeftLine(), QStringLiteral("1 emergency skip left today"));
+        QCOMPARE(w.vm->screen().view, View::Disappointed);
+        QCOMPARE(w.vm->screen().skipsLeftLine, QStringLiteral("1 emergency skip left today"));
         QTRY_VERIFY(!std::holds_alternative<TimerOnBreak>(w.engine->state()));
         w.deliver();
-        QCOMPARE(w.vm->view(), View::Empty);
+        QCOMPARE(w.vm->screen().view, View::Empty);
     }
 
     void disappointed_zeroReadsPlural()
@@ -162,7 +163,7 @@ private slots:
         World w(withMode(BreakMode::hard, 1));
         w.vm->tapEmergencySkip();
         w.vm->tapEmergencySkip();
-        QCOMPARE(w.vm->skipsLeftLine(), QStringLiteral("0 emergency skips left today"));
+        QCOMPARE(w.vm->screen().skipsLeftLine, QStringLiteral("0 emergency skips left today"));
     }
 
     void completion_callsContinueWorkOnce_afterSixSeconds()
@@ -172,12 +173,12 @@ private slots:
         for (int i = 0; i < 120; ++i)
             w.tick();
         QVERIFY(std::holds_alternative<TimerBreakComplete>(w.engine->state()));
-        QCOMPARE(w.vm->view(), View::Completed);
-        QCOMPARE(w.vm->greeting(), QStringLiteral("Nice stretch!"));
-        QVERIFY(w.vm->summaryChip().endsWith(QStringLiteral(" exercises · 2:00")));
-        QCOMPARE(w.vm->streakChip(), QStringLiteral("1 day streak"));
-        QCOMPARE(w.vm->countdownText(), QStringLiteral("Back to work in a moment"));
-        QVERIFY(!w.vm->showCount());
+        QCOMPARE(w.vm->screen().view, View::Completed);
+        QCOMPARE(w.vm->screen().greeting(), QStringLiteral("Nice stretch!"));
+        QVERIFY(w.vm->screen().summaryChip.endsWith(QStringLiteral(" exercises · 2:00")));
+        QCOMPARE(w.vm->screen().streakChip, QStringLiteral("1 day streak"));
+        QCOMPARE(w.vm->screen().countdownText, QStringLiteral("Back to work in a moment"));
+        QVERIFY(!w.vm->screen().showCount);
 
         // Drive the countdown by hand: 3, 2, 1, then back to work on the sixth tick.
         QTimer &timer = w.vm->countdownTimer();
@@ -185,11 +186,11 @@ private slots:
         QList<int> shown;
         for (int i = 0; i < 5; ++i) {
             QMetaObject::invokeMethod(&timer, "timeout", Qt::DirectConnection);
-            if (w.vm->showCount())
-                shown.append(w.vm->count());
+            if (w.vm->screen().showCount)
+                shown.append(w.vm->screen().count);
         }
         QCOMPARE(shown, (QList<int>{3, 2, 1}));
-        QCOMPARE(w.vm->countdownText(), QStringLiteral("Back to work in"));
+        QCOMPARE(w.vm->screen().countdownText, QStringLiteral("Back to work in"));
         QVERIFY(std::holds_alternative<TimerBreakComplete>(w.engine->state()));
 
         int working = 0;
@@ -201,7 +202,7 @@ private slots:
         QVERIFY(!timer.isActive());
         w.deliver();
         QVERIFY(std::holds_alternative<TimerWorking>(w.engine->state()));
-        QCOMPARE(w.vm->view(), View::Empty);
+        QCOMPARE(w.vm->screen().view, View::Empty);
         QTest::qWait(50);
         w.deliver();
         QCOMPARE(working, 1);
@@ -227,10 +228,10 @@ private slots:
         w.tick();
         QVERIFY(std::holds_alternative<TimerBreakComplete>(w.engine->state()));
         QVERIFY(!w.engine->pendingWrite().ok());
-        QCOMPARE(w.vm->view(), View::Completed);
-        QCOMPARE(w.vm->notSavedText(), QStringLiteral("This break could not be saved."));
+        QCOMPARE(w.vm->screen().view, View::Completed);
+        QCOMPARE(w.vm->screen().notSavedText, QStringLiteral("This break could not be saved."));
         // What the view counts is what is on disk: no break today, so no streak.
-        QCOMPARE(w.vm->streakChip(), QStringLiteral("0 day streak"));
+        QCOMPARE(w.vm->screen().streakChip, QStringLiteral("0 day streak"));
         QCOMPARE(w.stats->getToday().value().breaksTaken, 0);
         QVERIFY(w.stats->getSessions(w.clock()).value().empty());
 
@@ -238,8 +239,8 @@ private slots:
         World saved(withMode(BreakMode::easy));
         for (int i = 0; i < 120; ++i)
             saved.tick();
-        QCOMPARE(saved.vm->view(), View::Completed);
-        QCOMPARE(saved.vm->notSavedText(), QString());
+        QCOMPARE(saved.vm->screen().view, View::Completed);
+        QCOMPARE(saved.vm->screen().notSavedText, QString());
     }
 
     // A long name is cut inside the greeting; Nubo, the chips and the countdown
@@ -251,9 +252,9 @@ private slots:
         World w(settings, {}, [](int) { return 0; });
         for (int i = 0; i < 120; ++i)
             w.tick();
-        QCOMPARE(w.vm->view(), View::Completed);
-        QCOMPARE(w.vm->greetingParts(), (QStringList{"Nice stretch, ", settings.userName, "!"}));
-        QCOMPARE(w.vm->greeting(), "Nice stretch, " + settings.userName + "!");
+        QCOMPARE(w.vm->screen().view, View::Completed);
+        QCOMPARE(w.vm->screen().greetingParts, (QStringList{"Nice stretch, ", settings.userName, "!"}));
+        QCOMPARE(w.vm->screen().greeting(), "Nice stretch, " + settings.userName + "!");
 
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/"));
@@ -326,6 +327,23 @@ private slots:
             QCOMPARE(sceneRect(dots).top(), sceneRect(card).top());
             QVERIFY(page->findChild<QQuickItem *>(QStringLiteral("segmentLabel")));
         }
+
+        // A tick changes the countdown, not the exercise: the media views stay.
+        auto *card = page->findChild<QQuickItem *>(QStringLiteral("mediaCard"));
+        auto *countdown = page->findChild<QQuickItem *>(QStringLiteral("segmentCountdown"));
+        const auto mediaOf = [card] {
+            const auto items = card->childItems();
+            const auto it = std::find_if(items.begin(), items.end(),
+                                         [](QQuickItem *i) { return i->property("exerciseId").isValid(); });
+            return it == items.end() ? nullptr : *it;
+        };
+        const QPointer<QQuickItem> media = mediaOf();
+        QVERIFY(media);
+        const QString before = countdown->property("text").toString();
+        engine.tick();
+        QTRY_VERIFY(countdown->property("text").toString() != before);
+        QVERIFY(media);
+        QCOMPARE(mediaOf(), media.data());
         window->hide();
     }
 

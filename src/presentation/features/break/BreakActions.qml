@@ -7,7 +7,7 @@ Item {
     id: actions
 
     required property BreakSessionViewModel model
-    readonly property int kind: model.actions
+    readonly property int kind: model.screen.actions
 
     implicitWidth: loader.implicitWidth
     implicitHeight: loader.implicitHeight
@@ -46,7 +46,7 @@ Item {
         id: emergency
         OutlinedButton {
             objectName: "emergencyButton"
-            text: actions.model.emergencyLabel
+            text: actions.model.screen.emergencyLabel
             onClicked: actions.model.tapEmergencySkip()
         }
     }
@@ -89,7 +89,7 @@ Item {
                     Text {
                         width: parent.width - Theme.control.smallIcon - parent.spacing
                         anchors.verticalCenter: parent.verticalCenter
-                        text: actions.model.lockedText
+                        text: actions.model.screen.lockedText
                         textFormat: Text.PlainText
                         font.family: Theme.bodyFont.family
                         font.pixelSize: Theme.fontSize.caption
@@ -104,7 +104,7 @@ Item {
                     radius: height / 2
                     color: Theme.surfaceMuted
                     Rectangle {
-                        width: parent.width * Math.max(0, Math.min(1, actions.model.unlockProgress))
+                        width: parent.width * Math.max(0, Math.min(1, actions.model.screen.unlockProgress))
                         height: parent.height
                         radius: height / 2
                         color: Theme.accent

@@ -39,7 +39,7 @@ Item {
         Text {
             id: greeting
             objectName: "greeting"
-            readonly property var parts: completed.model.greetingParts
+            readonly property var parts: completed.model.screen.greetingParts
             readonly property real widest: completed.width - 2 * Theme.layout.breakSideInset
             anchors.horizontalCenter: parent.horizontalCenter
             text: parts[0] + nameMetrics.elidedText + parts[2]
@@ -69,7 +69,7 @@ Item {
             Chip {
                 bordered: true
                 Text {
-                    text: completed.model.summaryChip
+                    text: completed.model.screen.summaryChip
                     textFormat: Text.PlainText
                     font: Theme.bodyBoldFont
                     color: Theme.text
@@ -79,7 +79,7 @@ Item {
                 fill: Theme.coral
                 BreakIcon { name: "fire"; color: Theme.onAccent; anchors.verticalCenter: parent.verticalCenter }
                 Text {
-                    text: completed.model.streakChip
+                    text: completed.model.screen.streakChip
                     textFormat: Text.PlainText
                     font: Theme.bodyBoldFont
                     color: Theme.onAccent
@@ -91,7 +91,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             visible: text.length > 0
             topPadding: Theme.space.xl
-            text: completed.model.notSavedText
+            text: completed.model.screen.notSavedText
             textFormat: Text.PlainText
             font: Theme.bodyBoldFont
             color: Theme.text
@@ -107,7 +107,7 @@ Item {
                 spacing: Theme.space.xxl
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: completed.model.countdownText
+                    text: completed.model.screen.countdownText
                     textFormat: Text.PlainText
                     font: Theme.breakFont
                     color: Theme.textMuted
@@ -115,8 +115,8 @@ Item {
                 Text {
                     objectName: "countdownNumber"
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: completed.model.showCount
-                    text: completed.model.count
+                    visible: completed.model.screen.showCount
+                    text: completed.model.screen.count
                     font.family: Theme.bodyFont.family
                     font.pixelSize: Theme.fontSize.count
                     font.bold: true

@@ -26,7 +26,7 @@ Column {
     Text {
         objectName: "skipsLeftLine"
         anchors.horizontalCenter: parent.horizontalCenter
-        text: disappointed.model.skipsLeftLine
+        text: disappointed.model.screen.skipsLeftLine
         textFormat: Text.PlainText
         font: Theme.breakFont
         color: Theme.text

@@ -11,6 +11,9 @@ Item {
     // Where the scenery's top-left cloud ends, in this item's coordinates: a box
     // shrunk to a low canvas moves the media down to keep clear of it.
     property real cloudBottom: 0
+    // The Repeater's key: a string property notifies only when the exercise
+    // changes, not with every tick of the screen value.
+    readonly property string exerciseId: model.screen.exerciseId
 
     readonly property real availableWidth: width - 2 * Theme.layout.breakSideInset
     readonly property real availableHeight: height - Theme.layout.breakTopInset - Theme.layout.breakBottomInset
@@ -45,14 +48,14 @@ Item {
 
                 // Keyed by the exercise: a new one starts fresh media views.
                 Repeater {
-                    model: [exercise.model.exerciseId]
+                    model: [exercise.exerciseId]
                     ExerciseMedia {
                     required property string modelData
                     width: card.width
                     height: card.height
                     exerciseId: modelData
-                    videoAsset: exercise.model.videoAsset
-                    placeholderAnimation: exercise.model.placeholderAnimation
+                    videoAsset: exercise.model.screen.videoAsset
+                    placeholderAnimation: exercise.model.screen.placeholderAnimation
                     mirrorSlot: exercise.mirrorSlot
                     radius: card.radius
                     }
@@ -68,7 +71,7 @@ Item {
             Item { width: 1; height: Theme.space.x4 }
             Text {
                 width: parent.width
-                text: exercise.model.title
+                text: exercise.model.screen.title
                 textFormat: Text.PlainText
                 font.family: Theme.bodyFont.family
                 font.pixelSize: Theme.fontSize.exerciseTitle
@@ -80,7 +83,7 @@ Item {
             Item { width: 1; height: Theme.space.md }
             Text {
                 width: parent.width
-                text: exercise.model.instruction
+                text: exercise.model.screen.instruction
                 textFormat: Text.PlainText
                 font.family: Theme.bodyFont.family
                 font.pixelSize: Theme.fontSize.breakText
@@ -107,13 +110,13 @@ Item {
                 SegmentDots {
                     objectName: "segmentDots"
                     anchors.verticalCenter: parent.verticalCenter
-                    count: exercise.model.dotCount
-                    current: exercise.model.dotIndex
+                    count: exercise.model.screen.dotCount
+                    current: exercise.model.screen.dotIndex
                 }
                 Text {
                     objectName: "breakRemaining"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: exercise.model.remainingText
+                    text: exercise.model.screen.remainingText
                     textFormat: Text.PlainText
                     font.family: Theme.bodyFont.family
                     font.pixelSize: Theme.fontSize.body
@@ -150,7 +153,7 @@ Item {
                 Text {
                     objectName: "segmentCountdown"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: exercise.model.segmentText
+                    text: exercise.model.screen.segmentText
                     textFormat: Text.PlainText
                     font.family: Theme.bodyFont.family
                     font.pixelSize: Theme.fontSize.countdown
@@ -161,7 +164,7 @@ Item {
                     objectName: "nextUp"
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: text.length > 0
-                    text: exercise.model.nextUpText
+                    text: exercise.model.screen.nextUpText
                     textFormat: Text.PlainText
                     font.family: Theme.bodyFont.family
                     font.pixelSize: Theme.fontSize.breakText

@@ -55,7 +55,7 @@ Rectangle {
                 Loader {
                     anchors.fill: parent
                     sourceComponent: {
-                        switch (viewModel.view) {
+                        switch (viewModel.screen.view) {
                         case BreakSessionViewModel.Active: return activeView
                         case BreakSessionViewModel.Completed: return completedView
                         case BreakSessionViewModel.Disappointed: return disappointedView

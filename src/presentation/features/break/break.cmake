@@ -1,6 +1,7 @@
 # The break screen, its exercise media and its mirror.
 target_sources(nubo_presentation PRIVATE
   features/break/breaksessioncontroller.cpp features/break/breaksessioncontroller.h
+  features/break/breaksessionscreen.cpp features/break/breaksessionscreen.h
   features/break/breaksessionviewmodel.cpp features/break/breaksessionviewmodel.h
   features/break/dashedborder.cpp features/break/dashedborder.h
   features/break/exerciseframes.cpp features/break/exerciseframes.h

@@ -1,17 +1,11 @@
 #include "presentation/features/break/breaksessionviewmodel.h"
 
-#include "core/timeformat.h"
 #include "core/servicelocator.h"
-#include "presentation/common/spriteanimation.h"
 #include "services/greeter.h"
 
 #include <algorithm>
 
 namespace nubo {
-
-namespace {
-const QString emptyText;
-} // namespace
 
 BreakSessionViewModel::BreakSessionViewModel(QObject *parent)
     : BreakSessionViewModel(ServiceLocator::current().create<BreakSessionController>(),
@@ -64,165 +58,34 @@ void BreakSessionViewModel::onState()
                 m_greetingParts = {line, QString(), QString()};
             m_ticks = 0;
             m_countdown.start();
-            emit countdownChanged();
         } else if (m_view == View::Completed) {
             m_countdown.stop();
         }
         m_view = next;
     }
+    update();
+}
+
+void BreakSessionViewModel::update()
+{
+    BreakSessionScreen next = BreakSessionScreen::of(m_controller->state(), m_armed, m_ticks, m_greetingParts);
     // The armed mark belongs to the button: it goes when the button does.
-    const Actions now = actions();
-    if (now != Actions::EmergencySkip)
+    if (next.actions != Actions::EmergencySkip)
         m_armed = false;
+    if (next == m_screen)
+        return;
+    m_screen = std::move(next);
     emit changed();
-    if (exerciseId() != m_exerciseId) {
-        m_exerciseId = exerciseId();
-        emit exerciseChanged();
-    }
 }
 
 void BreakSessionViewModel::onCountdownTick()
 {
     ++m_ticks;
-    emit countdownChanged();
+    update();
     if (m_ticks >= completionSeconds) {
         m_countdown.stop();
         m_controller->continueWork();
     }
-}
-
-const BreakSessionActive *BreakSessionViewModel::active() const
-{
-    return std::get_if<BreakSessionActive>(&m_controller->state());
-}
-
-BreakSessionViewModel::View BreakSessionViewModel::view() const
-{
-    return m_view;
-}
-
-QString BreakSessionViewModel::exerciseId() const
-{
-    return active() ? active()->exercise.id : emptyText;
-}
-
-QString BreakSessionViewModel::title() const
-{
-    return active() ? active()->exercise.title : emptyText;
-}
-
-QString BreakSessionViewModel::instruction() const
-{
-    return active() ? active()->exercise.instruction : emptyText;
-}
-
-QString BreakSessionViewModel::placeholderAnimation() const
-{
-    const auto *a = active();
-    if (a && SpriteAnimations::fromName(a->exercise.animationName))
-        return a->exercise.animationName;
-    return SpriteAnimations::name(SpriteAnimation::cheering);
-}
-
-QString BreakSessionViewModel::videoAsset() const
-{
-    return active() ? active()->exercise.videoAsset() : emptyText;
-}
-
-int BreakSessionViewModel::dotCount() const
-{
-    return active() ? active()->exerciseCount : 0;
-}
-
-int BreakSessionViewModel::dotIndex() const
-{
-    return active() ? active()->exerciseIndex : 0;
-}
-
-QString BreakSessionViewModel::remainingText() const
-{
-    return active() ? formatShortClock(active()->remaining()) + QStringLiteral(" left") : emptyText;
-}
-
-QString BreakSessionViewModel::segmentText() const
-{
-    return active() ? formatShortClock(active()->segmentRemaining) : emptyText;
-}
-
-QString BreakSessionViewModel::nextUpText() const
-{
-    const auto *a = active();
-    return a && a->nextTitle ? QStringLiteral("Next up: ") + *a->nextTitle : emptyText;
-}
-
-BreakSessionViewModel::Actions BreakSessionViewModel::actions() const
-{
-    const auto *a = active();
-    if (!a)
-        return Actions::None;
-    const BreakPermissions &p = a->permissions;
-    switch (p.breakMode) {
-    case BreakMode::easy:
-        return Actions::SnoozeAndSkip;
-    case BreakMode::medium:
-        return p.canSkip ? Actions::Skip : Actions::LockedSkip;
-    case BreakMode::hard:
-        return p.canEmergencySkip ? Actions::EmergencySkip : Actions::NoSkipsLeft;
-    }
-    return Actions::None;
-}
-
-QString BreakSessionViewModel::lockedText() const
-{
-    return active() ? QStringLiteral("Skip unlocks in ") + formatShortClock(active()->permissions.untilUnlock)
-                    : emptyText;
-}
-
-double BreakSessionViewModel::unlockProgress() const
-{
-    return active() ? active()->permissions.unlockProgress() : 0.0;
-}
-
-QString BreakSessionViewModel::emergencyLabel() const
-{
-    if (m_armed)
-        return QStringLiteral("Tap again to use an emergency skip");
-    const int n = active() ? active()->permissions.emergencySkipsLeft : 0;
-    return QStringLiteral("Emergency skip (%1 left)").arg(n);
-}
-
-QString BreakSessionViewModel::summaryChip() const
-{
-    const auto *c = std::get_if<BreakSessionCompleted>(&m_controller->state());
-    return c ? QStringLiteral("%1 exercises · %2").arg(c->exercisesDone).arg(formatShortClock(c->breakLength))
-             : emptyText;
-}
-
-QString BreakSessionViewModel::streakChip() const
-{
-    const auto *c = std::get_if<BreakSessionCompleted>(&m_controller->state());
-    return c ? QStringLiteral("%1 day streak").arg(c->streakDays) : emptyText;
-}
-
-QString BreakSessionViewModel::notSavedText() const
-{
-    const auto *c = std::get_if<BreakSessionCompleted>(&m_controller->state());
-    return c && !c->saved ? QStringLiteral("This break could not be saved.") : emptyText;
-}
-
-QString BreakSessionViewModel::countdownText() const
-{
-    return showCount() ? QStringLiteral("Back to work in") : QStringLiteral("Back to work in a moment");
-}
-
-QString BreakSessionViewModel::skipsLeftLine() const
-{
-    const auto *s = std::get_if<BreakSessionEmergencySkipped>(&m_controller->state());
-    if (!s)
-        return emptyText;
-    if (s->skipsLeft == 1)
-        return QStringLiteral("1 emergency skip left today");
-    return QStringLiteral("%1 emergency skips left today").arg(s->skipsLeft);
 }
 
 void BreakSessionViewModel::snooze()
@@ -237,11 +100,11 @@ void BreakSessionViewModel::skip()
 
 void BreakSessionViewModel::tapEmergencySkip()
 {
-    if (actions() != Actions::EmergencySkip)
+    if (m_screen.actions != Actions::EmergencySkip)
         return;
     if (!m_armed) {
         m_armed = true;
-        emit changed();
+        update();
         return;
     }
     m_controller->emergencySkip();
