@@ -5,11 +5,11 @@
 //
 //   bench_mirror [seconds of break to measure, default 20]
 
-#include "host/channels/coverwindow.h"
-#include "host/channels/screenschannel.h"
+#include "app/application.h"
 #include "core/hostchannels.h"
 #include "core/route/approuter.h"
-#include "app/application.h"
+#include "host/channels/coverwindow.h"
+#include "host/channels/screenschannel.h"
 #include "presentation/features/break/screenmirror.h"
 #include "services/timerengine.h"
 

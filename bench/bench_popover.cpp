@@ -31,7 +31,7 @@ double cpuSeconds()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 } // namespace
@@ -67,8 +67,9 @@ int main(int argc, char *argv[])
         startCpu = cpuSeconds();
         QTimer::singleShot(seconds * 1000, [&] {
             const double used = cpuSeconds() - startCpu;
-            std::printf("popover open, timer working: %.3f s CPU in %d s of ticking, %.3f s per minute (%.2f %% of one core)\n",
-                        used, seconds, used * 60.0 / seconds, used * 100.0 / seconds);
+            std::printf(
+                "popover open, timer working: %.3f s CPU in %d s of ticking, %.3f s per minute (%.2f %% of one core)\n",
+                used, seconds, used * 60.0 / seconds, used * 100.0 / seconds);
             QCoreApplication::quit();
         });
     });

@@ -73,14 +73,14 @@ int main(int argc, char *argv[])
     std::vector<double> perKey;
     for (int i = 0; i < std::max(10, saves / 10); ++i) {
         const auto a = SteadyClock::now();
-        for (const QString &key : {prefkey::workMinutes, prefkey::breakMinutes, prefkey::idleThresholdMinutes,
-                                   prefkey::emergencySkipsPerDay, prefkey::skipUnlockPercent, prefkey::dailyBreakGoal,
-                                   prefkey::waterIntervalMinutes, prefkey::waterGoalMl})
+        for (const QString &key :
+             {prefkey::workMinutes, prefkey::breakMinutes, prefkey::idleThresholdMinutes, prefkey::emergencySkipsPerDay,
+              prefkey::skipUnlockPercent, prefkey::dailyBreakGoal, prefkey::waterIntervalMinutes, prefkey::waterGoalMl})
             (void)prefs.setInt(key, 10);
-        for (const QString &key : {prefkey::headsUpEnabled, prefkey::pauseWhenAway, prefkey::holdDuringCalls,
-                                   prefkey::doNotDisturb, prefkey::showTimerInMenuBar, prefkey::soundsEnabled,
-                                   prefkey::launchAtLogin, prefkey::onboardingDone, prefkey::waterEnabled,
-                                   prefkey::modeSuggestionHandled})
+        for (const QString &key :
+             {prefkey::headsUpEnabled, prefkey::pauseWhenAway, prefkey::holdDuringCalls, prefkey::doNotDisturb,
+              prefkey::showTimerInMenuBar, prefkey::soundsEnabled, prefkey::launchAtLogin, prefkey::onboardingDone,
+              prefkey::waterEnabled, prefkey::modeSuggestionHandled})
             (void)prefs.setBool(key, true);
         for (const QString &key : {prefkey::breakMode, prefkey::disabledExerciseIds, prefkey::appearance,
                                    prefkey::waterPresetsMl, prefkey::userName})

@@ -50,15 +50,20 @@ struct YearOfHistory {
         water = std::make_unique<WaterRepository>(db, [this] { return now; });
         const LocalDateTime first = today.startOfDay() - days(dayRecords - 1);
         for (int d = 0; d < dayRecords; ++d) {
-            const DailyStats day =
-                DailyStats{}.withBreaksTaken(d % 9).withFocusMinutes(200 + d % 90).withSkipsUsed(d % 3).withStreak(d + 1);
+            const DailyStats day = DailyStats{}
+                                       .withBreaksTaken(d % 9)
+                                       .withFocusMinutes(200 + d % 90)
+                                       .withSkipsUsed(d % 3)
+                                       .withStreak(d + 1);
             if (!db.writeDaily((first + days(d)).dayKey(), day.toJson()).ok())
                 return;
         }
         for (int i = 0; i < sessions; ++i) {
-            const LocalDateTime start = first + days(i * dayRecords / sessions) + std::chrono::hours(9) + minutes(i % 7 * 50);
-            const BreakSession session{start, start + minutes(5), i % 5 ? BreakOutcome::completed : BreakOutcome::skipped,
-                                       BreakType::scheduled, false};
+            const LocalDateTime start =
+                first + days(i * dayRecords / sessions) + std::chrono::hours(9) + minutes(i % 7 * 50);
+            const BreakSession session{start, start + minutes(5),
+                                       i % 5 ? BreakOutcome::completed : BreakOutcome::skipped, BreakType::scheduled,
+                                       false};
             if (!db.addSession(session.toJson()).ok())
                 return;
         }

@@ -106,7 +106,8 @@ sqlite3_stmt *prepare(sqlite3 *db, const char *text)
 // A break-log record of exactly 120 bytes.
 QByteArray record120(int i)
 {
-    QByteArray r = R"({"start":"2025-03-05T09:30:00.250","end":"2025-03-05T09:35:00.250","outcome":"completed","type":"scheduled","emergency":false,"n":)";
+    QByteArray r =
+        R"({"start":"2025-03-05T09:30:00.250","end":"2025-03-05T09:35:00.250","outcome":"completed","type":"scheduled","emergency":false,"n":)";
     r += QByteArray::number(i % 10);
     r.truncate(118);
     r += "}";
@@ -185,9 +186,9 @@ int main(int argc, char **argv)
             std::vector<std::pair<qint64, QByteArray>> all;
             all.reserve(100000);
             while (sqlite3_step(q) == SQLITE_ROW)
-                all.emplace_back(sqlite3_column_int64(q, 0),
-                                 QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(q, 1)),
-                                            sqlite3_column_bytes(q, 1)));
+                all.emplace_back(
+                    sqlite3_column_int64(q, 0),
+                    QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(q, 1)), sqlite3_column_bytes(q, 1)));
             check(all.size() == 100000, "sqlite load");
             sqlite3_finalize(q);
             sqlite3_close(d);
@@ -232,8 +233,8 @@ int main(int argc, char **argv)
         check(store.open(dir + QStringLiteral("/days")).ok(), "store open");
         sqlite3 *db = openSql(dir + QStringLiteral("/days.db"));
         sql(db, "CREATE TABLE daily(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
-        sqlite3_stmt *upsert =
-            prepare(db, "INSERT INTO daily(key, value) VALUES(?, ?) ON CONFLICT(key) DO UPDATE SET value=excluded.value");
+        sqlite3_stmt *upsert = prepare(
+            db, "INSERT INTO daily(key, value) VALUES(?, ?) ON CONFLICT(key) DO UPDATE SET value=excluded.value");
         std::vector<QByteArray> keys;
         for (int d = 0; d < days; ++d)
             keys.push_back(dayKey(d).toUtf8());
@@ -244,7 +245,13 @@ int main(int argc, char **argv)
             sqlite3_reset(upsert);
         };
         for (int d = 0; d < days; ++d) {
-            check(store.writeDaily(QString::fromUtf8(keys[size_t(d)]), DailyStats::fromJson(nlohmann::ordered_json::parse(dayRecord(d).toStdString())).value().toJson()).ok(), "write day");
+            check(store
+                      .writeDaily(QString::fromUtf8(keys[size_t(d)]),
+                                  DailyStats::fromJson(nlohmann::ordered_json::parse(dayRecord(d).toStdString()))
+                                      .value()
+                                      .toJson())
+                      .ok(),
+                  "write day");
             sqlPut(keys[size_t(d)], dayRecord(d));
         }
 
@@ -273,13 +280,13 @@ int main(int argc, char **argv)
             const QByteArray &key = keys[size_t(order[size_t(i)])];
             sqlite3_bind_text(select, 1, key.constData(), int(key.size()), SQLITE_STATIC);
             check(sqlite3_step(select) == SQLITE_ROW, "select");
-            QByteArray v(reinterpret_cast<const char *>(sqlite3_column_text(select, 0)), sqlite3_column_bytes(select, 0));
+            QByteArray v(reinterpret_cast<const char *>(sqlite3_column_text(select, 0)),
+                         sqlite3_column_bytes(select, 0));
             sqlite3_reset(select);
             return v;
         };
-        const double boxRead = batched(200000, [&](int i) {
-            sink += store.readDaily(qkeys[size_t(order[size_t(i)])]).value()->size();
-        });
+        const double boxRead =
+            batched(200000, [&](int i) { sink += store.readDaily(qkeys[size_t(order[size_t(i)])]).value()->size(); });
         const double sqlRead = batched(200000, [&](int i) {
             const QByteArray v = sqlGet(i);
             sink += nlohmann::ordered_json::parse(v.constBegin(), v.constEnd()).size();
@@ -292,9 +299,8 @@ int main(int argc, char **argv)
         });
         const double sqlDay = batched(200000, [&](int i) {
             const QByteArray v = sqlGet(i);
-            sink += size_t(DailyStats::fromJson(nlohmann::ordered_json::parse(v.constBegin(), v.constEnd()))
-                               .value()
-                               .focusMinutes);
+            sink += size_t(
+                DailyStats::fromJson(nlohmann::ordered_json::parse(v.constBegin(), v.constEnd())).value().focusMinutes);
         });
         rows.push_back({"read a day record as DailyStats", boxDay, sqlDay, "µs"});
 
@@ -305,7 +311,8 @@ int main(int argc, char **argv)
         daily = rawBox.value().get();
         for (int d = 0; d < days; ++d)
             check(daily->put(qkeys[size_t(d)], dayRecord(d)).ok(), "raw put");
-        const double boxRaw = batched(200000, [&](int i) { sink += daily->get(qkeys[size_t(order[size_t(i)])])->size(); });
+        const double boxRaw =
+            batched(200000, [&](int i) { sink += daily->get(qkeys[size_t(order[size_t(i)])])->size(); });
         const double sqlRaw = batched(200000, [&](int i) { sink += size_t(sqlGet(i).size()); });
         rows.push_back({"read a day record's text", boxRaw, sqlRaw, "µs"});
         sqlite3_finalize(select);
@@ -332,8 +339,8 @@ int main(int argc, char **argv)
         sqlite3 *db = openSql(tdir + QStringLiteral("/c.db"));
         sql(db, "CREATE TABLE daily(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
         sql(db, "BEGIN");
-        sqlite3_stmt *upsert =
-            prepare(db, "INSERT INTO daily(key, value) VALUES(?, ?) ON CONFLICT(key) DO UPDATE SET value=excluded.value");
+        sqlite3_stmt *upsert = prepare(
+            db, "INSERT INTO daily(key, value) VALUES(?, ?) ON CONFLICT(key) DO UPDATE SET value=excluded.value");
         for (int round = 0; round < 2; ++round)
             for (int d = 0; d < 10000; ++d) {
                 const QByteArray k = QStringLiteral("key-%1").arg(d, 5, 10, QLatin1Char('0')).toUtf8();
@@ -366,8 +373,8 @@ int main(int argc, char **argv)
             sqlT.push_back(micros(Clock::now() - a) / 1000);
             sqlite3_close(d);
         }
-        rows.push_back({"compact 10,000 live keys (SQLite: VACUUM)", summarise(boxT).median, summarise(sqlT).median,
-                        "ms"});
+        rows.push_back(
+            {"compact 10,000 live keys (SQLite: VACUUM)", summarise(boxT).median, summarise(sqlT).median, "ms"});
     }
 
     std::printf("SQLite %s, folder %s\n\n", sqlite3_libversion(), qPrintable(dir));

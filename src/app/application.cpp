@@ -6,6 +6,9 @@
 #include "core/route/approuter.h"
 #include "data/repositories/settingsrepository.h"
 #include "data/sources/local/statsdatabase.h"
+#include "presentation/theme/appfonts.h"
+#include "presentation/tray/menubaritemfactory.h"
+#include "presentation/window/quickwindowmanager.h"
 #include "services/headsupwatcher.h"
 #include "services/idleservice.h"
 #include "services/meetingservice.h"
@@ -14,9 +17,6 @@
 #include "services/tray/trayservice.h"
 #include "services/waterreminderservice.h"
 #include "services/window/windowservice.h"
-#include "presentation/theme/appfonts.h"
-#include "presentation/tray/menubaritemfactory.h"
-#include "presentation/window/quickwindowmanager.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

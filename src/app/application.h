@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/setupservicelocator.h"
 #include "core/result.h"
 #include "core/servicelocator.h"
 #include "core/subscription.h"
-#include "app/setupservicelocator.h"
 
 #include <QObject>
 #include <QString>

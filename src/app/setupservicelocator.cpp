@@ -3,28 +3,28 @@
 #include "core/servicelocator.h"
 
 #include "app/log.h"
+#include "core/hostchannels.h"
 #include "core/route/approuter.h"
 #include "data/repositories/exerciserepository.h"
 #include "data/repositories/fullscreenholdrepository.h"
-#include "data/repositories/workinghoursrepository.h"
 #include "data/repositories/settingsrepository.h"
 #include "data/repositories/statsrepository.h"
+#include "data/repositories/waterrepository.h"
+#include "data/repositories/workinghoursrepository.h"
 #include "data/sources/local/jsonpreferencesstore.h"
 #include "data/sources/local/preferencesprovider.h"
-#include "core/hostchannels.h"
 #include "data/sources/local/statsdatabase.h"
-#include "data/repositories/waterrepository.h"
-#include "presentation/features/break/mirrorsender.h"
 #include "presentation/features/break/breaksessioncontroller.h"
+#include "presentation/features/break/mirrorsender.h"
 #include "presentation/features/heads_up/warningchainpicker.h"
-#include "presentation/features/stats/statscontroller.h"
 #include "presentation/features/onboarding/onboardingcontroller.h"
 #include "presentation/features/settings/settingscontroller.h"
+#include "presentation/features/stats/statscontroller.h"
 #include "presentation/features/step_away/stepawaycontroller.h"
 #include "presentation/features/timer/delightpicker.h"
-#include "presentation/shell/externallinks.h"
 #include "presentation/features/timer/timersummarycontroller.h"
 #include "presentation/features/water/watercardcontroller.h"
+#include "presentation/shell/externallinks.h"
 #include "services/greeter.h"
 #include "services/headsupwatcher.h"
 #include "services/idleservice.h"
@@ -91,21 +91,17 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
     });
     locator.registerLazySingleton<PreferencesProvider>(
         [store](ServiceLocator &) { return std::make_unique<PreferencesProvider>(std::move(*store)); });
-    locator.registerLazySingleton<StatsDatabase>(
-        [stats](ServiceLocator &) { return std::move(*stats); });
+    locator.registerLazySingleton<StatsDatabase>([stats](ServiceLocator &) { return std::move(*stats); });
     locator.registerLazySingleton<SettingsRepository>(
         [](ServiceLocator &l) { return std::make_unique<SettingsRepository>(l.get<PreferencesProvider>()); });
-    locator.registerLazySingleton<StatsRepository>(
-        [clock = config.clock](ServiceLocator &l) {
-            // Asked at each question, so a change of the hours shows at once.
-            return std::make_unique<StatsRepository>(l.get<StatsDatabase>(), clock, [&l] {
-                return l.get<WorkingHoursRepository>().load();
-            });
-        });
-    locator.registerLazySingleton<WaterRepository>(
-        [clock = config.clock](ServiceLocator &l) {
-            return std::make_unique<WaterRepository>(l.get<StatsDatabase>(), clock);
-        });
+    locator.registerLazySingleton<StatsRepository>([clock = config.clock](ServiceLocator &l) {
+        // Asked at each question, so a change of the hours shows at once.
+        return std::make_unique<StatsRepository>(l.get<StatsDatabase>(), clock,
+                                                 [&l] { return l.get<WorkingHoursRepository>().load(); });
+    });
+    locator.registerLazySingleton<WaterRepository>([clock = config.clock](ServiceLocator &l) {
+        return std::make_unique<WaterRepository>(l.get<StatsDatabase>(), clock);
+    });
     locator.registerLazySingleton<ExerciseRepository>(
         [](ServiceLocator &l) { return std::make_unique<ExerciseRepository>(l.get<PreferencesProvider>()); });
     locator.registerLazySingleton<FullScreenHoldRepository>(
@@ -113,13 +109,12 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
     locator.registerLazySingleton<WorkingHoursRepository>(
         [](ServiceLocator &l) { return std::make_unique<WorkingHoursRepository>(l.get<PreferencesProvider>()); });
     // The timer and the background services around it.
-    locator.registerLazySingleton<TimerEngine>(
-        [clock = config.clock, uptime = config.uptime](ServiceLocator &l) {
-            auto engine = std::make_unique<TimerEngine>(l.get<SettingsRepository>(), l.get<StatsRepository>(),
-                                                        clock, uptime);
-            engine->followWorkingHours(l.get<WorkingHoursRepository>());
-            return engine;
-        });
+    locator.registerLazySingleton<TimerEngine>([clock = config.clock, uptime = config.uptime](ServiceLocator &l) {
+        auto engine =
+            std::make_unique<TimerEngine>(l.get<SettingsRepository>(), l.get<StatsRepository>(), clock, uptime);
+        engine->followWorkingHours(l.get<WorkingHoursRepository>());
+        return engine;
+    });
     locator.registerLazySingleton<IdleService>([channels, ownChannels](ServiceLocator &l) {
         return std::make_unique<IdleService>(l.get<TimerEngine>(), l.get<SettingsRepository>(),
                                              std::make_unique<PlatformIdleTimeSource>(*channels));
@@ -127,15 +122,13 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
     locator.registerLazySingleton<StartupService>([channels, ownChannels](ServiceLocator &) {
         return std::make_unique<StartupService>(std::make_unique<PlatformLaunchAtLoginGateway>(*channels));
     });
-    locator.registerLazySingleton<ExternalLinks>(
-        [](ServiceLocator &) { return std::make_unique<ExternalLinks>(); });
+    locator.registerLazySingleton<ExternalLinks>([](ServiceLocator &) { return std::make_unique<ExternalLinks>(); });
     locator.registerLazySingleton<Greeter>(
         [](ServiceLocator &l) { return std::make_unique<Greeter>(l.get<SettingsRepository>()); });
     locator.registerLazySingleton<WarningChainPicker>([clock = config.clock](ServiceLocator &) {
         return std::make_unique<WarningChainPicker>(unseededRandom(), clock);
     });
-    locator.registerLazySingleton<DelightPicker>(
-        [](ServiceLocator &) { return std::make_unique<DelightPicker>(); });
+    locator.registerLazySingleton<DelightPicker>([](ServiceLocator &) { return std::make_unique<DelightPicker>(); });
     locator.registerLazySingleton<SoundService>([channels, ownChannels](ServiceLocator &l) {
         return std::make_unique<SoundService>(l.get<TimerEngine>(), l.get<SettingsRepository>(),
                                               [channels] { return SoundService::platformChime(*channels); });
@@ -164,10 +157,9 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
         [channels, ownChannels, windowManager, menuBarItem, uptime = config.uptime](ServiceLocator &l) {
             if (!windowManager || !menuBarItem)
                 qFatal("WindowService: no window manager or tray item was given");
-            auto window = std::make_unique<WindowService>(l.get<TimerEngine>(), l.get<AppRouter>(),
-                                                          l.get<SettingsRepository>(), l.get<WaterReminderService>(),
-                                                          *windowManager, *menuBarItem,
-                                                          std::make_unique<PlatformScreensGateway>(*channels), uptime);
+            auto window = std::make_unique<WindowService>(
+                l.get<TimerEngine>(), l.get<AppRouter>(), l.get<SettingsRepository>(), l.get<WaterReminderService>(),
+                *windowManager, *menuBarItem, std::make_unique<PlatformScreensGateway>(*channels), uptime);
             // No heads-up card over a full-screen video, game or slides.
             window->setHeadsUpWithheld([&meeting = l.get<MeetingService>()] { return meeting.status().appInFront; });
             return window;
@@ -179,7 +171,7 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
     // Screen controllers, a fresh one for each screen.
     locator.registerFactory<TimerSummaryController>([clock = config.clock](ServiceLocator &l) {
         return std::make_unique<TimerSummaryController>(l.get<StatsRepository>(), l.get<SettingsRepository>(),
-                                                   l.get<WaterRepository>(), l.get<TimerEngine>(), clock);
+                                                        l.get<WaterRepository>(), l.get<TimerEngine>(), clock);
     });
     locator.registerFactory<SettingsController>([](ServiceLocator &l) {
         // A record that cannot be read offers no suggestion rather than failing the screen.
@@ -188,30 +180,29 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
             qCWarning(lcApp).noquote() << QStringLiteral("SettingsController: cannot count skipped breaks: ")
                                               + skipped.error().message;
         return std::make_unique<SettingsController>(l.get<SettingsRepository>(), l.get<StartupService>(),
-                                               l.get<MeetingService>(), skipped ? skipped.value() : 0);
+                                                    l.get<MeetingService>(), skipped ? skipped.value() : 0);
     });
     locator.registerFactory<OnboardingController>([](ServiceLocator &l) {
         return std::make_unique<OnboardingController>(l.get<TimerEngine>(), l.get<SettingsRepository>(),
-                                                 l.get<StartupService>());
+                                                      l.get<StartupService>());
     });
     locator.registerFactory<StatsController>([clock = config.clock](ServiceLocator &l) {
         return std::make_unique<StatsController>(l.get<TimerEngine>(), l.get<SettingsRepository>(),
-                                            l.get<StatsRepository>(), l.get<WaterRepository>(), clock);
+                                                 l.get<StatsRepository>(), l.get<WaterRepository>(), clock);
     });
     locator.registerFactory<WaterCardController>([clock = config.clock](ServiceLocator &l) {
         return std::make_unique<WaterCardController>(l.get<WaterReminderService>(), l.get<SettingsRepository>(),
-                                                l.get<WaterRepository>(), clock);
+                                                     l.get<WaterRepository>(), clock);
     });
     locator.registerFactory<StepAwayController>(
         [](ServiceLocator &l) { return std::make_unique<StepAwayController>(l.get<TimerEngine>()); });
     locator.registerFactory<BreakSessionController>([](ServiceLocator &l) {
         return std::make_unique<BreakSessionController>(l.get<TimerEngine>(), l.get<ExerciseRepository>(),
-                                                   l.get<SettingsRepository>(), l.get<StatsRepository>());
+                                                        l.get<SettingsRepository>(), l.get<StatsRepository>());
     });
     // The break screen's mirror, one per break screen, over the host's screens channel.
-    locator.registerFactory<MirrorSender>([channels, ownChannels](ServiceLocator &) {
-        return std::make_unique<MirrorSender>(*channels);
-    });
+    locator.registerFactory<MirrorSender>(
+        [channels, ownChannels](ServiceLocator &) { return std::make_unique<MirrorSender>(*channels); });
     return ok();
 }
 

@@ -105,7 +105,7 @@ Result<std::unique_ptr<Box>> Box::openReadOnly(const QString &directory, const Q
         return sysError(QStringLiteral("open"), box->m_path);
     }
     const auto closeFd = qScopeGuard([&] { fs.close(fd); });
-    struct stat info{};
+    struct stat info {};
     if (fs.fstat(fd, &info) != 0)
         return sysError(QStringLiteral("read"), box->m_path);
     if (!S_ISREG(info.st_mode))
@@ -151,7 +151,7 @@ Status Box::readFrames()
     m_fd = m_ops->open(native(m_filePath).constData(), O_RDWR);
     if (m_fd < 0)
         return sysError(QStringLiteral("open"), m_path);
-    struct stat info{};
+    struct stat info {};
     if (m_ops->fstat(m_fd, &info) != 0)
         return sysError(QStringLiteral("read"), m_path);
     QByteArray bytes(qsizetype(info.st_size), Qt::Uninitialized);
@@ -201,8 +201,8 @@ Status Box::readFrames()
 
 Result<QString> Box::setAside(const QByteArray &bytes)
 {
-    const QString stem =
-        m_path + QStringLiteral(".damaged-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    const QString stem = m_path + QStringLiteral(".damaged-")
+                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
     for (int n = 1; n < 1000; ++n) {
         // Never over an earlier copy: a second damage in the same second gets a number.
         const QString copy = n == 1 ? stem : stem + u'-' + QString::number(n);
@@ -220,7 +220,8 @@ Result<QString> Box::setAside(const QByteArray &bytes)
             st = sysError(QStringLiteral("close"), copy);
         if (!st) {
             m_ops->unlink(native(copy).constData());
-            return Error{QStringLiteral("cannot keep a copy of the damaged box %1: %2").arg(m_path, st.error().message)};
+            return Error{
+                QStringLiteral("cannot keep a copy of the damaged box %1: %2").arg(m_path, st.error().message)};
         }
         return copy;
     }
@@ -269,8 +270,9 @@ std::vector<std::pair<BoxKey, QByteArray>> Box::entries() const
 {
     std::vector<std::pair<BoxKey, QByteArray>> out;
     out.reserve(m_index.size());
-    m_index.forEach(
-        [&](const BoxKey &k, const BoxEntry &e) { out.emplace_back(k, QByteArray(e.value.constData(), e.value.size())); });
+    m_index.forEach([&](const BoxKey &k, const BoxEntry &e) {
+        out.emplace_back(k, QByteArray(e.value.constData(), e.value.size()));
+    });
     return out;
 }
 
@@ -314,8 +316,7 @@ Status Box::writeFrame(const BoxKey &key, std::optional<QByteArray> text)
     if (text)
         entry = BoxEntry{std::move(*text), m_writeOffset, quint32(frame.size())};
     BoxIndex::Undo undo = m_index.apply(key, std::move(entry));
-    if (const Status st = writeAll(*m_ops, m_fd, frame.constData(), size_t(frame.size()), m_writeOffset, m_path);
-        !st) {
+    if (const Status st = writeAll(*m_ops, m_fd, frame.constData(), size_t(frame.size()), m_writeOffset, m_path); !st) {
         // Drop whatever part reached the file; the next frame goes where this one began.
         (void)m_ops->ftruncate(m_fd, off_t(m_writeOffset));
         m_index.undo(std::move(undo));
@@ -463,7 +464,7 @@ Status Box::reopenBoxFile()
     m_fd = m_ops->open(native(m_filePath).constData(), O_RDWR);
     if (m_fd < 0)
         return sysError(QStringLiteral("reopen"), m_path);
-    struct stat info{};
+    struct stat info {};
     if (m_ops->fstat(m_fd, &info) != 0)
         return sysError(QStringLiteral("reopen"), m_path);
     m_writeOffset = quint64(info.st_size);

@@ -15,12 +15,9 @@ std::optional<BreakMode> breakModeFromName(const QString &name)
 QString breakModeLabel(BreakMode m)
 {
     switch (m) {
-    case BreakMode::easy:
-        return QStringLiteral("Easy");
-    case BreakMode::medium:
-        return QStringLiteral("Medium");
-    case BreakMode::hard:
-        return QStringLiteral("Hard");
+    case BreakMode::easy: return QStringLiteral("Easy");
+    case BreakMode::medium: return QStringLiteral("Medium");
+    case BreakMode::hard: return QStringLiteral("Hard");
     }
     return {};
 }
@@ -28,12 +25,9 @@ QString breakModeLabel(BreakMode m)
 QString breakModeDescription(BreakMode m)
 {
     switch (m) {
-    case BreakMode::easy:
-        return QStringLiteral("Skip or snooze any break, anytime.");
-    case BreakMode::medium:
-        return QStringLiteral("Skip unlocks after part of the break is done.");
-    case BreakMode::hard:
-        return QStringLiteral("No skipping. A couple of emergency skips a day.");
+    case BreakMode::easy: return QStringLiteral("Skip or snooze any break, anytime.");
+    case BreakMode::medium: return QStringLiteral("Skip unlocks after part of the break is done.");
+    case BreakMode::hard: return QStringLiteral("No skipping. A couple of emergency skips a day.");
     }
     return {};
 }

@@ -5,14 +5,10 @@ namespace nubo {
 QString ChannelReply::describe() const
 {
     switch (kind) {
-    case Kind::Success:
-        return QStringLiteral("success");
-    case Kind::Error:
-        return code + QStringLiteral(": ") + message;
-    case Kind::NotImplemented:
-        return QStringLiteral("not implemented");
-    case Kind::Missing:
-        return QStringLiteral("no handler");
+    case Kind::Success: return QStringLiteral("success");
+    case Kind::Error: return code + QStringLiteral(": ") + message;
+    case Kind::NotImplemented: return QStringLiteral("not implemented");
+    case Kind::Missing: return QStringLiteral("no handler");
     }
     return {};
 }

@@ -14,12 +14,15 @@ struct ChannelReply {
     enum class Kind { Success, Error, NotImplemented, Missing };
 
     Kind kind = Kind::Missing;
-    QVariant value;      // Success
-    QString code;        // Error
-    QString message;     // Error
+    QVariant value;  // Success
+    QString code;    // Error
+    QString message; // Error
 
     static ChannelReply success(QVariant v = {}) { return {Kind::Success, std::move(v), {}, {}}; }
-    static ChannelReply error(QString code, QString message) { return {Kind::Error, {}, std::move(code), std::move(message)}; }
+    static ChannelReply error(QString code, QString message)
+    {
+        return {Kind::Error, {}, std::move(code), std::move(message)};
+    }
     static ChannelReply notImplemented() { return {Kind::NotImplemented, {}, {}, {}}; }
     static ChannelReply missing() { return {Kind::Missing, {}, {}, {}}; }
 

@@ -66,7 +66,7 @@ std::optional<LocalDateTime::TimePoint> parseWrittenForm(const QString &text)
     if (!ymd.ok() || hour > 24 || minute > 59 || second > 59 || (hour == 24 && (minute || second || micros)))
         return std::nullopt;
     return LocalDateTime::TimePoint(local_days(ymd).time_since_epoch()) + hours(hour) + minutes(minute)
-        + seconds(second) + microseconds(micros);
+           + seconds(second) + microseconds(micros);
 }
 
 } // namespace
@@ -118,7 +118,7 @@ QString LocalDateTime::toIsoString() const
     const hh_mm_ss<microseconds> tod(m_tp - day);
     const long long micros = tod.subseconds().count();
     QString s = dayKey() + u'T' + pad(tod.hours().count(), 2) + u':' + pad(tod.minutes().count(), 2) + u':'
-        + pad(tod.seconds().count(), 2) + u'.' + pad(micros / 1000, 3);
+                + pad(tod.seconds().count(), 2) + u'.' + pad(micros / 1000, 3);
     if (micros % 1000 != 0)
         s += pad(micros % 1000, 3);
     return s;
@@ -153,9 +153,9 @@ std::optional<LocalDateTime> LocalDateTime::parseIso(const QString &text)
 {
     if (const auto written = parseWrittenForm(text))
         return LocalDateTime(*written);
-    static const QRegularExpression re(QStringLiteral(
-        R"(^([+-]?\d{4,6})-(\d{2})-(\d{2})(?:[T ](\d{2})(?::?(\d{2})(?::?(\d{2})(?:[.,](\d+))?)?)?)?)"
-        R"(\s*(Z|[+-]\d{2}(?::?\d{2})?)?$)"),
+    static const QRegularExpression re(
+        QStringLiteral(R"(^([+-]?\d{4,6})-(\d{2})-(\d{2})(?:[T ](\d{2})(?::?(\d{2})(?::?(\d{2})(?:[.,](\d+))?)?)?)?)"
+                       R"(\s*(Z|[+-]\d{2}(?::?\d{2})?)?$)"),
         QRegularExpression::CaseInsensitiveOption);
     const auto m = re.match(text);
     if (!m.hasMatch())
@@ -175,7 +175,7 @@ std::optional<LocalDateTime> LocalDateTime::parseIso(const QString &text)
         return std::nullopt;
 
     auto tp = TimePoint(local_days(ymd).time_since_epoch()) + hours(hour) + minutes(minute) + seconds(second)
-        + microseconds(micros);
+              + microseconds(micros);
 
     const QString zone = m.captured(8);
     if (zone.isEmpty())

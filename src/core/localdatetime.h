@@ -18,8 +18,8 @@ public:
     constexpr explicit LocalDateTime(TimePoint tp) : m_tp(tp) {}
 
     /// Builds from calendar fields; out-of-range fields are a programming error.
-    static LocalDateTime fromParts(int year, unsigned month, unsigned day, int hour = 0, int minute = 0,
-                                   int second = 0, int microsecond = 0);
+    static LocalDateTime fromParts(int year, unsigned month, unsigned day, int hour = 0, int minute = 0, int second = 0,
+                                   int microsecond = 0);
     /// The system's current local time.
     static LocalDateTime now();
     /// The local time at a UTC instant, in the zone last read from the system.

@@ -38,7 +38,10 @@ struct Done {
     bool operator==(const Done &) const = default;
 };
 using Status = Result<Done>;
-inline Status ok() { return Done{}; }
+inline Status ok()
+{
+    return Done{};
+}
 
 } // namespace nubo
 

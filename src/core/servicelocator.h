@@ -26,9 +26,8 @@ public:
     template <typename T>
     void registerLazySingleton(Builder<T> builder)
     {
-        add(typeid(T), Kind::Singleton, [b = std::move(builder)](ServiceLocator &l) -> std::shared_ptr<void> {
-            return std::shared_ptr<T>(b(l));
-        });
+        add(typeid(T), Kind::Singleton,
+            [b = std::move(builder)](ServiceLocator &l) -> std::shared_ptr<void> { return std::shared_ptr<T>(b(l)); });
     }
 
     template <typename T>

@@ -42,8 +42,7 @@ QString formatFocusMinutes(int minutes)
 
 QString formatWhen(const LocalDateTime &at, const LocalDateTime &now)
 {
-    const auto sinceMidnight =
-        std::chrono::duration_cast<std::chrono::minutes>(at - at.startOfDay()).count();
+    const auto sinceMidnight = std::chrono::duration_cast<std::chrono::minutes>(at - at.startOfDay()).count();
     const QString clock = two(sinceMidnight / 60) + u':' + two(sinceMidnight % 60);
     if (at.startOfDay() == now.startOfDay())
         return clock;

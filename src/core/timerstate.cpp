@@ -30,14 +30,23 @@ QString secs(Duration d)
 
 struct Describer {
     QString operator()(const TimerIdle &) const { return QStringLiteral("TimerIdle()"); }
-    QString operator()(const TimerWorking &s) const { return QStringLiteral("TimerWorking(%1)").arg(secs(s.remaining)); }
-    QString operator()(const TimerWarning &s) const { return QStringLiteral("TimerWarning(%1)").arg(secs(s.remaining)); }
+    QString operator()(const TimerWorking &s) const
+    {
+        return QStringLiteral("TimerWorking(%1)").arg(secs(s.remaining));
+    }
+    QString operator()(const TimerWarning &s) const
+    {
+        return QStringLiteral("TimerWarning(%1)").arg(secs(s.remaining));
+    }
     QString operator()(const TimerPaused &s) const { return QStringLiteral("TimerPaused(%1)").arg(secs(s.remaining)); }
     QString operator()(const TimerIdlePaused &s) const
     {
         return QStringLiteral("TimerIdlePaused(%1, idleFor %2)").arg(secs(s.remaining), secs(s.idleFor));
     }
-    QString operator()(const TimerSnoozed &s) const { return QStringLiteral("TimerSnoozed(%1)").arg(secs(s.remaining)); }
+    QString operator()(const TimerSnoozed &s) const
+    {
+        return QStringLiteral("TimerSnoozed(%1)").arg(secs(s.remaining));
+    }
     QString operator()(const TimerCatchUp &s) const
     {
         return QStringLiteral("TimerCatchUp(%1 of %2)").arg(secs(s.remaining), secs(s.total));

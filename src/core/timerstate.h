@@ -104,9 +104,9 @@ struct TimerResting {
 };
 
 /// The timer's whole situation. The family is closed: exactly these twelve.
-using TimerState = std::variant<TimerIdle, TimerWorking, TimerWarning, TimerPaused, TimerIdlePaused, TimerSnoozed,
-                                TimerCatchUp, TimerOnBreak, TimerBreakComplete, TimerSteppedAway, TimerWelcomeBack,
-                                TimerResting>;
+using TimerState =
+    std::variant<TimerIdle, TimerWorking, TimerWarning, TimerPaused, TimerIdlePaused, TimerSnoozed, TimerCatchUp,
+                 TimerOnBreak, TimerBreakComplete, TimerSteppedAway, TimerWelcomeBack, TimerResting>;
 
 template <typename S>
 [[nodiscard]] bool holds(const TimerState &s)

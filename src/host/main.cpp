@@ -8,10 +8,10 @@
 
 #include "app/application.h"
 #include "app/desktopactions.h"
+#include "core/hostchannels.h"
 #include "data/export/exportcommand.h"
 #include "data/sources/local/jsonpreferencesstore.h"
 #include "data/sources/local/statsdatabase.h"
-#include "core/hostchannels.h"
 #include "services/timerengine.h"
 
 #include <QQuickWindow>

@@ -22,7 +22,7 @@ QuitOnSignal::QuitOnSignal(QObject *parent) : QObject(parent)
 {
     if (g_signalPipe[0] >= 0 || ::pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_handler = &QuitOnSignal::handle;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
@@ -38,7 +38,7 @@ QuitOnSignal::~QuitOnSignal()
 {
     if (!m_notifier)
         return;
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_handler = SIG_DFL;
     sigemptyset(&action.sa_mask);
     ::sigaction(SIGTERM, &action, nullptr);

@@ -7,9 +7,9 @@ namespace nubo::host {
 SleepMonitor::SleepMonitor(QDBusConnection bus, QObject *parent) : QObject(parent)
 {
     m_listening = bus.isConnected()
-        && bus.connect(QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
-                       QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"), this,
-                       SLOT(onPrepareForSleep(bool)));
+                  && bus.connect(QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
+                                 QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"),
+                                 this, SLOT(onPrepareForSleep(bool)));
     if (!m_listening)
         qCWarning(lcHost).noquote() << QStringLiteral(
             "nubo: no sleep announcements; a suspend is noticed at the next tick");

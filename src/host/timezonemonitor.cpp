@@ -19,7 +19,8 @@ QString currentZone()
     const long offset = tm.tm_gmtoff;
     const long minutes = (offset < 0 ? -offset : offset) / 60;
     return QStringLiteral("%1 (UTC%2%3:%4)")
-        .arg(QString::fromLocal8Bit(tm.tm_zone ? tm.tm_zone : ""), offset < 0 ? QStringLiteral("-") : QStringLiteral("+"))
+        .arg(QString::fromLocal8Bit(tm.tm_zone ? tm.tm_zone : ""),
+             offset < 0 ? QStringLiteral("-") : QStringLiteral("+"))
         .arg(minutes / 60, 2, 10, QLatin1Char('0'))
         .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }

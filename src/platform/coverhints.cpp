@@ -7,8 +7,8 @@
 
 #include <xcb/xcb.h>
 
-#include <cstdlib>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -20,7 +20,8 @@ namespace {
 struct FreeDeleter {
     void operator()(void *p) const { std::free(p); }
 };
-template <typename T> using Reply = std::unique_ptr<T, FreeDeleter>;
+template <typename T>
+using Reply = std::unique_ptr<T, FreeDeleter>;
 
 xcb_connection_t *connectionOf()
 {
@@ -118,8 +119,8 @@ void waitUntilWithdrawn(QWindow *window, int timeoutMs)
     for (;;) {
         const Reply<xcb_get_property_reply_t> reply(
             xcb_get_property_reply(c, xcb_get_property(c, 0, id, wmState, wmState, 0, 2), nullptr));
-        const bool managed = reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) >= 4 &&
-                             *static_cast<const uint32_t *>(xcb_get_property_value(reply.get())) != 0;
+        const bool managed = reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) >= 4
+                             && *static_cast<const uint32_t *>(xcb_get_property_value(reply.get())) != 0;
         if (!managed || waited.elapsed() >= timeoutMs)
             return;
         QThread::msleep(2);
@@ -139,10 +140,8 @@ std::optional<QRect> workArea()
         c, xcb_get_property(c, 0, screen->root, atom(c, "_NET_CURRENT_DESKTOP"), XCB_ATOM_CARDINAL, 0, 1), nullptr));
     if (current && current->format == 32 && xcb_get_property_value_length(current.get()) == 4)
         desktop = *static_cast<const uint32_t *>(xcb_get_property_value(current.get()));
-    const Reply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(c, xcb_get_property(c, 0, screen->root, atom(c, "_NET_WORKAREA"), XCB_ATOM_CARDINAL,
-                                                   desktop * 4, 4),
-                               nullptr));
+    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, screen->root, atom(c, "_NET_WORKAREA"), XCB_ATOM_CARDINAL, desktop * 4, 4), nullptr));
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 16)
         return std::nullopt;
     const auto *v = static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));

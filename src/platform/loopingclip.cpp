@@ -76,10 +76,8 @@ bool LoopingClip::loaded() const
     case QMediaPlayer::LoadedMedia:
     case QMediaPlayer::BufferingMedia:
     case QMediaPlayer::BufferedMedia:
-    case QMediaPlayer::EndOfMedia:
-        return true;
-    default:
-        return false;
+    case QMediaPlayer::EndOfMedia: return true;
+    default: return false;
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "data/repositories/settingsrepository.h"
 
-
 #include <memory>
 
 namespace nubo {

@@ -131,12 +131,11 @@ void MeetingService::checkFrontWindow()
         } else {
             hold = holdsFor(window.value(), rules);
             if (hold != m_status.appInFront)
-                qCInfo(lcServices).noquote() << QStringLiteral("MeetingService: front window %1 (%2, %3)")
-                                                    .arg(hold ? QStringLiteral("holds breaks")
-                                                              : QStringLiteral("no longer holds breaks"),
-                                                         window->appNames.join(u'/'),
-                                                         window->fullScreen ? QStringLiteral("full screen")
-                                                                            : QStringLiteral("windowed"));
+                qCInfo(lcServices).noquote()
+                    << QStringLiteral("MeetingService: front window %1 (%2, %3)")
+                           .arg(hold ? QStringLiteral("holds breaks") : QStringLiteral("no longer holds breaks"),
+                                window->appNames.join(u'/'),
+                                window->fullScreen ? QStringLiteral("full screen") : QStringLiteral("windowed"));
         }
     }
     update(m_status.copyWith({}, {}, hold));

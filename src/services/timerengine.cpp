@@ -233,8 +233,8 @@ void TimerEngine::setWorkingHours(const WorkingHours &hours)
 void TimerEngine::followWorkingHours(WorkingHoursRepository &hours)
 {
     if (const Status st = hours.keepUnreadable(); !st)
-        qCWarning(lcServices).noquote()
-            << QStringLiteral("TimerEngine: could not keep the unreadable working hours: ") + st.error().message;
+        qCWarning(lcServices).noquote() << QStringLiteral("TimerEngine: could not keep the unreadable working hours: ")
+                                               + st.error().message;
     setWorkingHours(hours.load());
     m_hoursSubscription = hours.changes().listen([this](const WorkingHours &h) { setWorkingHours(h); });
 }

@@ -23,8 +23,8 @@ Duration intervalOf(const Settings &settings)
 } // namespace
 
 WaterReminderService::WaterReminderService(TimerEngine &engine, MeetingService &meeting, PromptTracker &tracker,
-                                           SettingsRepository &settings, WaterRepository &water,
-                                           UptimeClock uptime, QObject *parent)
+                                           SettingsRepository &settings, WaterRepository &water, UptimeClock uptime,
+                                           QObject *parent)
     : QObject(parent), m_engine(engine), m_meeting(meeting), m_tracker(tracker), m_settings(settings), m_water(water),
       m_uptime(std::move(uptime))
 {

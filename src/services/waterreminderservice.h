@@ -32,8 +32,7 @@ public:
     static constexpr std::chrono::milliseconds tickPeriod = std::chrono::seconds(1);
 
     WaterReminderService(TimerEngine &engine, MeetingService &meeting, PromptTracker &tracker,
-                         SettingsRepository &settings, WaterRepository &water,
-                         UptimeClock uptime = systemUptimeClock(),
+                         SettingsRepository &settings, WaterRepository &water, UptimeClock uptime = systemUptimeClock(),
                          QObject *parent = nullptr);
 
     /// Starts the one-second ticker; a second call does nothing. There is no stop.

@@ -1,8 +1,8 @@
 // Start-up: the first page follows onboarding, and the root view follows the
 // saved appearance without rebuilding for other saves.
-#include "data/repositories/settingsrepository.h"
 #include "app/application.h"
 #include "core/route/approuter.h"
+#include "data/repositories/settingsrepository.h"
 #include "presentation/shell/approot.h"
 #include "support/logcapture.h"
 
@@ -58,7 +58,8 @@ private slots:
                    // The offscreen platform cannot raise windows and has no X11 tray signal.
                    || l.startsWith(QStringLiteral("This plugin does not support"))
                    || l.contains(QStringLiteral("systemTrayWindowChanged"))
-                   || (l.startsWith(QStringLiteral("WindowService: ")) && l.endsWith(QStringLiteral("unavailable: no handler")))
+                   || (l.startsWith(QStringLiteral("WindowService: "))
+                       && l.endsWith(QStringLiteral("unavailable: no handler")))
                    // Onboarding shows whether Nubo already starts at login.
                    || l == QStringLiteral("StartupService: cannot read launch at login: no handler");
         });

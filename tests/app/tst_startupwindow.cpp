@@ -25,8 +25,13 @@ private slots:
         QTest::addColumn<bool>("trayAvailable");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QStringList>("popover");
-        const QStringList timerPage{"setWindowButtonsVisible true", "setAlwaysOnTop false", "setResizable false",
-                                    "setSize 360x600", "center", "show", "focus"};
+        const QStringList timerPage{"setWindowButtonsVisible true",
+                                    "setAlwaysOnTop false",
+                                    "setResizable false",
+                                    "setSize 360x600",
+                                    "center",
+                                    "show",
+                                    "focus"};
         QTest::newRow("first start") << QByteArray("{}") << true << "/onboarding"
                                      << QStringList({"setSize 720x560", "center", "show", "focus"});
         QTest::newRow("onboarding done") << QByteArray("{\"onboarding_done\": true}") << true << "/" << timerPage;
@@ -56,8 +61,12 @@ private slots:
         Application app(config);
         const Status st = app.start();
         QVERIFY2(st.ok(), st.ok() ? "" : qPrintable(st.error().message));
-        const QStringList init{"ensureInitialized", "prepareToShow 360x600 skipTaskbar=1",
-                               "setResizable false", "setAlwaysOnTop true", "hide", "setPreventClose true"};
+        const QStringList init{"ensureInitialized",
+                               "prepareToShow 360x600 skipTaskbar=1",
+                               "setResizable false",
+                               "setAlwaysOnTop true",
+                               "hide",
+                               "setPreventClose true"};
         QCOMPARE(*window.log, init + popover);
         QCOMPARE(tray.icons.first(), "assets/tray/base_1.png");
         QCOMPARE(tray.heardSignals(), 3);

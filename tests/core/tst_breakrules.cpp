@@ -41,26 +41,26 @@ private slots:
         auto medium = [](bool skip, Duration until, Duration after) {
             return BreakPermissions{M::medium, false, skip, false, 0, until, after};
         };
-        QTest::newRow("medium 300s 60% at start") << M::medium << Duration(0s) << Duration(300s) << 2 << 60
-                                                  << medium(false, 180s, 180s) << 0.0;
-        QTest::newRow("medium 300s 60% at 179s") << M::medium << Duration(179s) << Duration(300s) << 2 << 60
-                                                 << medium(false, 1s, 180s) << 1.0 - 1.0 / 180.0;
-        QTest::newRow("medium 300s 60% at 180s") << M::medium << Duration(180s) << Duration(300s) << 2 << 60
-                                                 << medium(true, 0s, 180s) << 1.0;
-        QTest::newRow("medium 300s 60% past unlock") << M::medium << Duration(299s) << Duration(300s) << 2 << 60
-                                                     << medium(true, 0s, 180s) << 1.0;
+        QTest::newRow("medium 300s 60% at start")
+            << M::medium << Duration(0s) << Duration(300s) << 2 << 60 << medium(false, 180s, 180s) << 0.0;
+        QTest::newRow("medium 300s 60% at 179s")
+            << M::medium << Duration(179s) << Duration(300s) << 2 << 60 << medium(false, 1s, 180s) << 1.0 - 1.0 / 180.0;
+        QTest::newRow("medium 300s 60% at 180s")
+            << M::medium << Duration(180s) << Duration(300s) << 2 << 60 << medium(true, 0s, 180s) << 1.0;
+        QTest::newRow("medium 300s 60% past unlock")
+            << M::medium << Duration(299s) << Duration(300s) << 2 << 60 << medium(true, 0s, 180s) << 1.0;
         QTest::newRow("medium part-second elapsed") << M::medium << Duration(90500ms) << Duration(300s) << 0 << 60
                                                     << medium(false, 89500ms, 180s) << 1.0 - 89500.0 / 180000.0;
-        QTest::newRow("medium 125s 10% rounds half up") << M::medium << Duration(12s) << Duration(125s) << 0 << 10
-                                                        << medium(false, 1s, 13s) << 1.0 - 1.0 / 13.0;
-        QTest::newRow("medium 125s 10% unlocks at 13s") << M::medium << Duration(13s) << Duration(125s) << 0 << 10
-                                                        << medium(true, 0s, 13s) << 1.0;
-        QTest::newRow("medium 124s 10% rounds down") << M::medium << Duration(0s) << Duration(124s) << 0 << 10
-                                                     << medium(false, 12s, 12s) << 0.0;
-        QTest::newRow("medium total in whole seconds") << M::medium << Duration(0s) << Duration(125900ms) << 0
-                                                       << 10 << medium(false, 13s, 13s) << 0.0;
-        QTest::newRow("medium zero-length break") << M::medium << Duration(0s) << Duration(0s) << 2 << 60
-                                                  << medium(true, 0s, 0s) << 1.0;
+        QTest::newRow("medium 125s 10% rounds half up")
+            << M::medium << Duration(12s) << Duration(125s) << 0 << 10 << medium(false, 1s, 13s) << 1.0 - 1.0 / 13.0;
+        QTest::newRow("medium 125s 10% unlocks at 13s")
+            << M::medium << Duration(13s) << Duration(125s) << 0 << 10 << medium(true, 0s, 13s) << 1.0;
+        QTest::newRow("medium 124s 10% rounds down")
+            << M::medium << Duration(0s) << Duration(124s) << 0 << 10 << medium(false, 12s, 12s) << 0.0;
+        QTest::newRow("medium total in whole seconds")
+            << M::medium << Duration(0s) << Duration(125900ms) << 0 << 10 << medium(false, 13s, 13s) << 0.0;
+        QTest::newRow("medium zero-length break")
+            << M::medium << Duration(0s) << Duration(0s) << 2 << 60 << medium(true, 0s, 0s) << 1.0;
         QTest::newRow("hard -1 left") << M::hard << Duration(10s) << Duration(300s) << -1 << 60
                                       << BreakPermissions{M::hard, false, false, false, 0, 0s, 0s} << 1.0;
         QTest::newRow("hard 0 left") << M::hard << Duration(10s) << Duration(300s) << 0 << 60
@@ -72,8 +72,8 @@ private slots:
         // The catch-up card's question: may this mode put a break off?
         QTest::newRow("catch-up easy") << M::easy << Duration(0s) << Duration(0s) << 0 << 60
                                        << BreakPermissions{M::easy, true, true, false, 0, 0s, 0s} << 1.0;
-        QTest::newRow("catch-up medium") << M::medium << Duration(0s) << Duration(0s) << 0 << 60
-                                         << medium(true, 0s, 0s) << 1.0;
+        QTest::newRow("catch-up medium") << M::medium << Duration(0s) << Duration(0s) << 0 << 60 << medium(true, 0s, 0s)
+                                         << 1.0;
         QTest::newRow("catch-up hard") << M::hard << Duration(0s) << Duration(0s) << 0 << 60
                                        << BreakPermissions{M::hard, false, false, false, 0, 0s, 0s} << 1.0;
     }

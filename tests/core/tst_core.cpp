@@ -149,7 +149,8 @@ private slots:
         QVERIFY(ok.isSuccess());
         QCOMPARE(ok.value.toDouble(), 12.5);
 
-        const auto err = channels.call(channel::idle, QStringLiteral("fail"), {{QStringLiteral("why"), QStringLiteral("gone")}});
+        const auto err =
+            channels.call(channel::idle, QStringLiteral("fail"), {{QStringLiteral("why"), QStringLiteral("gone")}});
         QCOMPARE(err.kind, ChannelReply::Kind::Error);
         QCOMPARE(err.describe(), QStringLiteral("E_IO: gone"));
 
@@ -249,12 +250,18 @@ private slots:
         QTest::addColumn<qint64>("micros");
         QTest::addColumn<QString>("clock");
         QTest::addColumn<QString>("shortClock");
-        QTest::newRow("work interval") << qint64(3000000000) << "50:00" << "50:00";
-        QTest::newRow("a minute and a bit") << qint64(65000000) << "01:05" << "1:05";
-        QTest::newRow("ten minutes") << qint64(600000000) << "10:00" << "10:00";
-        QTest::newRow("hours stay minutes") << qint64(14400000000) << "240:00" << "240:00";
-        QTest::newRow("fraction cut") << qint64(59999999) << "00:59" << "0:59";
-        QTest::newRow("negative") << qint64(-5000000) << "00:00" << "0:00";
+        QTest::newRow("work interval") << qint64(3000000000) << "50:00"
+                                       << "50:00";
+        QTest::newRow("a minute and a bit") << qint64(65000000) << "01:05"
+                                            << "1:05";
+        QTest::newRow("ten minutes") << qint64(600000000) << "10:00"
+                                     << "10:00";
+        QTest::newRow("hours stay minutes") << qint64(14400000000) << "240:00"
+                                            << "240:00";
+        QTest::newRow("fraction cut") << qint64(59999999) << "00:59"
+                                      << "0:59";
+        QTest::newRow("negative") << qint64(-5000000) << "00:00"
+                                  << "0:00";
     }
     void timeFormats()
     {
@@ -288,18 +295,30 @@ private slots:
         QTest::addColumn<int>("ml");
         QTest::addColumn<QString>("grouped");
         QTest::addColumn<QString>("litres");
-        QTest::newRow("zero") << 0 << "0" << "0";
-        QTest::newRow("under a tenth") << 99 << "99" << "0";
-        QTest::newRow("under a litre") << 950 << "950" << "0.9";
-        QTest::newRow("cut, not rounded") << 999 << "999" << "0.9";
-        QTest::newRow("tenths") << 1250 << "1,250" << "1.2";
-        QTest::newRow("just under a tenth more") << 1099 << "1,099" << "1";
-        QTest::newRow("a tenth more") << 1100 << "1,100" << "1.1";
-        QTest::newRow("high tenths") << 1950 << "1,950" << "1.9";
-        QTest::newRow("whole litres") << 2000 << "2,000" << "2";
-        QTest::newRow("five digits") << 12500 << "12,500" << "12.5";
-        QTest::newRow("seven digits") << 1234567 << "1,234,567" << "1234.5";
-        QTest::newRow("negative") << -300 << "0" << "0";
+        QTest::newRow("zero") << 0 << "0"
+                              << "0";
+        QTest::newRow("under a tenth") << 99 << "99"
+                                       << "0";
+        QTest::newRow("under a litre") << 950 << "950"
+                                       << "0.9";
+        QTest::newRow("cut, not rounded") << 999 << "999"
+                                          << "0.9";
+        QTest::newRow("tenths") << 1250 << "1,250"
+                                << "1.2";
+        QTest::newRow("just under a tenth more") << 1099 << "1,099"
+                                                 << "1";
+        QTest::newRow("a tenth more") << 1100 << "1,100"
+                                      << "1.1";
+        QTest::newRow("high tenths") << 1950 << "1,950"
+                                     << "1.9";
+        QTest::newRow("whole litres") << 2000 << "2,000"
+                                      << "2";
+        QTest::newRow("five digits") << 12500 << "12,500"
+                                     << "12.5";
+        QTest::newRow("seven digits") << 1234567 << "1,234,567"
+                                      << "1234.5";
+        QTest::newRow("negative") << -300 << "0"
+                                  << "0";
     }
     void waterFormats()
     {

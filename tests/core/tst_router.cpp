@@ -54,30 +54,43 @@ void TestRouter::go_redirectsAndReadsParameters_data()
 
     const std::optional<int> noStep;
     const std::optional<QString> noPane;
-    QTest::newRow("not done: stats leads to onboarding") << false << "/stats" << "/onboarding" << noStep << noPane;
-    QTest::newRow("not done: timer leads to onboarding") << false << "/" << "/onboarding" << noStep << noPane;
-    QTest::newRow("not done: break leads to onboarding") << false << "/break" << "/onboarding" << noStep << noPane;
-    QTest::newRow("done: onboarding leads to timer") << true << "/onboarding" << "/" << noStep << noPane;
-    QTest::newRow("done: onboarding with step leads to timer") << true << "/onboarding?step=2" << "/" << noStep << noPane;
-    QTest::newRow("not done: step read") << false << "/onboarding?step=2" << "/onboarding?step=2" << std::optional(2)
-                                         << noPane;
-    QTest::newRow("step with spaces") << false << "/onboarding?step=%203%20" << "/onboarding?step=%203%20"
-                                      << std::optional(3) << noPane;
-    QTest::newRow("step not a number") << false << "/onboarding?step=two" << "/onboarding?step=two" << noStep << noPane;
-    QTest::newRow("step empty") << false << "/onboarding?step=" << "/onboarding?step=" << noStep << noPane;
-    QTest::newRow("step 2.5") << false << "/onboarding?step=2.5" << "/onboarding?step=2.5" << noStep << noPane;
-    QTest::newRow("settings water pane") << true << "/settings?pane=water" << "/settings?pane=water" << noStep
-                                         << std::optional<QString>("water");
-    QTest::newRow("settings smartPausing pane") << true << "/settings?pane=smartPausing" << "/settings?pane=smartPausing"
-                                                << noStep << std::optional<QString>("smartPausing");
-    QTest::newRow("settings unknown pane: default") << true << "/settings?pane=nonsense" << "/settings?pane=nonsense"
-                                                    << noStep << noPane;
-    QTest::newRow("settings pane is case-sensitive") << true << "/settings?pane=Water" << "/settings?pane=Water"
-                                                     << noStep << noPane;
-    QTest::newRow("settings without pane") << true << "/settings" << "/settings" << noStep << noPane;
-    QTest::newRow("step ignored off onboarding") << true << "/stats?step=2" << "/stats?step=2" << noStep << noPane;
-    QTest::newRow("break") << true << "/break" << "/break" << noStep << noPane;
-    QTest::newRow("step away") << true << "/step-away" << "/step-away" << noStep << noPane;
+    QTest::newRow("not done: stats leads to onboarding") << false << "/stats"
+                                                         << "/onboarding" << noStep << noPane;
+    QTest::newRow("not done: timer leads to onboarding") << false << "/"
+                                                         << "/onboarding" << noStep << noPane;
+    QTest::newRow("not done: break leads to onboarding") << false << "/break"
+                                                         << "/onboarding" << noStep << noPane;
+    QTest::newRow("done: onboarding leads to timer") << true << "/onboarding"
+                                                     << "/" << noStep << noPane;
+    QTest::newRow("done: onboarding with step leads to timer") << true << "/onboarding?step=2"
+                                                               << "/" << noStep << noPane;
+    QTest::newRow("not done: step read") << false << "/onboarding?step=2"
+                                         << "/onboarding?step=2" << std::optional(2) << noPane;
+    QTest::newRow("step with spaces") << false << "/onboarding?step=%203%20"
+                                      << "/onboarding?step=%203%20" << std::optional(3) << noPane;
+    QTest::newRow("step not a number") << false << "/onboarding?step=two"
+                                       << "/onboarding?step=two" << noStep << noPane;
+    QTest::newRow("step empty") << false << "/onboarding?step="
+                                << "/onboarding?step=" << noStep << noPane;
+    QTest::newRow("step 2.5") << false << "/onboarding?step=2.5"
+                              << "/onboarding?step=2.5" << noStep << noPane;
+    QTest::newRow("settings water pane") << true << "/settings?pane=water"
+                                         << "/settings?pane=water" << noStep << std::optional<QString>("water");
+    QTest::newRow("settings smartPausing pane")
+        << true << "/settings?pane=smartPausing"
+        << "/settings?pane=smartPausing" << noStep << std::optional<QString>("smartPausing");
+    QTest::newRow("settings unknown pane: default") << true << "/settings?pane=nonsense"
+                                                    << "/settings?pane=nonsense" << noStep << noPane;
+    QTest::newRow("settings pane is case-sensitive") << true << "/settings?pane=Water"
+                                                     << "/settings?pane=Water" << noStep << noPane;
+    QTest::newRow("settings without pane") << true << "/settings"
+                                           << "/settings" << noStep << noPane;
+    QTest::newRow("step ignored off onboarding") << true << "/stats?step=2"
+                                                 << "/stats?step=2" << noStep << noPane;
+    QTest::newRow("break") << true << "/break"
+                           << "/break" << noStep << noPane;
+    QTest::newRow("step away") << true << "/step-away"
+                               << "/step-away" << noStep << noPane;
 }
 
 void TestRouter::go_redirectsAndReadsParameters()

@@ -17,14 +17,16 @@ private slots:
         QTest::addColumn<TimerState>("b");
         QTest::addColumn<bool>("equal");
         QTest::newRow("idle") << TimerState(TimerIdle{}) << TimerState(TimerIdle{}) << true;
-        QTest::newRow("same member, same field") << TimerState(TimerWorking{90s}) << TimerState(TimerWorking{90s}) << true;
-        QTest::newRow("same field, other member") << TimerState(TimerWorking{90s}) << TimerState(TimerPaused{90s}) << false;
-        QTest::newRow("break type differs")
-            << TimerState(TimerOnBreak{90s, 300s, BreakType::scheduled})
-            << TimerState(TimerOnBreak{90s, 300s, BreakType::manual}) << false;
+        QTest::newRow("same member, same field")
+            << TimerState(TimerWorking{90s}) << TimerState(TimerWorking{90s}) << true;
+        QTest::newRow("same field, other member")
+            << TimerState(TimerWorking{90s}) << TimerState(TimerPaused{90s}) << false;
+        QTest::newRow("break type differs") << TimerState(TimerOnBreak{90s, 300s, BreakType::scheduled})
+                                            << TimerState(TimerOnBreak{90s, 300s, BreakType::manual}) << false;
         QTest::newRow("idle pause grows")
             << TimerState(TimerIdlePaused{600s, 301s}) << TimerState(TimerIdlePaused{600s, 302s}) << false;
-        QTest::newRow("catch-up total") << TimerState(TimerCatchUp{30s, 30s}) << TimerState(TimerCatchUp{30s, 31s}) << false;
+        QTest::newRow("catch-up total") << TimerState(TimerCatchUp{30s, 30s}) << TimerState(TimerCatchUp{30s, 31s})
+                                        << false;
         QTest::newRow("microseconds count")
             << TimerState(TimerWelcomeBack{Duration(301500000)}) << TimerState(TimerWelcomeBack{301s}) << false;
     }
@@ -44,10 +46,7 @@ private slots:
         QVERIFY(!isBreakHeld(TimerWorking{0s}));
     }
 
-    void breakRemaining()
-    {
-        QCOMPARE(TimerOnBreak({90s, 300s, BreakType::scheduled}).remaining(), Duration(210s));
-    }
+    void breakRemaining() { QCOMPARE(TimerOnBreak({90s, 300s, BreakType::scheduled}).remaining(), Duration(210s)); }
 
     void breakTypeNames()
     {

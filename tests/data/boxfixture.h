@@ -177,7 +177,7 @@ public:
     int ftruncate(int fd, off_t length) override { return readOnly ? refuse() : FileOps::ftruncate(fd, length); }
     int mkdir(const char *path, mode_t mode) override
     {
-        struct stat info{};
+        struct stat info {};
         if (readOnly && FileOps::stat(path, &info) == 0) {
             errno = EEXIST;
             return -1;

@@ -126,11 +126,11 @@ private slots:
 
         QTest::newRow("torn last frame") << a + b + c.left(c.size() - 3) << QStringList{"alpha", "bravo"}
                                          << int(a.size() + b.size());
-        QTest::newRow("last frame: length only") << a + b + c.left(4) << QStringList{"alpha", "bravo"}
-                                                 << int(a.size() + b.size());
+        QTest::newRow("last frame: length only")
+            << a + b + c.left(4) << QStringList{"alpha", "bravo"} << int(a.size() + b.size());
         for (int n = 1; n <= 3; ++n)
-            QTest::addRow("%d stray bytes", n) << a + b + QByteArray(n, '\x7f') << QStringList{"alpha", "bravo"}
-                                               << int(a.size() + b.size());
+            QTest::addRow("%d stray bytes", n)
+                << a + b + QByteArray(n, '\x7f') << QStringList{"alpha", "bravo"} << int(a.size() + b.size());
         QTest::newRow("first frame longer than the file") << le32(5000) + QByteArray(40, 'z') << QStringList{} << 0;
         QTest::newRow("file of 2 bytes") << QByteArray("\x01\x02", 2) << QStringList{} << 0;
     }
@@ -347,7 +347,10 @@ private slots:
         QTest::newRow("value length past the frame")
             << good + withLengthAndCrc(textKey("k") + QByteArray(1, 4) + le32(99) + "v")
             << QStringLiteral("Malformed frame. Frame might be corrupted.");
-        QTest::newRow("text key past the frame") << good + withLengthAndCrc(QByteArray("\x01\x09" "ab", 4))
+        QTest::newRow("text key past the frame") << good
+                                                        + withLengthAndCrc(QByteArray("\x01\x09"
+                                                                                      "ab",
+                                                                                      4))
                                                  << QStringLiteral("Malformed frame. Frame might be corrupted.");
     }
     void wholeFrameOfUnknownType_failsOpen()

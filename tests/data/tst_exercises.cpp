@@ -49,8 +49,9 @@ private slots:
     void catalogue()
     {
         const auto &c = exerciseCatalogue();
-        QCOMPARE(ids(c), (QStringList{"back_extension", "neck_tilts", "shoulder_rolls", "chest_opener",
-                                      "overhead_side_bend", "forward_fold", "marching", "eye_break", "deep_breathing"}));
+        QCOMPARE(ids(c),
+                 (QStringList{"back_extension", "neck_tilts", "shoulder_rolls", "chest_opener", "overhead_side_bend",
+                              "forward_fold", "marching", "eye_break", "deep_breathing"}));
         QCOMPARE(c[4].title, QStringLiteral("Overhead reach"));
         QCOMPARE(c[6].seconds, 45);
         QCOMPARE(c[7].instruction, QStringLiteral("Look at something about 6 metres away and relax your eyes."));
@@ -93,8 +94,7 @@ private slots:
             << "neck_tilts,shoulder_rolls" << QStringList{"neck_tilts", "shoulder_rolls", "marching"} << 2 << 3 << 2;
         QTest::newRow("one enabled") << "" << QStringList{"eye_break"} << 3 << 1 << 1;
         QTest::newRow("stale ids match nothing") << "gone,neck_tilts" << QStringList{} << 3 << 8 << 3;
-        QTest::newRow("pick of 3 read by pick of 2")
-            << "neck_tilts,marching,eye_break" << QStringList{} << 2 << 6 << 2;
+        QTest::newRow("pick of 3 read by pick of 2") << "neck_tilts,marching,eye_break" << QStringList{} << 2 << 6 << 2;
         QTest::newRow("pick of 2 read by pick of 3") << "neck_tilts,marching" << QStringList{} << 3 << 7 << 3;
     }
     void pool()

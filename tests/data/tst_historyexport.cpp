@@ -216,17 +216,16 @@ private slots:
         History fromJson;
         for (const Json &s : root["break_sessions"]) {
             QCOMPARE(s.size(), size_t(5));
-            fromJson.sessions.push_back({time(QString::fromStdString(s["start"])),
-                                         time(QString::fromStdString(s["end"])),
-                                         *breakOutcomeFromName(QString::fromStdString(s["outcome"])),
-                                         *breakTypeFromName(QString::fromStdString(s["type"])),
-                                         s["emergency"].get<bool>()});
+            fromJson.sessions.push_back(
+                {time(QString::fromStdString(s["start"])), time(QString::fromStdString(s["end"])),
+                 *breakOutcomeFromName(QString::fromStdString(s["outcome"])),
+                 *breakTypeFromName(QString::fromStdString(s["type"])), s["emergency"].get<bool>()});
         }
         for (const Json &d : root["days"])
-            fromJson.days.push_back({QString::fromStdString(d["date"]),
-                                     {d["breaks_taken"], d["focus_minutes"], d["skips_used"],
-                                      d["emergency_skips_used"], d["streak"]},
-                                     d["water_reminders_skipped"]});
+            fromJson.days.push_back(
+                {QString::fromStdString(d["date"]),
+                 {d["breaks_taken"], d["focus_minutes"], d["skips_used"], d["emergency_skips_used"], d["streak"]},
+                 d["water_reminders_skipped"]});
         for (const Json &w : root["water_entries"])
             fromJson.water.push_back({time(QString::fromStdString(w["time"])), w["ml"]});
         compareHistories(fromJson, expected);
@@ -245,11 +244,11 @@ private slots:
                                            "completed", "scheduled", "false"}));
         History fromCsv;
         for (const QStringList &r : sessions.mid(1))
-            fromCsv.sessions.push_back({time(r[0]), time(r[1]), *breakOutcomeFromName(r[3]),
-                                        *breakTypeFromName(r[4]), r[5] == u"true"});
+            fromCsv.sessions.push_back(
+                {time(r[0]), time(r[1]), *breakOutcomeFromName(r[3]), *breakTypeFromName(r[4]), r[5] == u"true"});
         for (const QStringList &r : days.mid(1))
-            fromCsv.days.push_back({r[0], {r[1].toInt(), r[2].toInt(), r[3].toInt(), r[4].toInt(), r[5].toInt()},
-                                    r[6].toInt()});
+            fromCsv.days.push_back(
+                {r[0], {r[1].toInt(), r[2].toInt(), r[3].toInt(), r[4].toInt(), r[5].toInt()}, r[6].toInt()});
         for (const QStringList &r : water.mid(1))
             fromCsv.water.push_back({time(r[0]), r[1].toInt()});
         compareHistories(fromCsv, expected);
@@ -336,7 +335,8 @@ private slots:
         const QString target = out.filePath(QStringLiteral("history.json"));
         const QStringList args{QStringLiteral("nubo"), QStringLiteral("--export"), target};
         QVERIFY(ExportCommand::requested(args));
-        QVERIFY(!ExportCommand::requested({QStringLiteral("nubo"), QStringLiteral("--action"), QStringLiteral("stop")}));
+        QVERIFY(
+            !ExportCommand::requested({QStringLiteral("nubo"), QStringLiteral("--action"), QStringLiteral("stop")}));
 
         std::FILE *sink = std::tmpfile();
         QCOMPARE(ExportCommand::run(args, f.dir.path(), sink, sink), 0);
@@ -348,9 +348,9 @@ private slots:
         QCOMPARE(ExportCommand::run({QStringLiteral("nubo"), QStringLiteral("--export")}, f.dir.path(), sink, sink), 2);
         // A folder gets the CSV files.
         const QString folder = out.filePath(QStringLiteral("csv"));
-        QCOMPARE(ExportCommand::run({QStringLiteral("nubo"), QStringLiteral("--export"), folder}, f.dir.path(), sink,
-                                    sink),
-                 0);
+        QCOMPARE(
+            ExportCommand::run({QStringLiteral("nubo"), QStringLiteral("--export"), folder}, f.dir.path(), sink, sink),
+            0);
         QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 3);
         std::fclose(sink);
     }

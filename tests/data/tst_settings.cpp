@@ -35,14 +35,34 @@ struct Fixture {
     SettingsRepository repo{prefs};
 };
 
-const QStringList savedKeyOrder{
-    "work_minutes", "break_minutes", "break_mode", "idle_threshold_minutes", "emergency_skips_per_day",
-    "skip_unlock_percent", "daily_break_goal", "notifications_enabled", "disabled_exercise_ids",
-    "pause_when_away", "hold_during_calls", "do_not_disturb", "show_timer_in_menu_bar", "sounds_enabled",
-    "appearance", "launch_at_login", "onboarding_done", "water_enabled", "water_interval_minutes",
-    "water_goal_ml", "water_presets_ml", "mode_suggestion_handled", "user_name"};
+const QStringList savedKeyOrder{"work_minutes",
+                                "break_minutes",
+                                "break_mode",
+                                "idle_threshold_minutes",
+                                "emergency_skips_per_day",
+                                "skip_unlock_percent",
+                                "daily_break_goal",
+                                "notifications_enabled",
+                                "disabled_exercise_ids",
+                                "pause_when_away",
+                                "hold_during_calls",
+                                "do_not_disturb",
+                                "show_timer_in_menu_bar",
+                                "sounds_enabled",
+                                "appearance",
+                                "launch_at_login",
+                                "onboarding_done",
+                                "water_enabled",
+                                "water_interval_minutes",
+                                "water_goal_ml",
+                                "water_presets_ml",
+                                "mode_suggestion_handled",
+                                "user_name"};
 
-QString family() { return QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7"); }
+QString family()
+{
+    return QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7");
+}
 
 } // namespace
 
@@ -86,20 +106,16 @@ private slots:
         const Settings d;
         QTest::newRow("mode name of no member") << Stored{{"break_mode", QString("extreme")}} << d;
         QTest::newRow("empty appearance") << Stored{{"appearance", QString("")}} << d;
-        QTest::newRow("member names")
-            << Stored{{"break_mode", QString("hard")}, {"appearance", QString("dark")}}
-            << d.copyWith({.breakMode = BreakMode::hard, .appearance = Appearance::dark});
-        QTest::newRow("ids with empty pieces")
-            << Stored{{"disabled_exercise_ids", QString("b,,a,")}}
-            << d.copyWith({.disabledExerciseIds = std::set<QString>{"a", "b"}});
-        QTest::newRow("ids are not trimmed")
-            << Stored{{"disabled_exercise_ids", QString(" a,b")}}
-            << d.copyWith({.disabledExerciseIds = std::set<QString>{" a", "b"}});
+        QTest::newRow("member names") << Stored{{"break_mode", QString("hard")}, {"appearance", QString("dark")}}
+                                      << d.copyWith({.breakMode = BreakMode::hard, .appearance = Appearance::dark});
+        QTest::newRow("ids with empty pieces") << Stored{{"disabled_exercise_ids", QString("b,,a,")}}
+                                               << d.copyWith({.disabledExerciseIds = std::set<QString>{"a", "b"}});
+        QTest::newRow("ids are not trimmed") << Stored{{"disabled_exercise_ids", QString(" a,b")}}
+                                             << d.copyWith({.disabledExerciseIds = std::set<QString>{" a", "b"}});
         QTest::newRow("two presets") << Stored{{"water_presets_ml", QString("100,250")}} << d;
         QTest::newRow("preset not a number") << Stored{{"water_presets_ml", QString("100,abc,500")}} << d;
-        QTest::newRow("presets clamped on load")
-            << Stored{{"water_presets_ml", QString("0,9999,250")}}
-            << d.copyWith({.waterPresetsMl = std::vector<int>{50, 2000, 250}});
+        QTest::newRow("presets clamped on load") << Stored{{"water_presets_ml", QString("0,9999,250")}}
+                                                 << d.copyWith({.waterPresetsMl = std::vector<int>{50, 2000, 250}});
         QTest::newRow("out-of-range numbers clamped on load")
             << Stored{{"work_minutes", qint64(0)}, {"water_goal_ml", qint64(99999)}}
             << d.copyWith({.workMinutes = 1, .waterGoalMl = 6000});
@@ -107,25 +123,37 @@ private slots:
             << Stored{{"work_minutes", qint64(-5)}, {"break_minutes", qint64(-1)}}
             << d.copyWith({.workMinutes = 1, .breakMinutes = 2});
         QTest::newRow("break of 2147483647 minutes")
-            << Stored{{"break_minutes", qint64(2147483647)}, {"idle_threshold_minutes", qint64(-9999999999)},
+            << Stored{{"break_minutes", qint64(2147483647)},     {"idle_threshold_minutes", qint64(-9999999999)},
                       {"emergency_skips_per_day", qint64(1000)}, {"skip_unlock_percent", qint64(-3)},
-                      {"daily_break_goal", qint64(99)}, {"water_interval_minutes", qint64(1)}}
-            << d.copyWith({.breakMinutes = 10, .idleThresholdMinutes = 1, .emergencySkipsPerDay = 2,
-                           .skipUnlockPercent = 10, .dailyBreakGoal = 12, .waterIntervalMinutes = 15});
+                      {"daily_break_goal", qint64(99)},          {"water_interval_minutes", qint64(1)}}
+            << d.copyWith({.breakMinutes = 10,
+                           .idleThresholdMinutes = 1,
+                           .emergencySkipsPerDay = 2,
+                           .skipUnlockPercent = 10,
+                           .dailyBreakGoal = 12,
+                           .waterIntervalMinutes = 15});
         QTest::newRow("name with line breaks and a right-to-left override")
             << Stored{{"user_name", QString::fromUtf8("  \u202EAda\r\nLove\u2066lace\u0007 ")}}
             << d.copyWith({.userName = QString("AdaLovelace")});
         QTest::newRow("wrong stored type reads as absent")
             << Stored{{"work_minutes", QString("25")}, {"onboarding_done", qint64(1)}, {"user_name", true}} << d;
-        QTest::newRow("every other field")
-            << Stored{{"notifications_enabled", false}, {"pause_when_away", false}, {"do_not_disturb", true},
-                      {"launch_at_login", true}, {"show_timer_in_menu_bar", false}, {"sounds_enabled", true},
-                      {"onboarding_done", true}, {"water_enabled", true}, {"mode_suggestion_handled", true},
-                      {"user_name", QString("Ada")}, {"daily_break_goal", qint64(6)}}
-            << d.copyWith({.dailyBreakGoal = 6, .headsUpEnabled = false, .pauseWhenAway = false,
-                           .doNotDisturb = true, .launchAtLogin = true, .showTimerInMenuBar = false,
-                           .soundsEnabled = true, .onboardingDone = true, .waterEnabled = true,
-                           .modeSuggestionHandled = true, .userName = QString("Ada")});
+        QTest::newRow("every other field") << Stored{{"notifications_enabled", false},  {"pause_when_away", false},
+                                                     {"do_not_disturb", true},          {"launch_at_login", true},
+                                                     {"show_timer_in_menu_bar", false}, {"sounds_enabled", true},
+                                                     {"onboarding_done", true},         {"water_enabled", true},
+                                                     {"mode_suggestion_handled", true}, {"user_name", QString("Ada")},
+                                                     {"daily_break_goal", qint64(6)}}
+                                           << d.copyWith({.dailyBreakGoal = 6,
+                                                          .headsUpEnabled = false,
+                                                          .pauseWhenAway = false,
+                                                          .doNotDisturb = true,
+                                                          .launchAtLogin = true,
+                                                          .showTimerInMenuBar = false,
+                                                          .soundsEnabled = true,
+                                                          .onboardingDone = true,
+                                                          .waterEnabled = true,
+                                                          .modeSuggestionHandled = true,
+                                                          .userName = QString("Ada")});
     }
     void load()
     {
@@ -147,40 +175,44 @@ private slots:
         QTest::newRow("break 1") << d.copyWith({.breakMinutes = 1}) << "break_minutes" << QVariant(2);
         QTest::newRow("break 15") << d.copyWith({.breakMinutes = 15}) << "break_minutes" << QVariant(10);
         QTest::newRow("idle 0") << d.copyWith({.idleThresholdMinutes = 0}) << "idle_threshold_minutes" << QVariant(1);
-        QTest::newRow("idle 300") << d.copyWith({.idleThresholdMinutes = 300}) << "idle_threshold_minutes" << QVariant(240);
-        QTest::newRow("emergency 0") << d.copyWith({.emergencySkipsPerDay = 0}) << "emergency_skips_per_day" << QVariant(1);
-        QTest::newRow("emergency 5") << d.copyWith({.emergencySkipsPerDay = 5}) << "emergency_skips_per_day" << QVariant(2);
+        QTest::newRow("idle 300") << d.copyWith({.idleThresholdMinutes = 300}) << "idle_threshold_minutes"
+                                  << QVariant(240);
+        QTest::newRow("emergency 0") << d.copyWith({.emergencySkipsPerDay = 0}) << "emergency_skips_per_day"
+                                     << QVariant(1);
+        QTest::newRow("emergency 5") << d.copyWith({.emergencySkipsPerDay = 5}) << "emergency_skips_per_day"
+                                     << QVariant(2);
         QTest::newRow("unlock 95") << d.copyWith({.skipUnlockPercent = 95}) << "skip_unlock_percent" << QVariant(90);
         QTest::newRow("unlock 5") << d.copyWith({.skipUnlockPercent = 5}) << "skip_unlock_percent" << QVariant(10);
         QTest::newRow("goal 0") << d.copyWith({.dailyBreakGoal = 0}) << "daily_break_goal" << QVariant(1);
         QTest::newRow("goal 13") << d.copyWith({.dailyBreakGoal = 13}) << "daily_break_goal" << QVariant(12);
-        QTest::newRow("water interval 10") << d.copyWith({.waterIntervalMinutes = 10}) << "water_interval_minutes" << QVariant(15);
-        QTest::newRow("water interval 121") << d.copyWith({.waterIntervalMinutes = 121}) << "water_interval_minutes" << QVariant(120);
+        QTest::newRow("water interval 10")
+            << d.copyWith({.waterIntervalMinutes = 10}) << "water_interval_minutes" << QVariant(15);
+        QTest::newRow("water interval 121")
+            << d.copyWith({.waterIntervalMinutes = 121}) << "water_interval_minutes" << QVariant(120);
         QTest::newRow("water goal 100") << d.copyWith({.waterGoalMl = 100}) << "water_goal_ml" << QVariant(500);
         QTest::newRow("water goal 7000") << d.copyWith({.waterGoalMl = 7000}) << "water_goal_ml" << QVariant(6000);
-        QTest::newRow("presets clamped")
-            << d.copyWith({.waterPresetsMl = std::vector<int>{0, 9999, 250}}) << "water_presets_ml" << QVariant("50,2000,250");
-        QTest::newRow("presets of two replaced")
-            << d.copyWith({.waterPresetsMl = std::vector<int>{300, 400}}) << "water_presets_ml" << QVariant("100,250,500");
-        QTest::newRow("ids sorted")
-            << d.copyWith({.disabledExerciseIds = std::set<QString>{"neck", "b", "a"}}) << "disabled_exercise_ids" << QVariant("a,b,neck");
+        QTest::newRow("presets clamped") << d.copyWith({.waterPresetsMl = std::vector<int>{0, 9999, 250}})
+                                         << "water_presets_ml" << QVariant("50,2000,250");
+        QTest::newRow("presets of two replaced") << d.copyWith({.waterPresetsMl = std::vector<int>{300, 400}})
+                                                 << "water_presets_ml" << QVariant("100,250,500");
+        QTest::newRow("ids sorted") << d.copyWith({.disabledExerciseIds = std::set<QString>{"neck", "b", "a"}})
+                                    << "disabled_exercise_ids" << QVariant("a,b,neck");
         QTest::newRow("no ids") << d << "disabled_exercise_ids" << QVariant("");
         QTest::newRow("mode by name") << d.copyWith({.breakMode = BreakMode::easy}) << "break_mode" << QVariant("easy");
-        QTest::newRow("appearance by name") << d.copyWith({.appearance = Appearance::light}) << "appearance" << QVariant("light");
+        QTest::newRow("appearance by name")
+            << d.copyWith({.appearance = Appearance::light}) << "appearance" << QVariant("light");
         QTest::newRow("name trimmed") << d.copyWith({.userName = QString("  Ada  ")}) << "user_name" << QVariant("Ada");
-        QTest::newRow("name cut to 30")
-            << d.copyWith({.userName = QString(40, u'n')}) << "user_name" << QVariant(QString(30, u'n'));
-        QTest::newRow("emoji counts as one")
-            << d.copyWith({.userName = family() + QString(30, u'x')}) << "user_name"
-            << QVariant(family() + QString(29, u'x'));
-        QTest::newRow("control characters removed")
-            << d.copyWith({.userName = QString::fromUtf8("Ada\nLovelace\r\t")}) << "user_name"
-            << QVariant("AdaLovelace");
+        QTest::newRow("name cut to 30") << d.copyWith({.userName = QString(40, u'n')}) << "user_name"
+                                        << QVariant(QString(30, u'n'));
+        QTest::newRow("emoji counts as one") << d.copyWith({.userName = family() + QString(30, u'x')}) << "user_name"
+                                             << QVariant(family() + QString(29, u'x'));
+        QTest::newRow("control characters removed") << d.copyWith({.userName = QString::fromUtf8("Ada\nLovelace\r\t")})
+                                                    << "user_name" << QVariant("AdaLovelace");
         QTest::newRow("bidirectional controls removed")
             << d.copyWith({.userName = QString::fromUtf8("\u202E\u202Aad\u200Fa\u2069\u061C")}) << "user_name"
             << QVariant("ada");
-        QTest::newRow("joiners in an emoji stay") << d.copyWith({.userName = family()}) << "user_name"
-                                                 << QVariant(family());
+        QTest::newRow("joiners in an emoji stay")
+            << d.copyWith({.userName = family()}) << "user_name" << QVariant(family());
         QTest::newRow("flag counts as one")
             << d.copyWith({.userName = QString(29, u'x') + QString::fromUtf8("\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7") + "y"})
             << "user_name" << QVariant(QString(29, u'x') + QString::fromUtf8("\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7"));
@@ -249,9 +281,11 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("nested/nubo/preferences.json"));
-        const Settings chosen = Settings{}.copyWith({.workMinutes = 25, .breakMode = BreakMode::hard,
+        const Settings chosen = Settings{}.copyWith({.workMinutes = 25,
+                                                     .breakMode = BreakMode::hard,
                                                      .disabledExerciseIds = std::set<QString>{"neck-roll"},
-                                                     .doNotDisturb = true, .appearance = Appearance::dark,
+                                                     .doNotDisturb = true,
+                                                     .appearance = Appearance::dark,
                                                      .userName = QString("Zoë")});
         {
             auto store = JsonPreferencesStore::open(path);
@@ -328,7 +362,9 @@ private slots:
                      qPrintable(log.lines().first()));
             QSet<QByteArray> kept;
             for (const QString &name : bad) {
-                QVERIFY2(QRegularExpression(R"(^preferences\.json\.bad-\d{4}-\d\d-\d\d-\d{6}(-\d+)?$)").match(name).hasMatch(),
+                QVERIFY2(QRegularExpression(R"(^preferences\.json\.bad-\d{4}-\d\d-\d\d-\d{6}(-\d+)?$)")
+                             .match(name)
+                             .hasMatch(),
                          qPrintable(name));
                 QFile f(dir.filePath(name));
                 QVERIFY(f.open(QIODevice::ReadOnly));
@@ -513,7 +549,7 @@ private slots:
             }
             int fsync(int fd) override
             {
-                struct stat info{};
+                struct stat info {};
                 if (FileOps::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
                     ++syncs;
                 return FileOps::fsync(fd);
@@ -537,10 +573,14 @@ private slots:
     {
         QTest::addColumn<QString>("step");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("disk full part-way") << "writing" << "No space left on device";
-        QTest::newRow("sync fails") << "syncing" << "Input/output error";
-        QTest::newRow("close fails") << "closing" << "Input/output error";
-        QTest::newRow("rename fails") << "renaming" << "Read-only file system";
+        QTest::newRow("disk full part-way") << "writing"
+                                            << "No space left on device";
+        QTest::newRow("sync fails") << "syncing"
+                                    << "Input/output error";
+        QTest::newRow("close fails") << "closing"
+                                     << "Input/output error";
+        QTest::newRow("rename fails") << "renaming"
+                                      << "Read-only file system";
     }
     void jsonFile_failedWriteLeavesTheOldFile()
     {
@@ -562,7 +602,7 @@ private slots:
             }
             int fsync(int fd) override
             {
-                struct stat info{};
+                struct stat info {};
                 if (armed && step == u"syncing" && FileOps::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
                     errno = EIO;
                     return -1;
@@ -571,7 +611,7 @@ private slots:
             }
             int close(int fd) override
             {
-                struct stat info{};
+                struct stat info {};
                 const bool regular = FileOps::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
                 const int rc = FileOps::close(fd);
                 if (armed && step == u"closing" && regular) {
@@ -610,8 +650,8 @@ private slots:
         const auto saved = repo.save(before.copyWith({.doNotDisturb = true}));
         QVERIFY(!saved);
         QCOMPARE(saved.error().message, "cannot write " + path + ": " + step + " failed: " + reason);
-        QCOMPARE(log.lines(), QStringList{"JsonPreferencesStore: cannot write " + path + ": " + step + " failed: "
-                                          + reason + "; the file keeps its previous settings"});
+        QCOMPARE(log.lines(), QStringList{"JsonPreferencesStore: cannot write " + path + ": " + step
+                                          + " failed: " + reason + "; the file keeps its previous settings"});
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), old);
         file.close();
@@ -647,7 +687,7 @@ private slots:
         QVERIFY(store);
         PreferencesProvider prefs(std::move(store).value());
         SettingsRepository repo(prefs);
-        struct rlimit saved{};
+        struct rlimit saved {};
         QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
         const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
         struct rlimit tiny = saved;

@@ -104,10 +104,13 @@ private slots:
     {
         QTest::addColumn<QString>("json");
         QTest::addColumn<std::optional<DailyStats>>("expected");
-        QTest::newRow("all fields") << R"({"breaksTaken":1,"focusMinutes":2,"skipsUsed":3,"emergencySkipsUsed":4,"streak":5})"
-                                    << std::optional(DailyStats{1, 2, 3, 4, 5});
-        QTest::newRow("no streak") << R"({"breaksTaken":2,"focusMinutes":30})" << std::optional(DailyStats{2, 30, 0, 0, 0});
-        QTest::newRow("nulls read as 0") << R"({"breaksTaken":null,"streak":3})" << std::optional(DailyStats{0, 0, 0, 0, 3});
+        QTest::newRow("all fields")
+            << R"({"breaksTaken":1,"focusMinutes":2,"skipsUsed":3,"emergencySkipsUsed":4,"streak":5})"
+            << std::optional(DailyStats{1, 2, 3, 4, 5});
+        QTest::newRow("no streak") << R"({"breaksTaken":2,"focusMinutes":30})"
+                                   << std::optional(DailyStats{2, 30, 0, 0, 0});
+        QTest::newRow("nulls read as 0") << R"({"breaksTaken":null,"streak":3})"
+                                         << std::optional(DailyStats{0, 0, 0, 0, 3});
         QTest::newRow("empty object") << "{}" << std::optional(DailyStats{});
         QTest::newRow("text count") << R"({"streak":"4"})" << std::optional<DailyStats>();
         QTest::newRow("fractional count") << R"({"focusMinutes":1.5})" << std::optional<DailyStats>();
@@ -128,21 +131,28 @@ private slots:
     {
         QTest::addColumn<QString>("json");
         QTest::addColumn<std::optional<BreakSession>>("expected");
-        const BreakSession base{at(2025, 3, 5, 9), at(2025, 3, 5, 9, 5), BreakOutcome::completed, BreakType::manual, false};
+        const BreakSession base{at(2025, 3, 5, 9), at(2025, 3, 5, 9, 5), BreakOutcome::completed, BreakType::manual,
+                                false};
         const QString start = R"("start":"2025-03-05T09:00:00.000",)";
         const QString times = start + R"("end":"2025-03-05T09:05:00.000",)";
-        QTest::newRow("no emergency") << "{" + times + R"("outcome":"completed","type":"manual"})" << std::optional(base);
+        QTest::newRow("no emergency") << "{" + times + R"("outcome":"completed","type":"manual"})"
+                                      << std::optional(base);
         QTest::newRow("null emergency") << "{" + times + R"("outcome":"completed","type":"manual","emergency":null})"
                                         << std::optional(base);
         QTest::newRow("text emergency") << "{" + times + R"("outcome":"completed","type":"manual","emergency":"yes"})"
                                         << std::optional<BreakSession>();
-        QTest::newRow("no end") << "{" + start + R"("outcome":"completed","type":"manual"})" << std::optional<BreakSession>();
-        QTest::newRow("numeric start") << R"({"start":1,"end":"2025-03-05T09:05:00.000","outcome":"completed","type":"manual"})"
-                                       << std::optional<BreakSession>();
-        QTest::newRow("start not a date") << R"({"start":"soon","end":"2025-03-05T09:05:00.000","outcome":"completed","type":"manual"})"
-                                          << std::optional<BreakSession>();
-        QTest::newRow("unknown outcome") << "{" + times + R"("outcome":"done","type":"manual"})" << std::optional<BreakSession>();
-        QTest::newRow("unknown type") << "{" + times + R"("outcome":"skipped","type":"Manual"})" << std::optional<BreakSession>();
+        QTest::newRow("no end") << "{" + start + R"("outcome":"completed","type":"manual"})"
+                                << std::optional<BreakSession>();
+        QTest::newRow("numeric start")
+            << R"({"start":1,"end":"2025-03-05T09:05:00.000","outcome":"completed","type":"manual"})"
+            << std::optional<BreakSession>();
+        QTest::newRow("start not a date")
+            << R"({"start":"soon","end":"2025-03-05T09:05:00.000","outcome":"completed","type":"manual"})"
+            << std::optional<BreakSession>();
+        QTest::newRow("unknown outcome") << "{" + times + R"("outcome":"done","type":"manual"})"
+                                         << std::optional<BreakSession>();
+        QTest::newRow("unknown type") << "{" + times + R"("outcome":"skipped","type":"Manual"})"
+                                      << std::optional<BreakSession>();
         QTest::newRow("no outcome") << "{" + times + R"("type":"manual"})" << std::optional<BreakSession>();
     }
     void breakSessionReading()
@@ -181,10 +191,12 @@ private slots:
         db.reset();
 
         auto daily = rawBox("daily_stats");
-        QCOMPARE(daily->get("2025-03-05"), QByteArray(R"({"breaksTaken":1,"focusMinutes":2,"skipsUsed":0,"emergencySkipsUsed":0,"streak":1})"));
+        QCOMPARE(daily->get("2025-03-05"),
+                 QByteArray(R"({"breaksTaken":1,"focusMinutes":2,"skipsUsed":0,"emergencySkipsUsed":0,"streak":1})"));
         auto water = rawBox("water_entries");
-        QCOMPARE(water->get("2025-03-05"),
-                 QByteArray(R"([{"time":"2025-03-05T10:00:00.000","ml":250},{"time":"2025-03-05T11:00:00.000","ml":300}])"));
+        QCOMPARE(
+            water->get("2025-03-05"),
+            QByteArray(R"([{"time":"2025-03-05T10:00:00.000","ml":250},{"time":"2025-03-05T11:00:00.000","ml":300}])"));
         QCOMPARE(water->get("2025-03-05:skipped"), QByteArray("3"));
     }
 
@@ -313,7 +325,8 @@ private slots:
         StatsDatabase db(std::make_shared<ReadOnlyFileOps>());
         const Status st = db.open(m_dir.path());
         QVERIFY(!st.ok());
-        QVERIFY2(st.error().message.startsWith("cannot open " + m_dir.filePath("daily_stats.box") + ": cannot open lock file"),
+        QVERIFY2(st.error().message.startsWith("cannot open " + m_dir.filePath("daily_stats.box")
+                                               + ": cannot open lock file"),
                  qPrintable(st.error().message));
         QVERIFY(!QFileInfo::exists(m_dir.filePath("daily_stats.lock")));
     }

@@ -37,7 +37,10 @@ struct Fixture {
     StatsRepository repo{db, [this] { return now; }, [this] { return hours; }};
 
     Fixture() { QVERIFY(db.open(dir.path()).ok()); }
-    void setDay(const LocalDateTime &day, DailyStats stats) { QVERIFY(db.writeDaily(day.dayKey(), stats.toJson()).ok()); }
+    void setDay(const LocalDateTime &day, DailyStats stats)
+    {
+        QVERIFY(db.writeDaily(day.dayKey(), stats.toJson()).ok());
+    }
     DailyStats day(const LocalDateTime &t) const { return repo.getDailyStats(t).value(); }
 };
 
@@ -127,7 +130,9 @@ private slots:
         QTest::addColumn<DailyStats>("today");
         QTest::addColumn<DailyStats>("yesterday");
         QTest::addColumn<int>("streak");
-        const auto with = [](int breaks, int streak) { return DailyStats{}.withBreaksTaken(breaks).withStreak(streak); };
+        const auto with = [](int breaks, int streak) {
+            return DailyStats{}.withBreaksTaken(breaks).withStreak(streak);
+        };
         QTest::newRow("break today") << at(2025, 3, 5) << with(1, 3) << with(1, 2) << 3;
         QTest::newRow("none today, yesterday's streak") << at(2025, 3, 5) << with(0, 0) << with(2, 7) << 7;
         QTest::newRow("none today, none yesterday") << at(2025, 3, 5) << with(0, 0) << with(0, 7) << 0;
@@ -160,25 +165,29 @@ private slots:
         QTest::newRow("hours off: the weekend breaks it") << "off" << friday << "2025-03-10T12:00" << 0 << 1;
         QTest::newRow("on Saturday Friday's streak stands, a break anyway adds to it")
             << "office" << friday << "2025-03-08T12:00" << 4 << 5;
-        QTest::newRow("a break on Saturday counts like any day")
-            << "office" << friday + ", 2025-03-08 1/5" << "2025-03-10T12:00" << 5 << 6;
-        QTest::newRow("only skipped on Saturday: still passed over")
-            << "office" << friday + ", 2025-03-08 skips 2" << "2025-03-10T12:00" << 4 << 5;
+        QTest::newRow("a break on Saturday counts like any day") << "office" << friday + ", 2025-03-08 1/5"
+                                                                 << "2025-03-10T12:00" << 5 << 6;
+        QTest::newRow("only skipped on Saturday: still passed over") << "office" << friday + ", 2025-03-08 skips 2"
+                                                                     << "2025-03-10T12:00" << 4 << 5;
         QTest::newRow("Monday had hours but nothing counted") << "office" << friday << "2025-03-11T12:00" << 0 << 1;
-        QTest::newRow("a skipped-only Monday breaks it")
-            << "office" << friday + ", 2025-03-10 skips 3" << "2025-03-11T12:00" << 0 << 1;
+        QTest::newRow("a skipped-only Monday breaks it") << "office" << friday + ", 2025-03-10 skips 3"
+                                                         << "2025-03-11T12:00" << 0 << 1;
         QTest::newRow("Friday night runs into Saturday, which then counts")
             << "fri-nights" << friday << "2025-03-09T12:00" << 0 << 1;
         QTest::newRow("Friday night counts as usual on Saturday")
             << "fri-nights" << friday << "2025-03-08T01:00" << 4 << 5;
-        QTest::newRow("clocks forward: a Sunday range inside the skipped hour")
-            << "office+sun 02:15-02:45" << "2025-03-28 1/9" << "2025-03-31T12:00" << 9 << 10;
-        QTest::newRow("clocks forward: a Sunday range reaching past it")
-            << "office+sun 02:15-03:15" << "2025-03-28 1/9" << "2025-03-31T12:00" << 0 << 1;
-        QTest::newRow("clocks back: the repeated hour is there twice")
-            << "office+sun 02:15-02:45" << "2025-10-24 1/9" << "2025-10-27T12:00" << 0 << 1;
-        QTest::newRow("clocks back, no Sunday range: passed over")
-            << "office" << "2025-10-24 1/9" << "2025-10-27T12:00" << 9 << 10;
+        QTest::newRow("clocks forward: a Sunday range inside the skipped hour") << "office+sun 02:15-02:45"
+                                                                                << "2025-03-28 1/9"
+                                                                                << "2025-03-31T12:00" << 9 << 10;
+        QTest::newRow("clocks forward: a Sunday range reaching past it") << "office+sun 02:15-03:15"
+                                                                         << "2025-03-28 1/9"
+                                                                         << "2025-03-31T12:00" << 0 << 1;
+        QTest::newRow("clocks back: the repeated hour is there twice") << "office+sun 02:15-02:45"
+                                                                       << "2025-10-24 1/9"
+                                                                       << "2025-10-27T12:00" << 0 << 1;
+        QTest::newRow("clocks back, no Sunday range: passed over") << "office"
+                                                                   << "2025-10-24 1/9"
+                                                                   << "2025-10-27T12:00" << 9 << 10;
     }
     void streaks_passOverDaysWithoutHours()
     {
@@ -265,13 +274,17 @@ private slots:
         QTest::addColumn<int>("what"); // 0 completed break, 1 emergency skip, 2 focus minute
         QTest::addColumn<DailyStats>("expected");
         constexpr int top = std::numeric_limits<int>::max();
-        const DailyStats full = DailyStats{}.withBreaksTaken(top).withSkipsUsed(top).withEmergencySkipsUsed(top)
-                                    .withFocusMinutes(top).withStreak(top);
+        const DailyStats full = DailyStats{}
+                                    .withBreaksTaken(top)
+                                    .withSkipsUsed(top)
+                                    .withEmergencySkipsUsed(top)
+                                    .withFocusMinutes(top)
+                                    .withStreak(top);
         QTest::newRow("completed break") << full << 0 << full;
         QTest::newRow("emergency skip") << full << 1 << full;
         QTest::newRow("focus minute") << full << 2 << full;
-        QTest::newRow("streak from a full yesterday") << DailyStats{} << 3
-                                                      << DailyStats{}.withBreaksTaken(1).withStreak(top);
+        QTest::newRow("streak from a full yesterday")
+            << DailyStats{} << 3 << DailyStats{}.withBreaksTaken(1).withStreak(top);
     }
     void countersAtTheirLargest_stayThere()
     {
@@ -298,7 +311,8 @@ private slots:
         const auto today = [](int h, int m = 0) { return at(2025, 3, 5, h, m); };
         const auto yesterday = [](int h) { return at(2025, 3, 4, h); };
         QTest::newRow("completed, then two skipped")
-            << std::vector{session(today(9), O::completed), session(today(10), O::skipped), session(today(11), O::skipped)}
+            << std::vector{session(today(9), O::completed), session(today(10), O::skipped),
+                           session(today(11), O::skipped)}
             << 2;
         QTest::newRow("no sessions") << std::vector<BreakSession>{} << 0;
         QTest::newRow("three skipped yesterday evening")
@@ -314,8 +328,8 @@ private slots:
                            session(today(11), O::skipped)}
             << 1;
         QTest::newRow("ordered by start, not by writing")
-            << std::vector{session(today(11), O::skipped), session(today(12), O::skipped), session(today(10), O::skipped),
-                           session(today(11, 30), O::completed)}
+            << std::vector{session(today(11), O::skipped), session(today(12), O::skipped),
+                           session(today(10), O::skipped), session(today(11, 30), O::completed)}
             << 1;
     }
     void skippedInARow()

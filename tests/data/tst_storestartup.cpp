@@ -1,10 +1,10 @@
 #include "boxfixture.h"
 #include "support/processhome.h"
 
+#include "app/setupservicelocator.h"
+#include "core/servicelocator.h"
 #include "data/repositories/statsrepository.h"
 #include "data/sources/local/statsdatabase.h"
-#include "core/servicelocator.h"
-#include "app/setupservicelocator.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,10 +28,7 @@ class TestStoreStartup : public QObject {
     QProcessEnvironment environment() const { return m_home.environment(); }
 
 private slots:
-    void init()
-    {
-        m_home.prepareRuntime();
-    }
+    void init() { m_home.prepareRuntime(); }
     void cleanup()
     {
         QDir(m_dir.path()).removeRecursively();
@@ -73,12 +70,14 @@ private slots:
         QVERIFY(nubo.waitForFinished(30000));
         QCOMPARE(nubo.exitCode(), 0);
 
-        const QStringList copies = QDir(m_dir.filePath("data/nubo")).entryList({"daily_stats.box.damaged-*"}, QDir::Files);
+        const QStringList copies =
+            QDir(m_dir.filePath("data/nubo")).entryList({"daily_stats.box.damaged-*"}, QDir::Files);
         QCOMPARE(copies.size(), 1);
         QCOMPARE(readFile(m_dir.filePath("data/nubo/" + copies.first())), QByteArray(16, '\0'));
         QCOMPARE(readFile(box), QByteArray());
         const QString err = QString::fromLocal8Bit(nubo.readAllStandardError());
-        QVERIFY2(err.contains("Box: " + box + " was damaged; kept a copy as " + m_dir.filePath("data/nubo/" + copies.first())),
+        QVERIFY2(err.contains("Box: " + box + " was damaged; kept a copy as "
+                              + m_dir.filePath("data/nubo/" + copies.first())),
                  qPrintable(err));
     }
 

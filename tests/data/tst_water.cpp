@@ -1,7 +1,7 @@
 // The water log: drinks, undo, skipped reminders, totals and the goal streak.
+#include "boxstore/box.h"
 #include "data/repositories/waterrepository.h"
 #include "data/sources/local/statsdatabase.h"
-#include "boxstore/box.h"
 #include "support/logcapture.h"
 
 #include <QDir>
@@ -116,14 +116,15 @@ private slots:
         World w;
         QVERIFY(w.db.writeWater(w.now.dayKey(), {StatsDatabase::Json{{"time", "yesterday"}, {"ml", 100}}}));
         QVERIFY(!w.water.entriesFor(w.now));
-        QVERIFY(w.db.writeWater(w.now.dayKey(), {StatsDatabase::Json{{"time", "2025-03-05T10:00:00.000"}, {"ml", 1.5}}}));
+        QVERIFY(
+            w.db.writeWater(w.now.dayKey(), {StatsDatabase::Json{{"time", "2025-03-05T10:00:00.000"}, {"ml", 1.5}}}));
         QVERIFY(!w.water.totalFor(w.now));
     }
 
     void unreadableDay_isSetAsideAndTheDrinkStored_data()
     {
         QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<int>("keptMl"); // what can still be read, before the new drink
+        QTest::addColumn<int>("keptMl");   // what can still be read, before the new drink
         QTest::addColumn<bool>("atStart"); // repaired at start rather than by the drink
         const QByteArray good = "{\"time\":\"2025-03-05T10:00:00.000\",\"ml\":100}";
         QTest::newRow("cut short") << "[" + good + ",{\"ti" << 100 << false;
@@ -166,7 +167,8 @@ private slots:
         QCOMPARE(copies.size(), 1);
         QCOMPARE(log.lines().size(), 1);
         QVERIFY2(log.lines().first().startsWith("WaterRepository: the water record of 2025-03-05 could not be read; "
-                                                "kept a copy as " + dir.filePath(copies.first())),
+                                                "kept a copy as "
+                                                + dir.filePath(copies.first())),
                  qPrintable(log.lines().first()));
         QFile copy(dir.filePath(copies.first()));
         QVERIFY(copy.open(QIODevice::ReadOnly));

@@ -123,7 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         (void)db.readWaterSkips(QLatin1String(day));
     }
     (void)repo.addFocusMinutes(now);
-    (void)repo.recordBreak(BreakSession{now, now + std::chrono::minutes(5), BreakOutcome::completed,
-                                        BreakType::scheduled, false});
+    (void)repo.recordBreak(
+        BreakSession{now, now + std::chrono::minutes(5), BreakOutcome::completed, BreakType::scheduled, false});
     return 0;
 }

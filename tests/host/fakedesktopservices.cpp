@@ -97,8 +97,7 @@ int main(int argc, char *argv[])
             else if (command.startsWith("zone "))
                 announce(bus, "/org/freedesktop/timedate1", "org.freedesktop.DBus.Properties", "PropertiesChanged",
                          {QStringLiteral("org.freedesktop.timedate1"),
-                          QVariantMap{{QStringLiteral("Timezone"), QString::fromUtf8(command.mid(5))}},
-                          QStringList()});
+                          QVariantMap{{QStringLiteral("Timezone"), QString::fromUtf8(command.mid(5))}}, QStringList()});
         }
     });
     return app.exec();

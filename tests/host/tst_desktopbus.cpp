@@ -99,7 +99,7 @@ private slots:
     {
         QTest::addColumn<bool>("wayland");
         QTest::addColumn<QStringList>("services");
-        QTest::addColumn<int>("xMs"); // -1: no X server answers
+        QTest::addColumn<int>("xMs");    // -1: no X server answers
         QTest::addColumn<int>("idleMs"); // -1: nobody answers
         QTest::addColumn<QString>("source");
         QTest::addColumn<bool>("xAsked");

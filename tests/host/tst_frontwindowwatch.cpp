@@ -36,8 +36,8 @@ struct X {
         xcb_create_window(c, XCB_COPY_FROM_PARENT, w, root, 0, 0, 10, 10, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                           XCB_COPY_FROM_PARENT, 0, nullptr);
         const QByteArray wmClass = instance + '\0' + cls + '\0';
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
-                            quint32(wmClass.size()), wmClass.constData());
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8, quint32(wmClass.size()),
+                            wmClass.constData());
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 32, 1, &pid);
         xcb_flush(c);
         return w;
@@ -50,8 +50,7 @@ struct X {
     void fullScreen(xcb_window_t w, bool on)
     {
         const xcb_atom_t states[] = {atom("_NET_WM_STATE_ABOVE"), atom("_NET_WM_STATE_FULLSCREEN")};
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 32, on ? 2 : 1,
-                            states);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 32, on ? 2 : 1, states);
         xcb_flush(c);
     }
     void clients(const QList<xcb_window_t> &windows)
@@ -77,7 +76,8 @@ private slots:
         if (xvfb.isEmpty())
             QSKIP("needs Xvfb");
         for (int n = 300; n < 360 && m_display.isEmpty(); ++n)
-            if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) && !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+            if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))
+                && !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
                 m_display = ":" + QByteArray::number(n);
         m_server.start(xvfb, {QString::fromLatin1(m_display), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         QVERIFY(m_server.waitForStarted());

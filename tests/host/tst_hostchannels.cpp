@@ -29,10 +29,9 @@ public:
         m_server.setProcessEnvironment(env);
         m_server.setStandardErrorFile(QProcess::nullDevice());
         m_server.start("pulseaudio",
-                       {"--daemonize=no", "--exit-idle-time=-1", "--disallow-exit", "--use-pid-file=no", "-n",
-                        "-L", "module-native-protocol-unix auth-anonymous=1", "-L",
-                        "module-null-sink sink_name=nullsink", "-L", "module-null-source source_name=nullsrc",
-                        "-L", "module-always-sink"});
+                       {"--daemonize=no", "--exit-idle-time=-1", "--disallow-exit", "--use-pid-file=no", "-n", "-L",
+                        "module-native-protocol-unix auth-anonymous=1", "-L", "module-null-sink sink_name=nullsink",
+                        "-L", "module-null-source source_name=nullsrc", "-L", "module-always-sink"});
         if (!m_server.waitForStarted(5000))
             return false;
         const QString socket = runtime + "/pulse/native";
@@ -336,7 +335,9 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("a percent sign") << QByteArray("/opt/nubo 100%/nubo") << "holds a \"%\"";
         QTest::newRow("a field code") << QByteArray("/opt/%u/nubo") << "holds a \"%\"";
-        QTest::newRow("not UTF-8") << QByteArray("/opt/n\xfc" "bo/nubo") << "is not valid UTF-8";
+        QTest::newRow("not UTF-8") << QByteArray("/opt/n\xfc"
+                                                 "bo/nubo")
+                                   << "is not valid UTF-8";
         QTest::newRow("a lone surrogate's bytes") << QByteArray("/opt/\xed\xa0\x80/nubo") << "is not valid UTF-8";
     }
     void autostart_pathThatCannotBeStarted_repliesFailed()

@@ -46,10 +46,7 @@ class TestHostStartup : public QObject {
     QProcessEnvironment environment() const { return m_home.environment(); }
 
 private slots:
-    void init()
-    {
-        m_home.prepareRuntime();
-    }
+    void init() { m_home.prepareRuntime(); }
     void cleanup()
     {
         QFile::setPermissions(m_dir.filePath("data/nubo"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -77,8 +74,8 @@ private slots:
         QTest::addColumn<QString>("problem");
         QTest::newRow("no DISPLAY") << QByteArray() << QByteArray()
                                     << "needs an X11 or XWayland display, and DISPLAY is not set";
-        QTest::newRow("xcb chosen, no DISPLAY") << QByteArray("xcb") << QByteArray()
-                                                << "needs an X11 or XWayland display, and DISPLAY is not set";
+        QTest::newRow("xcb chosen, no DISPLAY")
+            << QByteArray("xcb") << QByteArray() << "needs an X11 or XWayland display, and DISPLAY is not set";
         QTest::newRow("nobody answers") << QByteArray() << QByteArray(":987")
                                         << "needs an X11 or XWayland display, and none answers at DISPLAY=:987";
         QTest::newRow("another platform") << QByteArray("offscreen") << QByteArray() << QString();
@@ -141,15 +138,19 @@ private slots:
         QTest::addColumn<QString>("setup");
         QTest::addColumn<QString>("line");
         QTest::newRow("data folder is a file")
-            << "file" << "nubo: cannot open the record store: cannot open " + m_dir.filePath("data/nubo/daily_stats.box")
-                             + ": cannot create folder " + m_dir.filePath("data/nubo") + ": Not a directory";
-        QTest::newRow("data folder read-only") << "readonly" << "nubo: cannot open the record store: cannot ";
+            << "file"
+            << "nubo: cannot open the record store: cannot open " + m_dir.filePath("data/nubo/daily_stats.box")
+                   + ": cannot create folder " + m_dir.filePath("data/nubo") + ": Not a directory";
+        QTest::newRow("data folder read-only") << "readonly"
+                                               << "nubo: cannot open the record store: cannot ";
         QTest::newRow("box damaged beyond use")
-            << "beyond" << "nubo: cannot open the record store: cannot open " + m_dir.filePath("data/nubo/daily_stats.box")
-                               + ": Unsupported key type. Frame might be corrupted.";
+            << "beyond"
+            << "nubo: cannot open the record store: cannot open " + m_dir.filePath("data/nubo/daily_stats.box")
+                   + ": Unsupported key type. Frame might be corrupted.";
         QTest::newRow("preferences.json is a folder")
-            << "prefsdir" << "nubo: cannot open preferences: cannot read " + m_dir.filePath("config/nubo/preferences.json")
-                                 + ": it is a folder, not a file";
+            << "prefsdir"
+            << "nubo: cannot open preferences: cannot read " + m_dir.filePath("config/nubo/preferences.json")
+                   + ": it is a folder, not a file";
     }
     void nubo_failedStart_showsTheLineAndTheDialog()
     {

@@ -145,7 +145,8 @@ private slots:
     {
         QTest::addColumn<QVariantMap>("args");
         const QByteArray full = solid(1280, 800, qRgba(255, 0, 0, 255));
-        QTest::newRow("one byte short") << QVariantMap{{"pixels", full.left(full.size() - 1)}, {"width", 1280}, {"height", 800}};
+        QTest::newRow("one byte short") << QVariantMap{
+            {"pixels", full.left(full.size() - 1)}, {"width", 1280}, {"height", 800}};
         QTest::newRow("pixels of another type") << QVariantMap{{"pixels", QString("x")}, {"width", 1}, {"height", 1}};
         QTest::newRow("zero width") << QVariantMap{{"pixels", full}, {"width", 0}, {"height", 800}};
         QTest::newRow("width as text") << QVariantMap{{"pixels", full}, {"width", "1280"}, {"height", 800}};
@@ -183,10 +184,18 @@ private slots:
     {
         placeAppOn("retina");
         m_screens->coverOtherScreens();
-        const QVariantMap video{{"asset", "assets/exercises/demo.mp4"}, {"x", 0.1}, {"y", 0.25}, {"width", 0.5},
-                                {"height", 0.5}, {"radius", 0.01}, {"position", 0.0}};
-        const QVariantMap reply = mirror({{"pixels", solid(1280, 800, qRgba(255, 0, 0, 255))}, {"width", 1280}, {"height", 800},
-                                          {"background", 0x123456}, {"video", video}});
+        const QVariantMap video{{"asset", "assets/exercises/demo.mp4"},
+                                {"x", 0.1},
+                                {"y", 0.25},
+                                {"width", 0.5},
+                                {"height", 0.5},
+                                {"radius", 0.01},
+                                {"position", 0.0}};
+        const QVariantMap reply = mirror({{"pixels", solid(1280, 800, qRgba(255, 0, 0, 255))},
+                                          {"width", 1280},
+                                          {"height", 800},
+                                          {"background", 0x123456},
+                                          {"video", video}});
         QCOMPARE(reply.value("shown"), QVariant(true));
         CoverWindow *hd = nullptr;
         for (const auto &c : m_screens->covers())
@@ -210,7 +219,9 @@ private slots:
         QVERIFY(imagediff::sameColor(shot.pixel(700, 200), qRgb(255, 0, 0)));
 
         // A map without its place stops the clip; the image stays.
-        mirror({{"pixels", solid(1280, 800, qRgba(255, 0, 0, 255))}, {"width", 1280}, {"height", 800},
+        mirror({{"pixels", solid(1280, 800, qRgba(255, 0, 0, 255))},
+                {"width", 1280},
+                {"height", 800},
                 {"video", QVariantMap{{"asset", "assets/exercises/demo.mp4"}, {"x", 0.1}}}});
         QVERIFY(!m_screens->videoClip());
         QVERIFY(!hd->clipVisible());
@@ -232,11 +243,13 @@ private slots:
         QTest::newRow("one byte short") << QVariant(QVariantList{a, b}) << (4 * 2 + 4 * 10) * 4 - 1 << false;
         QTest::newRow("outside the image")
             << QVariant(QVariantList{QVariantMap{{"x", 62}, {"y", 0}, {"width", 4}, {"height", 2}}}) << 32 << false;
-        QTest::newRow("negative") << QVariant(QVariantList{QVariantMap{{"x", -1}, {"y", 0}, {"width", 4}, {"height", 2}}})
+        QTest::newRow("negative") << QVariant(
+            QVariantList{QVariantMap{{"x", -1}, {"y", 0}, {"width", 4}, {"height", 2}}})
                                   << 32 << false;
         QTest::newRow("not a list") << QVariant(a) << 32 << false;
-        QTest::newRow("width as text")
-            << QVariant(QVariantList{QVariantMap{{"x", 0}, {"y", 0}, {"width", "4"}, {"height", 2}}}) << 32 << false;
+        QTest::newRow("width as text") << QVariant(
+            QVariantList{QVariantMap{{"x", 0}, {"y", 0}, {"width", "4"}, {"height", 2}}})
+                                       << 32 << false;
     }
     void changedRects_patchTheImageEachCoverHolds()
     {
@@ -246,12 +259,13 @@ private slots:
         placeAppOn("retina");
         m_screens->coverOtherScreens();
         QVERIFY(m_screens->covers().size() >= 2);
-        QCOMPARE(mirror({{"pixels", solid(64, 40, qRgba(255, 0, 0, 255))}, {"width", 64}, {"height", 40}})
-                     .value("shown"),
-                 QVariant(true));
-        const QVariantMap reply =
-            mirror({{"pixels", solid(bytes / 4 + 1, 1, qRgba(0, 0, 255, 255)).left(bytes)}, {"width", 64},
-                    {"height", 40}, {"changed", changed}});
+        QCOMPARE(
+            mirror({{"pixels", solid(64, 40, qRgba(255, 0, 0, 255))}, {"width", 64}, {"height", 40}}).value("shown"),
+            QVariant(true));
+        const QVariantMap reply = mirror({{"pixels", solid(bytes / 4 + 1, 1, qRgba(0, 0, 255, 255)).left(bytes)},
+                                          {"width", 64},
+                                          {"height", 40},
+                                          {"changed", changed}});
         QCOMPARE(reply.value("shown"), QVariant(shown));
         const bool patched = shown && bytes > 0;
         for (const auto &c : m_screens->covers()) {
@@ -265,7 +279,9 @@ private slots:
         }
 
         // A patch for an image of another size than the covers hold: refused.
-        QCOMPARE(mirror({{"pixels", solid(4, 2, qRgba(0, 255, 0, 255))}, {"width", 32}, {"height", 20},
+        QCOMPARE(mirror({{"pixels", solid(4, 2, qRgba(0, 255, 0, 255))},
+                         {"width", 32},
+                         {"height", 20},
                          {"changed", QVariantList{QVariantMap{{"x", 0}, {"y", 0}, {"width", 4}, {"height", 2}}}}})
                      .value("shown"),
                  QVariant(false));
@@ -284,11 +300,20 @@ private slots:
             px.replace(qsizetype(w) * (h - groundRows) * 4, ground.size(), ground);
             return px;
         };
-        const QVariantMap video{{"asset", "assets/exercises/demo.mp4"}, {"x", 0.1}, {"y", 0.25}, {"width", 0.5},
-                                {"height", 0.5}, {"radius", 0.01}, {"position", 0.0}};
+        const QVariantMap video{{"asset", "assets/exercises/demo.mp4"},
+                                {"x", 0.1},
+                                {"y", 0.25},
+                                {"width", 0.5},
+                                {"height", 0.5},
+                                {"radius", 0.01},
+                                {"position", 0.0}};
         const QVariantMap ground{{"colour", 0x00FF00}, {"height", 0.1}};
-        QCOMPARE(mirror({{"pixels", withGround(1600, 900, 90)}, {"width", 1600}, {"height", 900},
-                         {"background", 0x123456}, {"ground", ground}, {"video", video}})
+        QCOMPARE(mirror({{"pixels", withGround(1600, 900, 90)},
+                         {"width", 1600},
+                         {"height", 900},
+                         {"background", 0x123456},
+                         {"ground", ground},
+                         {"video", video}})
                      .value("shown"),
                  QVariant(true));
         const auto cover = [this](const char *name) -> CoverWindow * {
@@ -314,8 +339,12 @@ private slots:
         QCOMPARE(wuxga->imageRect(), QRectF(0, 120, 1920, 1080));
 
         // 16:10 on 16:9: bands at the sides, the ground carried through them.
-        mirror({{"pixels", withGround(1280, 800, 40)}, {"width", 1280}, {"height", 800}, {"background", 0x123456},
-                {"ground", QVariantMap{{"colour", 0x00FF00}, {"height", 0.05}}}, {"video", video}});
+        mirror({{"pixels", withGround(1280, 800, 40)},
+                {"width", 1280},
+                {"height", 800},
+                {"background", 0x123456},
+                {"ground", QVariantMap{{"colour", 0x00FF00}, {"height", 0.05}}},
+                {"video", video}});
         CoverWindow *hd = cover("hd");
         QCOMPARE(hd->imageRect(), QRectF(96, 0, 1728, 1080));
         shot = hd->render();
@@ -324,7 +353,10 @@ private slots:
         QVERIFY(imagediff::sameColor(shot.pixel(1910, 1075), green));
 
         // A ground that makes no sense is no ground: the image is centred again.
-        mirror({{"pixels", withGround(1600, 900, 90)}, {"width", 1600}, {"height", 900}, {"background", 0x123456},
+        mirror({{"pixels", withGround(1600, 900, 90)},
+                {"width", 1600},
+                {"height", 900},
+                {"background", 0x123456},
                 {"ground", QVariantMap{{"colour", 0x00FF00}, {"height", 2.0}}}});
         QCOMPARE(portrait->imageRect(), QRectF(0, 440, 1280, 720));
         QVERIFY(!portrait->ground());
@@ -335,9 +367,10 @@ private slots:
         placeAppOn("retina");
         m_screens->coverOtherScreens();
         test::LogCapture log;
-        const QVariantMap video{{"asset", "assets/exercises/nope.mp4"}, {"x", 0.1}, {"y", 0.1}, {"width", 0.5},
-                                {"height", 0.5}};
-        const QVariantMap reply = mirror({{"pixels", solid(4, 4, 0xffffffff)}, {"width", 4}, {"height", 4}, {"video", video}});
+        const QVariantMap video{
+            {"asset", "assets/exercises/nope.mp4"}, {"x", 0.1}, {"y", 0.1}, {"width", 0.5}, {"height", 0.5}};
+        const QVariantMap reply =
+            mirror({{"pixels", solid(4, 4, 0xffffffff)}, {"width", 4}, {"height", 4}, {"video", video}});
         QCOMPARE(reply.value("shown"), QVariant(true));
         QCOMPARE(log.lines(), QStringList{"nubo: mirror video not found: :/assets/exercises/nope.mp4"});
         QVERIFY(!m_screens->videoClip());
@@ -370,8 +403,8 @@ private slots:
         QTest::addColumn<QRect>("result");
         QTest::newRow("larger than the screen shrinks to it")
             << QRect(-50, -50, 3000, 2000) << QRect(0, 32, 1920, 1048) << QRect(0, 32, 1920, 1048);
-        QTest::newRow("off the right edge moves back") << QRect(1800, 100, 400, 300) << QRect(0, 0, 1920, 1080)
-                                                       << QRect(1520, 100, 400, 300);
+        QTest::newRow("off the right edge moves back")
+            << QRect(1800, 100, 400, 300) << QRect(0, 0, 1920, 1080) << QRect(1520, 100, 400, 300);
         QTest::newRow("inside stays") << QRect(10, 40, 400, 300) << QRect(0, 32, 1920, 1048) << QRect(10, 40, 400, 300);
     }
     void clamp()
@@ -389,7 +422,8 @@ private slots:
         m_app->setScreen(screenNamed("hd"));
         m_screens->handle("clampToScreen", {});
         const QRect avail = screenNamed("hd")->availableGeometry();
-        QVERIFY2(avail.contains(m_app->geometry()), qPrintable(QString("%1,%2").arg(m_app->geometry().x()).arg(m_app->geometry().y())));
+        QVERIFY2(avail.contains(m_app->geometry()),
+                 qPrintable(QString("%1,%2").arg(m_app->geometry().x()).arg(m_app->geometry().y())));
     }
 
     // A page of fixed size taller than its display (the popover's 600 points on a

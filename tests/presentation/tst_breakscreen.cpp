@@ -1,12 +1,12 @@
 // The break screen: canvas scale, what each mode offers, the two-tap emergency
 // skip, the completion countdown, and the page itself with its mirror.
+#include "app/application.h"
 #include "core/hostchannels.h"
 #include "core/route/approuter.h"
 #include "data/repositories/exerciserepository.h"
 #include "data/repositories/settingsrepository.h"
 #include "data/repositories/statsrepository.h"
 #include "data/sources/local/statsdatabase.h"
-#include "app/application.h"
 #include "presentation/features/break/breaksessionviewmodel.h"
 #include "services/greeter.h"
 #include "services/timerengine.h"
@@ -261,7 +261,8 @@ private slots:
         QQmlComponent component(&engine);
         component.setData("import QtQuick\nimport Nubo\nBreakCompleted { width: 960; height: 540 }",
                           QUrl(QStringLiteral("qrc:/test/CompletedTest.qml")));
-        std::unique_ptr<QObject> root(component.createWithInitialProperties({{"model", QVariant::fromValue(w.vm.get())}}));
+        std::unique_ptr<QObject> root(
+            component.createWithInitialProperties({{"model", QVariant::fromValue(w.vm.get())}}));
         QVERIFY2(root, qPrintable(component.errorString()));
         auto *greeting = root->findChild<QQuickItem *>(QStringLiteral("greeting"));
         QVERIFY(greeting);
@@ -303,8 +304,9 @@ private slots:
         engine.takeBreakNow();
         // The page in a window of its own, sized as the display would make it.
         QQmlComponent component(qmlEngine(app.window()));
-        component.setData("import QtQuick\nimport Nubo\nWindow { BreakSessionPage { objectName: \"page\"; anchors.fill: parent } }",
-                          QUrl(QStringLiteral("qrc:/test/BreakPageTest.qml")));
+        component.setData(
+            "import QtQuick\nimport Nubo\nWindow { BreakSessionPage { objectName: \"page\"; anchors.fill: parent } }",
+            QUrl(QStringLiteral("qrc:/test/BreakPageTest.qml")));
         std::unique_ptr<QObject> root(component.create());
         QVERIFY2(root, qPrintable(component.errorString()));
         auto *window = qobject_cast<QQuickWindow *>(root.get());
@@ -312,7 +314,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         auto *page = root->findChild<QQuickItem *>(QStringLiteral("page"));
         QVERIFY(page);
-        const auto sceneRect = [](QQuickItem *item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+        const auto sceneRect = [](QQuickItem *item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
         for (const QSize size : {QSize(960, 540), QSize(1280, 800)}) {
             window->resize(size);
             QTRY_COMPARE(page->size(), QSizeF(size));
@@ -322,8 +326,10 @@ private slots:
             auto *dots = page->findChild<QQuickItem *>(QStringLiteral("topRow"));
             QVERIFY(cloud && dots);
             QTRY_VERIFY2(sceneRect(card).top() > sceneRect(cloud).bottom(),
-                         qPrintable(QStringLiteral("%1: card top %2, cloud bottom %3").arg(size.width())
-                                        .arg(sceneRect(card).top()).arg(sceneRect(cloud).bottom())));
+                         qPrintable(QStringLiteral("%1: card top %2, cloud bottom %3")
+                                        .arg(size.width())
+                                        .arg(sceneRect(card).top())
+                                        .arg(sceneRect(cloud).bottom())));
             QCOMPARE(sceneRect(dots).top(), sceneRect(card).top());
             QVERIFY(page->findChild<QQuickItem *>(QStringLiteral("segmentLabel")));
         }
@@ -360,7 +366,8 @@ private slots:
         channels.setHandler(channel::screens, [&](const QString &method, const QVariantMap &args) {
             if (method == u"updateMirror") {
                 sent.append(args);
-                return ChannelReply::success(QVariantMap{{"shown", true}, {"width", qint64(640)}, {"height", qint64(400)}});
+                return ChannelReply::success(
+                    QVariantMap{{"shown", true}, {"width", qint64(640)}, {"height", qint64(400)}});
             }
             return ChannelReply::success();
         });

@@ -51,9 +51,8 @@ private slots:
         QTest::addColumn<std::vector<int>>("slotEnds");
         QTest::newRow("remainder over 10 s is its own segment")
             << std::vector{ex("a", 30)} << 125 << std::vector{30, 60, 90, 125};
-        QTest::newRow("cycling through three")
-            << std::vector{ex("a", 30), ex("b", 30), ex("c", 45)} << 300
-            << std::vector{30, 60, 105, 135, 165, 210, 240, 270, 300};
+        QTest::newRow("cycling through three") << std::vector{ex("a", 30), ex("b", 30), ex("c", 45)} << 300
+                                               << std::vector{30, 60, 105, 135, 165, 210, 240, 270, 300};
         QTest::newRow("short remainder absorbed") << std::vector{ex("a", 30)} << 95 << std::vector{30, 60, 95};
         QTest::newRow("never past the end") << std::vector{ex("a", 45)} << 40 << std::vector{40};
         QTest::newRow("no exercises") << std::vector<Exercise>{} << 120 << std::vector<int>{};
@@ -71,15 +70,19 @@ private slots:
     // the full list of segments gives, for every second of many breaks.
     void segmentAt_agreesWithTheSegmentList()
     {
-        const std::vector<std::vector<Exercise>> sets{
-            {ex("a", 30)}, {ex("a", 30), ex("b", 30), ex("c", 45)}, {ex("a", 45)}, {ex("a", 1), ex("b", 7)},
-            {ex("a", 0), ex("b", 12)}, {ex("a", 9), ex("b", 11), ex("c", 10)}};
+        const std::vector<std::vector<Exercise>> sets{{ex("a", 30)},
+                                                      {ex("a", 30), ex("b", 30), ex("c", 45)},
+                                                      {ex("a", 45)},
+                                                      {ex("a", 1), ex("b", 7)},
+                                                      {ex("a", 0), ex("b", 12)},
+                                                      {ex("a", 9), ex("b", 11), ex("c", 10)}};
         for (const auto &exercises : sets) {
             for (int total = 0; total <= 330; total += 11) {
                 const auto list = BreakSessionController::slotsFor(exercises, std::chrono::seconds(total));
                 for (int t = 0; t <= total + 2; ++t) {
                     const Duration elapsed = std::chrono::seconds(t);
-                    const auto segment = BreakSessionController::segmentAt(exercises, elapsed, std::chrono::seconds(total));
+                    const auto segment =
+                        BreakSessionController::segmentAt(exercises, elapsed, std::chrono::seconds(total));
                     QCOMPARE(segment.has_value(), !list.empty());
                     if (!segment)
                         continue;

@@ -147,8 +147,8 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("ms");
         const auto row = [](const char *chain, int step, SpriteAnimation a, const char *message, int ms) {
-            QTest::addRow("%s %d", chain, step) << QString::fromLatin1(chain) << step << int(a)
-                                                << QString::fromUtf8(message) << ms;
+            QTest::addRow("%s %d", chain, step)
+                << QString::fromLatin1(chain) << step << int(a) << QString::fromUtf8(message) << ms;
         };
         row("yawn-tap", 0, SpriteAnimation::yawn, "*yaaawn*", 2000);
         row("yawn-tap", 1, SpriteAnimation::wristTap, "Almost time...", 2000);
@@ -340,7 +340,8 @@ private slots:
         world.settle();
         if (later) {
             QCOMPARE(world.engine().state(), TimerState(TimerSnoozed{300s}));
-            QCOMPARE(vm.screen().startingText, QStringLiteral("We held it back while you were busy. Starting in 0:00."));
+            QCOMPARE(vm.screen().startingText,
+                     QStringLiteral("We held it back while you were busy. Starting in 0:00."));
             return;
         }
         QVERIFY(holds<TimerCatchUp>(world.engine().state()));
@@ -445,7 +446,8 @@ private slots:
         QTRY_COMPARE(router.path(), QStringLiteral("/catch-up"));
         QCOMPARE(text("cardTitle"), QStringLiteral("You missed a break"));
         // The countdown keeps to its words when the line wraps.
-        QVERIFY(text("cardBody").startsWith(QStringLiteral("We held it back while you were busy. Starting in\u00a00:")));
+        QVERIFY(
+            text("cardBody").startsWith(QStringLiteral("We held it back while you were busy. Starting in\u00a00:")));
         QCOMPARE(text("primaryButton"), QStringLiteral("Stretch now"));
         QVERIFY(!item("secondaryButton")->isVisible());
         QTRY_VERIFY(app.window()->isVisible());
@@ -462,8 +464,9 @@ private slots:
         engine.resumeFromIdle();
         QTRY_COMPARE(router.path(), QStringLiteral("/welcome-back"));
         QCOMPARE(text("cardTitle"), QStringLiteral("Welcome back!"));
-        QCOMPARE(text("cardBody"),
-                 QStringLiteral("You were away for 25 minutes, so we paused your timer and counted it as a\u00a0break."));
+        QCOMPARE(
+            text("cardBody"),
+            QStringLiteral("You were away for 25 minutes, so we paused your timer and counted it as a\u00a0break."));
         QCOMPARE(text("primaryButton"), QStringLiteral("Start focus"));
         QCOMPARE(text("secondaryButton"), QStringLiteral("Not now"));
         QVERIFY(item("secondaryButton")->isVisible());

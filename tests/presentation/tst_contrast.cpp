@@ -180,7 +180,8 @@ void TestContrast::darkHalo_standsOutOnEveryDarkGround()
 {
     const AppPalette d = AppPalette::dark();
     for (const QColor &ground : {d.background, d.surface, d.surfaceMuted})
-        QVERIFY2(Contrast::ratio(DarkColors::characterHalo, ground) >= Contrast::markMinimum, qPrintable(ground.name()));
+        QVERIFY2(Contrast::ratio(DarkColors::characterHalo, ground) >= Contrast::markMinimum,
+                 qPrintable(ground.name()));
 }
 
 QTEST_GUILESS_MAIN(TestContrast)

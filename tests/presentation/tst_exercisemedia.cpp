@@ -3,6 +3,7 @@
 #include "core/hostchannels.h"
 #include "core/servicelocator.h"
 #include "data/models/exercise.h"
+#include "imagediff/imagediff.h"
 #include "presentation/common/assetmanifest.h"
 #include "presentation/features/break/exerciseframes.h"
 #include "presentation/features/break/exercisevideo.h"
@@ -10,18 +11,17 @@
 #include "presentation/features/break/mirrorsender.h"
 #include "presentation/features/break/screenmirror.h"
 #include "support/logcapture.h"
-#include "imagediff/imagediff.h"
 
 #include <QDir>
 #include <QImage>
 #include <QImageReader>
 #include <QMediaPlayer>
+#include <QPainter>
 #include <QPointer>
+#include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QVideoFrame>
 #include <QVideoSink>
-#include <QQuickWindow>
-#include <QPainter>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace nubo;
@@ -72,8 +72,8 @@ private slots:
             << QStringList{dir + "x_0f.png", dir + "x_2f.png"} << "x" << 2 << dir + "x_2f.png";
         QTest::newRow("first in manifest order")
             << QStringList{dir + "x_6f.png", dir + "x_2f.png"} << "x" << 6 << dir + "x_6f.png";
-        QTest::newRow("whole path only") << QStringList{"other/" + dir + "x_2f.png", dir + "x_2f.png.bak"} << "x"
-                                         << 0 << QString();
+        QTest::newRow("whole path only") << QStringList{"other/" + dir + "x_2f.png", dir + "x_2f.png.bak"} << "x" << 0
+                                         << QString();
         QTest::newRow("another exercise's prefix") << QStringList{dir + "x_y_2f.png"} << "x" << 0 << QString();
     }
     void findStrip()
@@ -171,8 +171,8 @@ private slots:
         QImage strip(80, 40, QImage::Format_ARGB32);
         strip.fill(Qt::red);
         QPainter(&strip).fillRect(40, 0, 40, 40, Qt::blue);
-        QVERIFY(strip.convertToFormat(QImage::Format_Indexed8)
-                    .save(dir.filePath("assets/exercises/frames/two_2f.png")));
+        QVERIFY(
+            strip.convertToFormat(QImage::Format_Indexed8).save(dir.filePath("assets/exercises/frames/two_2f.png")));
         ExerciseFrames frames;
         static_cast<QQmlParserStatus &>(frames).classBegin();
         frames.setManifest({"assets/exercises/frames/two_2f.png"});
@@ -365,9 +365,8 @@ private slots:
         QFETCH(QSizeF, boundary);
         QFETCH(double, scale);
         HostChannels channels;
-        channels.setHandler(channel::screens, [&](const QString &, const QVariantMap &) {
-            return ChannelReply::success(reply);
-        });
+        channels.setHandler(channel::screens,
+                            [&](const QString &, const QVariantMap &) { return ChannelReply::success(reply); });
         MirrorSender sender(channels);
         if (!reply.isEmpty()) {
             QVERIFY(sender.beginTick());
@@ -389,7 +388,8 @@ private slots:
         QTest::newRow("error rests 30 ticks and logs")
             << int(ChannelReply::Kind::Error) << QVariant() << 31
             << QStringLiteral("Break screen mirror failed: refused: bad image");
-        QTest::newRow("not implemented stops") << int(ChannelReply::Kind::NotImplemented) << QVariant() << -1 << QString();
+        QTest::newRow("not implemented stops")
+            << int(ChannelReply::Kind::NotImplemented) << QVariant() << -1 << QString();
         QTest::newRow("no handler stops") << int(ChannelReply::Kind::Missing) << QVariant() << -1 << QString();
     }
     void backOff()
@@ -451,15 +451,12 @@ private slots:
         QTest::addColumn<QList<QRect>>("painted");
         QTest::addColumn<QList<QRect>>("changed");
         QTest::newRow("nothing") << QSize(100, 70) << QList<QRect>{} << QList<QRect>{};
-        QTest::newRow("one pixel") << QSize(100, 70) << QList<QRect>{{40, 10, 1, 1}}
-                                   << QList<QRect>{{32, 0, 32, 32}};
-        QTest::newRow("two apart in one band")
-            << QSize(200, 70) << QList<QRect>{{2, 2, 3, 3}, {150, 5, 3, 3}}
-            << QList<QRect>{{0, 0, 32, 32}, {128, 0, 32, 32}};
+        QTest::newRow("one pixel") << QSize(100, 70) << QList<QRect>{{40, 10, 1, 1}} << QList<QRect>{{32, 0, 32, 32}};
+        QTest::newRow("two apart in one band") << QSize(200, 70) << QList<QRect>{{2, 2, 3, 3}, {150, 5, 3, 3}}
+                                               << QList<QRect>{{0, 0, 32, 32}, {128, 0, 32, 32}};
         QTest::newRow("joined down") << QSize(100, 100) << QList<QRect>{{33, 10, 20, 70}}
                                      << QList<QRect>{{32, 0, 32, 96}};
-        QTest::newRow("ragged edge") << QSize(100, 70) << QList<QRect>{{99, 69, 1, 1}}
-                                     << QList<QRect>{{96, 64, 4, 6}};
+        QTest::newRow("ragged edge") << QSize(100, 70) << QList<QRect>{{99, 69, 1, 1}} << QList<QRect>{{96, 64, 4, 6}};
         QTest::newRow("wider below starts anew") << QSize(100, 70) << QList<QRect>{{0, 0, 10, 10}, {0, 40, 60, 4}}
                                                  << QList<QRect>{{0, 0, 32, 32}, {0, 32, 64, 32}};
     }

@@ -59,8 +59,8 @@ private slots:
         QVERIFY(!first.isEmpty());
 
         // Files in the way: the first press only asks.
-        QVERIFY(w.locator.get<StatsRepository>().recordBreak({start + std::chrono::hours(1),
-                                                             start + std::chrono::hours(1) + std::chrono::minutes(5)}));
+        QVERIFY(w.locator.get<StatsRepository>().recordBreak(
+            {start + std::chrono::hours(1), start + std::chrono::hours(1) + std::chrono::minutes(5)}));
         vm.exportNow();
         QVERIFY(vm.screen().confirmReplace);
         QCOMPARE(vm.screen().exportLabel, QStringLiteral("Replace"));

@@ -65,7 +65,8 @@ private slots:
     {
         Rig r;
         FullScreenHoldViewModel wayland(r.holds, nullptr, true);
-        QVERIFY(wayland.screen().subtitle.endsWith(QStringLiteral("Under Wayland only apps that run through XWayland can be seen.")));
+        QVERIFY(wayland.screen().subtitle.endsWith(
+            QStringLiteral("Under Wayland only apps that run through XWayland can be seen.")));
         wayland.refreshCandidates();
         QCOMPARE(wayland.screen().pickerNote, QStringLiteral("The open windows cannot be seen here."));
 

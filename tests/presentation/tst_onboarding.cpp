@@ -231,7 +231,8 @@ private slots:
         w.launch.refuse = true;
         vm.setLaunchAtLogin(true);
         QVERIFY(!vm.screen().launchAtLogin);
-        QCOMPARE(vm.screen().launchLine, QStringLiteral("Your system did not allow this. You can try again in Settings."));
+        QCOMPARE(vm.screen().launchLine,
+                 QStringLiteral("Your system did not allow this. You can try again in Settings."));
         w.launch.refuse = false;
         vm.setLaunchAtLogin(true);
         QVERIFY(vm.screen().launchAtLogin);
@@ -375,7 +376,14 @@ private slots:
         for (const char c : QByteArray("ann van lee"))
             QTest::keyClick(app.window(), c);
         QCOMPARE(name->property("text").toString(), QStringLiteral("Ann Van Lee"));
-        QCOMPARE(app.window()->property("page").value<QQuickItem *>()->property("model").value<QObject *>()->property("screen").value<OnboardingScreen>().name,
+        QCOMPARE(app.window()
+                     ->property("page")
+                     .value<QQuickItem *>()
+                     ->property("model")
+                     .value<QObject *>()
+                     ->property("screen")
+                     .value<OnboardingScreen>()
+                     .name,
                  QStringLiteral("Ann Van Lee"));
 
         router.go(QStringLiteral("/onboarding?step=4"));

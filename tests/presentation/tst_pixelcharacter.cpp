@@ -1,10 +1,10 @@
+#include "imagediff/imagediff.h"
 #include "presentation/common/pixelcharacter.h"
 #include "presentation/common/spriteanimation.h"
 #include "presentation/common/spritelayout.h"
-#include "presentation/tray/systemtraymenubaritem.h"
 #include "presentation/theme/contrast.h"
+#include "presentation/tray/systemtraymenubaritem.h"
 #include "presentation/tray/trayiconsizes.h"
-#include "imagediff/imagediff.h"
 
 #include <QImage>
 #include <QPainter>
@@ -441,7 +441,9 @@ void TestPixelCharacter::window_showsEachFrameAtAWholeScale()
         p.drawImage(0, 0, PixelCharacter::enlargedFrame(sheet, s.frameSize, frame, 3));
         return e;
     };
-    const auto shown = [&] { return window.grabWindow().copy(box).convertToFormat(QImage::Format_ARGB32_Premultiplied); };
+    const auto shown = [&] {
+        return window.grabWindow().copy(box).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
     // The frame timer runs too, so each picture is checked against the frame it shows.
     QSet<int> seen;
     for (int i = 0; i < 2 * s.frameCount; ++i) {
@@ -480,17 +482,19 @@ void TestPixelCharacter::names_followTheNamingRule()
         const SpriteAnimation a = SpriteAnimations::at(i);
         const QString name = SpriteAnimations::name(a);
         QCOMPARE(SpriteAnimations::fromName(name), std::optional(a));
-        QCOMPARE(SpriteAnimations::sheet(a).assetPath, SpriteAnimations::sheetPathFor(name, SpriteAnimations::sheet(a).frameCount));
+        QCOMPARE(SpriteAnimations::sheet(a).assetPath,
+                 SpriteAnimations::sheetPathFor(name, SpriteAnimations::sheet(a).frameCount));
     }
-    QCOMPARE(SpriteAnimations::sheet(SpriteAnimation::seatedBlink).assetPath, QStringLiteral("assets/sprites/seated_blink_2f.png"));
+    QCOMPARE(SpriteAnimations::sheet(SpriteAnimation::seatedBlink).assetPath,
+             QStringLiteral("assets/sprites/seated_blink_2f.png"));
     QCOMPARE(SpriteAnimations::fromName(QStringLiteral("Typing")), std::nullopt);
 }
 
 void TestPixelCharacter::trayIcons_present_data()
 {
     QTest::addColumn<QString>("file");
-    for (const char *f : {"base_1", "typing_1", "typing_2", "stretch_1", "stretch_2", "sleeping_1", "sleeping_2",
-                          "resting_1"})
+    for (const char *f :
+         {"base_1", "typing_1", "typing_2", "stretch_1", "stretch_2", "sleeping_1", "sleeping_2", "resting_1"})
         QTest::newRow(f) << QString::fromLatin1(f);
 }
 
@@ -512,9 +516,8 @@ void TestPixelCharacter::trayIcons_readOnLightAndDarkPanels_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QList<QColor>>("panels");
-    QTest::newRow("resting_1") << QStringLiteral("resting_1")
-                               << QList<QColor>{QColor(0xFFFFFFu), QColor(0xF0F0F0u), QColor(0x2B2B2Bu),
-                                                QColor(0x000000u)};
+    QTest::newRow("resting_1") << QStringLiteral(
+        "resting_1") << QList<QColor>{QColor(0xFFFFFFu), QColor(0xF0F0F0u), QColor(0x2B2B2Bu), QColor(0x000000u)};
 }
 
 // Along the whole outline of a frame, either the outer art pixel or the one next
@@ -540,8 +543,9 @@ void TestPixelCharacter::trayIcons_readOnLightAndDarkPanels()
             int edge = 0, unread = 0;
             for (int y = 0; y < size; ++y)
                 for (int x = 0; x < size; ++x) {
-                    if (!opaque(x, y) || std::all_of(std::begin(around), std::end(around),
-                                                     [&](QPoint d) { return opaque(x + d.x(), y + d.y()); }))
+                    if (!opaque(x, y) || std::all_of(std::begin(around), std::end(around), [&](QPoint d) {
+                            return opaque(x + d.x(), y + d.y());
+                        }))
                         continue;
                     ++edge;
                     if (!reads(x, y) && std::none_of(std::begin(around), std::end(around), [&](QPoint d) {
@@ -549,12 +553,13 @@ void TestPixelCharacter::trayIcons_readOnLightAndDarkPanels()
                         }))
                         ++unread;
                 }
-            QVERIFY2(edge > 0 && unread == 0, qPrintable(QStringLiteral("%1 at %2 on %3: %4 of %5 outline pixels unread")
-                                                             .arg(file)
-                                                             .arg(size)
-                                                             .arg(panel.name())
-                                                             .arg(unread)
-                                                             .arg(edge)));
+            QVERIFY2(edge > 0 && unread == 0,
+                     qPrintable(QStringLiteral("%1 at %2 on %3: %4 of %5 outline pixels unread")
+                                    .arg(file)
+                                    .arg(size)
+                                    .arg(panel.name())
+                                    .arg(unread)
+                                    .arg(edge)));
         }
     }
 }

@@ -62,7 +62,7 @@ struct World : FakeLaunch, test::World {
     std::unique_ptr<SettingsController> controller(int skippedInARow = 0)
     {
         return std::make_unique<SettingsController>(settings(), locator.get<StartupService>(),
-                                               locator.get<MeetingService>(), skippedInARow);
+                                                    locator.get<MeetingService>(), skippedInARow);
     }
     void skipBreaks(int count)
     {
@@ -210,10 +210,8 @@ private slots:
         QTest::addColumn<QByteArray>("prefs");
         QTest::addColumn<bool>("stored");
         QTest::newRow("system on, stored off") << true << false << QByteArray("{}") << true;
-        QTest::newRow("system off, stored on") << false << false << QByteArray(R"({"launch_at_login": true})")
-                                               << false;
-        QTest::newRow("unreadable keeps stored") << false << true << QByteArray(R"({"launch_at_login": true})")
-                                                 << true;
+        QTest::newRow("system off, stored on") << false << false << QByteArray(R"({"launch_at_login": true})") << false;
+        QTest::newRow("unreadable keeps stored") << false << true << QByteArray(R"({"launch_at_login": true})") << true;
     }
     void launchAtLogin_systemStateWinsAtOpen()
     {
@@ -307,7 +305,8 @@ private slots:
                                        << "Your buddy won't nag you when you're already away or busy.";
         QTest::newRow("unknown") << "/settings?pane=colours" << 0 << "Timer"
                                  << "How long you focus before each stretch break.";
-        QTest::newRow("missing") << "/settings" << 0 << "Timer" << "How long you focus before each stretch break.";
+        QTest::newRow("missing") << "/settings" << 0 << "Timer"
+                                 << "How long you focus before each stretch break.";
     }
     void pane_fromRoute()
     {
@@ -329,8 +328,8 @@ private slots:
         auto &router = w.locator.get<AppRouter>();
         router.go(QStringLiteral("/settings"));
         SettingsViewModel vm(w.locator);
-        QCOMPARE(vm.screen().paneLabels, QStringList({"Timer", "Break mode", "Exercises", "Water", "Smart pausing",
-                                               "General"}));
+        QCOMPARE(vm.screen().paneLabels,
+                 QStringList({"Timer", "Break mode", "Exercises", "Water", "Smart pausing", "General"}));
         router.go(QStringLiteral("/settings?pane=general"));
         QCOMPARE(vm.pane(), SettingsPane::general);
         router.go(QStringLiteral("/settings"));
@@ -456,7 +455,8 @@ private slots:
         w.skipBreaks(3);
         SettingsViewModel vm(w.locator);
         QVERIFY(vm.screen().suggestionVisible);
-        QCOMPARE(vm.screen().suggestionText, QStringLiteral("You skipped your last 3 breaks. Would Medium mode suit you better?"));
+        QCOMPARE(vm.screen().suggestionText,
+                 QStringLiteral("You skipped your last 3 breaks. Would Medium mode suit you better?"));
         QCOMPARE(vm.screen().suggestionAcceptText, QStringLiteral("Switch to Medium"));
         QCOMPARE(vm.screen().suggestionKeepText, QStringLiteral("Keep Hard"));
         vm.dismissSuggestion();

@@ -1,13 +1,13 @@
 #include "app/application.h"
+#include "core/route/approuter.h"
+#include "data/repositories/settingsrepository.h"
 #include "presentation/common/pixelcharacter.h"
 #include "presentation/features/step_away/stepawayscreen.h"
 #include "presentation/shell/approot.h"
-#include "core/route/approuter.h"
-#include "data/repositories/settingsrepository.h"
-#include "services/timerengine.h"
-#include "services/window/windowservice.h"
 #include "presentation/theme/apppalette.h"
 #include "presentation/theme/theme.h"
+#include "services/timerengine.h"
+#include "services/window/windowservice.h"
 
 #include <QFile>
 #include <QLocale>
@@ -360,7 +360,10 @@ void TestShell::timerPage_buttonsAndAwayView()
     m_app->window()->setMinimumSize(QSize(0, 0));
     m_app->window()->setMaximumSize(QSize(16777215, 16777215));
     m_app->window()->resize(300, 400);
-    QTRY_VERIFY2(item("bodyColumn")->scale() < 1.0, qPrintable(QStringLiteral("window %1x%2 scale %3").arg(m_app->window()->width()).arg(m_app->window()->height()).arg(item("bodyColumn")->scale())));
+    QTRY_VERIFY2(item("bodyColumn")->scale() < 1.0, qPrintable(QStringLiteral("window %1x%2 scale %3")
+                                                                   .arg(m_app->window()->width())
+                                                                   .arg(m_app->window()->height())
+                                                                   .arg(item("bodyColumn")->scale())));
 }
 
 // States without a clock (a held break, a break waiting) keep the clock's line:
@@ -385,8 +388,9 @@ void TestShell::timerPage_keepsOneLayoutInEveryState()
 
     auto &engine = m_app->locator().get<TimerEngine>();
     const auto same = [&](const char *what) {
-        QTRY_VERIFY2(item("caption") && item("caption")->property("text").toString() == QLatin1String(what),
-                     qPrintable(item("caption") ? item("caption")->property("text").toString() : QStringLiteral("no page")));
+        QTRY_VERIFY2(
+            item("caption") && item("caption")->property("text").toString() == QLatin1String(what),
+            qPrintable(item("caption") ? item("caption")->property("text").toString() : QStringLiteral("no page")));
         QCOMPARE(sceneY(item("caption")), caption);
         QCOMPARE(sceneY(item("primaryButton")), button);
     };
@@ -415,7 +419,8 @@ void TestShell::stepAwayPage_customFieldAndStart()
     QVERIFY(field->hasFocus());
     QVERIFY(QMetaObject::invokeMethod(field, "accepted"));
     QCOMPARE(m_app->currentPath(), QStringLiteral("/"));
-    QCOMPARE(m_app->locator().get<TimerEngine>().state(), TimerState(TimerSteppedAway{std::chrono::minutes(45), std::chrono::minutes(45)}));
+    QCOMPARE(m_app->locator().get<TimerEngine>().state(),
+             TimerState(TimerSteppedAway{std::chrono::minutes(45), std::chrono::minutes(45)}));
 }
 
 void TestShell::keyboard_reachesMenuEntriesAndTiles()
@@ -424,7 +429,9 @@ void TestShell::keyboard_reachesMenuEntriesAndTiles()
     QQuickWindow *window = m_app->window();
     window->requestActivate();
     QVERIFY(QTest::qWaitForWindowActive(window));
-    const auto focused = [window] { return window->activeFocusItem() ? window->activeFocusItem()->objectName() : QString(); };
+    const auto focused = [window] {
+        return window->activeFocusItem() ? window->activeFocusItem()->objectName() : QString();
+    };
 
     // The More menu: opened, its first entry has the keyboard; arrows go round.
     QObject *menu = page()->findChild<QObject *>(QStringLiteral("moreMenu"));

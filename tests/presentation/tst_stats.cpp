@@ -66,10 +66,7 @@ struct StatsRig {
             qFatal("cannot log a drink");
         now = back;
     }
-    [[nodiscard]] StatsLoaded compute() const
-    {
-        return StatsController::compute(*stats, *water, settings.load(), now);
-    }
+    [[nodiscard]] StatsLoaded compute() const { return StatsController::compute(*stats, *water, settings.load(), now); }
     std::unique_ptr<StatsController> controller()
     {
         return std::make_unique<StatsController>(*engine, settings, *stats, *water, clock);
@@ -77,7 +74,10 @@ struct StatsRig {
     static void deliver() { QCoreApplication::processEvents(); }
 };
 
-LocalDateTime day(int y, unsigned m, unsigned d) { return LocalDateTime::fromParts(y, m, d); }
+LocalDateTime day(int y, unsigned m, unsigned d)
+{
+    return LocalDateTime::fromParts(y, m, d);
+}
 
 // Repeater delegates are found through the item tree, not the object tree.
 QQuickItem *itemNamed(QQuickItem *root, const QString &name)
@@ -165,13 +165,20 @@ void TestStats::mascotMessage_data()
     QTest::addColumn<int>("streak");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no breaks, named") << 0 << 0 << "Sam" << "Ready for your first stretch, Sam?";
-    QTest::newRow("no breaks, no name") << 0 << 6 << "" << "Ready for your first stretch?";
-    QTest::newRow("one break, streak 5") << 1 << 5 << "Sam" << "5 days in a row. Keep going!";
-    QTest::newRow("one break, streak 3") << 1 << 3 << "" << "3 days in a row. Keep going!";
-    QTest::newRow("one break, streak 2") << 1 << 2 << "Sam" << "Your back thanks you!";
-    QTest::newRow("three of four") << 3 << 1 << "" << "Your back thanks you!";
-    QTest::newRow("goal met") << 4 << 9 << "Sam" << "Goal reached. Your back thanks you!";
+    QTest::newRow("no breaks, named") << 0 << 0 << "Sam"
+                                      << "Ready for your first stretch, Sam?";
+    QTest::newRow("no breaks, no name") << 0 << 6 << ""
+                                        << "Ready for your first stretch?";
+    QTest::newRow("one break, streak 5") << 1 << 5 << "Sam"
+                                         << "5 days in a row. Keep going!";
+    QTest::newRow("one break, streak 3") << 1 << 3 << ""
+                                         << "3 days in a row. Keep going!";
+    QTest::newRow("one break, streak 2") << 1 << 2 << "Sam"
+                                         << "Your back thanks you!";
+    QTest::newRow("three of four") << 3 << 1 << ""
+                                   << "Your back thanks you!";
+    QTest::newRow("goal met") << 4 << 9 << "Sam"
+                              << "Goal reached. Your back thanks you!";
 }
 
 void TestStats::mascotMessage()
@@ -262,8 +269,7 @@ void TestStats::barHeights_data()
     QTest::addColumn<QList<int>>("values");
     QTest::addColumn<int>("goal");
     QTest::addColumn<QList<double>>("heights");
-    QTest::newRow("all zero, goal 6") << QList<int>{0, 0, 0, 0, 0, 0, 0} << 6
-                                      << QList<double>{3, 3, 3, 3, 3, 3, 3};
+    QTest::newRow("all zero, goal 6") << QList<int>{0, 0, 0, 0, 0, 0, 0} << 6 << QList<double>{3, 3, 3, 3, 3, 3, 3};
     QTest::newRow("largest above goal") << QList<int>{2, 4, 8} << 4 << QList<double>{37.5, 75, 150};
     QTest::newRow("goal above largest") << QList<int>{3, 6} << 12 << QList<double>{37.5, 75};
     QTest::newRow("tiny value") << QList<int>{1, 2000} << 2000 << QList<double>{3, 150};

@@ -6,6 +6,7 @@
 #include "data/repositories/settingsrepository.h"
 #include "data/repositories/waterrepository.h"
 #include "data/repositories/workinghoursrepository.h"
+#include "imagediff/imagediff.h"
 #include "presentation/common/ringpainter.h"
 #include "presentation/features/timer/delightlooks.h"
 #include "presentation/features/timer/timerscreen.h"
@@ -14,7 +15,6 @@
 #include "presentation/shell/externallinks.h"
 #include "services/timerengine.h"
 #include "support/appworld.h"
-#include "imagediff/imagediff.h"
 
 #include <QLocale>
 #include <QPainter>
@@ -60,27 +60,36 @@ private slots:
         QTest::addColumn<bool>("primaryEnabled");
         QTest::addColumn<bool>("takeBreak");
         QTest::addColumn<bool>("stepAway");
-        QTest::newRow("idle, named") << TimerState(TimerIdle{}) << "Sam" << "50:00" << "Ready when you are, Sam" << 0.0
-                                     << "Start" << true << false << false;
-        QTest::newRow("idle, no name") << TimerState(TimerIdle{}) << "" << "50:00" << "not started" << 0.0 << "Start"
-                                       << true << false << false;
-        QTest::newRow("working, named") << TimerState(TimerWorking{1500s}) << "Sam" << "25:00"
+        QTest::newRow("idle, named") << TimerState(TimerIdle{}) << "Sam"
+                                     << "50:00"
+                                     << "Ready when you are, Sam" << 0.0 << "Start" << true << false << false;
+        QTest::newRow("idle, no name") << TimerState(TimerIdle{}) << ""
+                                       << "50:00"
+                                       << "not started" << 0.0 << "Start" << true << false << false;
+        QTest::newRow("working, named") << TimerState(TimerWorking{1500s}) << "Sam"
+                                        << "25:00"
                                         << "until your next break" << 0.5 << "Pause" << true << true << true;
-        QTest::newRow("held break") << TimerState(TimerWarning{0s}) << "" << "" << "break on hold" << 1.0 << "Pause"
-                                    << false << true << true;
-        QTest::newRow("paused") << TimerState(TimerPaused{1500s}) << "" << "25:00" << "paused" << 0.5 << "Resume"
-                                << true << true << true;
-        QTest::newRow("idle paused") << TimerState(TimerIdlePaused{1500s, 400s}) << "" << "25:00"
+        QTest::newRow("held break") << TimerState(TimerWarning{0s}) << ""
+                                    << ""
+                                    << "break on hold" << 1.0 << "Pause" << false << true << true;
+        QTest::newRow("paused") << TimerState(TimerPaused{1500s}) << ""
+                                << "25:00"
+                                << "paused" << 0.5 << "Resume" << true << true << true;
+        QTest::newRow("idle paused") << TimerState(TimerIdlePaused{1500s, 400s}) << ""
+                                     << "25:00"
                                      << "paused, no activity" << 0.5 << "Pause" << false << false << true;
-        QTest::newRow("welcome back") << TimerState(TimerWelcomeBack{900s}) << "" << "" << "welcome back" << 0.0
-                                      << "Pause" << false << false << true;
+        QTest::newRow("welcome back") << TimerState(TimerWelcomeBack{900s}) << ""
+                                      << ""
+                                      << "welcome back" << 0.0 << "Pause" << false << false << true;
         QTest::newRow("on break 90 of 300 s") << TimerState(TimerOnBreak{90s, 300s, BreakType::scheduled}) << ""
-                                              << "03:30" << "stretch break" << 0.3 << "Pause" << false << false
-                                              << true;
-        QTest::newRow("snoozed, 150 s left") << TimerState(TimerSnoozed{150s}) << "" << "02:30"
+                                              << "03:30"
+                                              << "stretch break" << 0.3 << "Pause" << false << false << true;
+        QTest::newRow("snoozed, 150 s left") << TimerState(TimerSnoozed{150s}) << ""
+                                             << "02:30"
                                              << "until your snoozed break" << 0.5 << "Pause" << false << true << true;
-        QTest::newRow("catch-up") << TimerState(TimerCatchUp{15s, 30s}) << "" << "" << "break waiting" << 0.5
-                                  << "Pause" << false << false << true;
+        QTest::newRow("catch-up") << TimerState(TimerCatchUp{15s, 30s}) << ""
+                                  << ""
+                                  << "break waiting" << 0.5 << "Pause" << false << false << true;
     }
     void screen()
     {
@@ -110,9 +119,9 @@ private slots:
     void screen_clockNote_onlyForAHeldBreak()
     {
         QCOMPARE(TimerScreen::of(TimerWarning{0s}, summary(), std::nullopt).clockNote, QStringLiteral("Break due"));
-        for (const TimerState &state : {TimerState(TimerWarning{30s}), TimerState(TimerWorking{60s}),
-                                        TimerState(TimerCatchUp{15s, 30s}), TimerState(TimerWelcomeBack{900s}),
-                                        TimerState(TimerBreakComplete{300s}), TimerState(TimerIdle{})})
+        for (const TimerState &state :
+             {TimerState(TimerWarning{30s}), TimerState(TimerWorking{60s}), TimerState(TimerCatchUp{15s, 30s}),
+              TimerState(TimerWelcomeBack{900s}), TimerState(TimerBreakComplete{300s}), TimerState(TimerIdle{})})
             QCOMPARE(TimerScreen::of(state, summary(), std::nullopt).clockNote, QString());
     }
 
@@ -192,8 +201,8 @@ private slots:
     void screen_resting_saysWhenItStartsAgain()
     {
         const LocalDateTime now = LocalDateTime::fromParts(2025, 3, 7, 12, 40); // a Friday
-        const auto lunch = TimerScreen::of(TimerResting{LocalDateTime::fromParts(2025, 3, 7, 13, 30)}, summary(),
-                                           std::nullopt, now);
+        const auto lunch =
+            TimerScreen::of(TimerResting{LocalDateTime::fromParts(2025, 3, 7, 13, 30)}, summary(), std::nullopt, now);
         QCOMPARE(lunch.clockNote, QStringLiteral("Off until 13:30"));
         QVERIFY(!lunch.hasClock);
         QCOMPARE(lunch.caption, QStringLiteral("outside working hours"));
@@ -202,9 +211,10 @@ private slots:
         QVERIFY(!lunch.takeBreakEnabled);
         QVERIFY(!lunch.stepAwayEnabled);
         QCOMPARE(lunch.sprite, QStringLiteral("sleeping"));
-        QCOMPARE(TimerScreen::of(TimerResting{LocalDateTime::fromParts(2025, 3, 10, 9, 0)}, summary(), std::nullopt, now)
-                     .clockNote,
-                 QStringLiteral("Off until %1 09:00").arg(QLocale().dayName(1, QLocale::ShortFormat)));
+        QCOMPARE(
+            TimerScreen::of(TimerResting{LocalDateTime::fromParts(2025, 3, 10, 9, 0)}, summary(), std::nullopt, now)
+                .clockNote,
+            QStringLiteral("Off until %1 09:00").arg(QLocale().dayName(1, QLocale::ShortFormat)));
     }
 
     // Stored working hours reach the engine; Start asks before counting anyway.
@@ -452,14 +462,24 @@ private slots:
         QStringList copied;
         ExternalLinks links(
             QStringLiteral("https://example.org/nubo"),
-            [&](const QUrl &u) { opened << u; return true; }, [&](const QString &t) { copied << t; });
+            [&](const QUrl &u) {
+                opened << u;
+                return true;
+            },
+            [&](const QString &t) { copied << t; });
         QVERIFY(links.openSite());
         QCOMPARE(opened, QList<QUrl>{QUrl(QStringLiteral("https://example.org/nubo"))});
         QCOMPARE(links.shareSite(QRect(1, 2, 3, 4)), QStringLiteral("Link copied"));
         QCOMPARE(links.shareSite(std::nullopt), QStringLiteral("Link copied"));
         QCOMPARE(copied, QStringList(2, QStringLiteral("https://example.org/nubo")));
 
-        ExternalLinks unset(QString(), [&](const QUrl &u) { opened << u; return true; }, [](const QString &) {});
+        ExternalLinks unset(
+            QString(),
+            [&](const QUrl &u) {
+                opened << u;
+                return true;
+            },
+            [](const QString &) {});
         QVERIFY(!unset.openSite());
         QCOMPARE(opened.size(), 1);
     }

@@ -2,8 +2,8 @@
 // for each situation.
 #include "core/stepawayinput.h"
 #include "presentation/features/step_away/stepawaycontroller.h"
-#include "presentation/features/timer/timerstateview.h"
 #include "presentation/features/timer/delightpicker.h"
+#include "presentation/features/timer/timerstateview.h"
 
 #include <QtTest>
 
@@ -25,33 +25,34 @@ private slots:
         QTest::addColumn<double>("ring");
         QTest::addColumn<bool>("canPause");
         QTest::addColumn<SpriteAnimation>("sprite");
-        QTest::newRow("idle") << TimerState(TimerIdle{}) << "" << "not started" << 0.0 << false << SpriteAnimation::idle;
-        QTest::newRow("working") << TimerState(TimerWorking{2250s}) << "37:30" << "until your next break" << 0.25 << true
-                                 << SpriteAnimation::typing;
-        QTest::newRow("warning") << TimerState(TimerWarning{60s}) << "01:00" << "until your next break" << 0.98 << true
-                                 << SpriteAnimation::yawn;
-        QTest::newRow("held") << TimerState(TimerWarning{0s}) << "" << "break on hold" << 1.0 << false
-                              << SpriteAnimation::yawn;
-        QTest::newRow("paused") << TimerState(TimerPaused{1500s}) << "25:00" << "paused" << 0.5 << true
-                                << SpriteAnimation::paused;
-        QTest::newRow("idle paused") << TimerState(TimerIdlePaused{3000s, 400s}) << "50:00" << "paused, no activity" << 0.0
-                                     << false << SpriteAnimation::sleeping;
-        QTest::newRow("snoozed") << TimerState(TimerSnoozed{150s}) << "02:30" << "until your snoozed break" << 0.5
-                                 << false << SpriteAnimation::yawn;
-        QTest::newRow("catch-up") << TimerState(TimerCatchUp{15s, 30s}) << "" << "break waiting" << 0.5 << false
-                                  << SpriteAnimation::beckon;
+        QTest::newRow("idle") << TimerState(TimerIdle{}) << ""
+                              << "not started" << 0.0 << false << SpriteAnimation::idle;
+        QTest::newRow("working") << TimerState(TimerWorking{2250s}) << "37:30"
+                                 << "until your next break" << 0.25 << true << SpriteAnimation::typing;
+        QTest::newRow("warning") << TimerState(TimerWarning{60s}) << "01:00"
+                                 << "until your next break" << 0.98 << true << SpriteAnimation::yawn;
+        QTest::newRow("held") << TimerState(TimerWarning{0s}) << ""
+                              << "break on hold" << 1.0 << false << SpriteAnimation::yawn;
+        QTest::newRow("paused") << TimerState(TimerPaused{1500s}) << "25:00"
+                                << "paused" << 0.5 << true << SpriteAnimation::paused;
+        QTest::newRow("idle paused") << TimerState(TimerIdlePaused{3000s, 400s}) << "50:00"
+                                     << "paused, no activity" << 0.0 << false << SpriteAnimation::sleeping;
+        QTest::newRow("snoozed") << TimerState(TimerSnoozed{150s}) << "02:30"
+                                 << "until your snoozed break" << 0.5 << false << SpriteAnimation::yawn;
+        QTest::newRow("catch-up") << TimerState(TimerCatchUp{15s, 30s}) << ""
+                                  << "break waiting" << 0.5 << false << SpriteAnimation::beckon;
         QTest::newRow("on break") << TimerState(TimerOnBreak{90s, 300s, BreakType::scheduled}) << "03:30"
                                   << "stretch break" << 0.3 << false << SpriteAnimation::cheering;
         QTest::newRow("zero-length break") << TimerState(TimerOnBreak{0s, 0s, BreakType::manual}) << "00:00"
                                            << "stretch break" << 0.0 << false << SpriteAnimation::cheering;
-        QTest::newRow("complete") << TimerState(TimerBreakComplete{300s}) << "" << "nice stretch!" << 1.0 << false
-                                  << SpriteAnimation::celebrating;
-        QTest::newRow("just stepped away") << TimerState(TimerSteppedAway{1798s, 1800s}) << "29:58" << "away" << 0.0
-                                           << false << SpriteAnimation::wave;
-        QTest::newRow("stepped away a while") << TimerState(TimerSteppedAway{1797s, 1800s}) << "29:57" << "away"
-                                              << 0.0 << false << SpriteAnimation::lunchbox;
-        QTest::newRow("welcome back") << TimerState(TimerWelcomeBack{900s}) << "" << "welcome back" << 0.0 << false
-                                      << SpriteAnimation::wave;
+        QTest::newRow("complete") << TimerState(TimerBreakComplete{300s}) << ""
+                                  << "nice stretch!" << 1.0 << false << SpriteAnimation::celebrating;
+        QTest::newRow("just stepped away") << TimerState(TimerSteppedAway{1798s, 1800s}) << "29:58"
+                                           << "away" << 0.0 << false << SpriteAnimation::wave;
+        QTest::newRow("stepped away a while") << TimerState(TimerSteppedAway{1797s, 1800s}) << "29:57"
+                                              << "away" << 0.0 << false << SpriteAnimation::lunchbox;
+        QTest::newRow("welcome back") << TimerState(TimerWelcomeBack{900s}) << ""
+                                      << "welcome back" << 0.0 << false << SpriteAnimation::wave;
     }
     void stateView()
     {
@@ -69,10 +70,7 @@ private slots:
         QCOMPARE(view::sprite(state), sprite);
     }
 
-    void ring_withoutAWorkLengthIsEmpty()
-    {
-        QCOMPARE(view::ringProgress(TimerWorking{100s}, 0s), 0.0);
-    }
+    void ring_withoutAWorkLengthIsEmpty() { QCOMPARE(view::ringProgress(TimerWorking{100s}, 0s), 0.0); }
 
     void stepAwayMinutes_data()
     {

@@ -95,10 +95,9 @@ struct IconWindow {
             colormap = xcb_generate_id(c);
             xcb_create_colormap(c, XCB_COLORMAP_ALLOC_NONE, colormap, screen->root, visual);
             const uint32_t values[] = {0, 0, 1, colormap};
-            xcb_create_window(c, 32, window, screen->root, 10, 10, slot.width(), slot.height(), 0,
-                              XCB_WINDOW_CLASS_INPUT_OUTPUT, visual,
-                              XCB_CW_BACK_PIXEL | XCB_CW_BORDER_PIXEL | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_COLORMAP,
-                              values);
+            xcb_create_window(
+                c, 32, window, screen->root, 10, 10, slot.width(), slot.height(), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                visual, XCB_CW_BACK_PIXEL | XCB_CW_BORDER_PIXEL | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_COLORMAP, values);
         } else {
             panelWindow = xcb_generate_id(c);
             const uint32_t panelValues[] = {panel & 0xffffff, 1};

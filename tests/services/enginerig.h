@@ -18,11 +18,11 @@ inline char *toString(const TimerState &s)
 }
 inline char *toString(const BreakSession &b)
 {
-    return qstrdup(qPrintable(QStringLiteral("BreakSession(%1 to %2, %3, %4%5)")
-                                  .arg(b.start.toIsoString(), b.end.toIsoString(),
-                                       b.outcome == BreakOutcome::completed ? QStringLiteral("completed")
-                                                                            : QStringLiteral("skipped"),
-                                       breakTypeName(b.type), b.emergency ? QStringLiteral(", emergency") : QString())));
+    return qstrdup(qPrintable(
+        QStringLiteral("BreakSession(%1 to %2, %3, %4%5)")
+            .arg(b.start.toIsoString(), b.end.toIsoString(),
+                 b.outcome == BreakOutcome::completed ? QStringLiteral("completed") : QStringLiteral("skipped"),
+                 breakTypeName(b.type), b.emergency ? QStringLiteral(", emergency") : QString())));
 }
 } // namespace nubo
 

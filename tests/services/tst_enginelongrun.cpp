@@ -36,8 +36,8 @@ enum class Op {
 };
 
 const std::array<const char *, int(Op::count)> opNames{
-    "tick",         "start",       "stop",          "pause",          "resume",       "takeBreakNow",
-    "snooze",       "skipBreak",   "continueWork",  "stepAway",       "endStepAway",  "acceptCatchUp",
+    "tick",           "start",        "stop",         "pause",          "resume",      "takeBreakNow",
+    "snooze",         "skipBreak",    "continueWork", "stepAway",       "endStepAway", "acceptCatchUp",
     "declineCatchUp", "setBreakHold", "pauseForIdle", "resumeFromIdle", "setLengths"};
 
 struct Action {
@@ -52,15 +52,11 @@ struct Action {
         QString t = QString::fromLatin1(opNames[int(op)]);
         switch (op) {
         case Op::skipBreak:
-        case Op::setBreakHold:
-            return t + (flag ? "(true)" : "(false)");
+        case Op::setBreakHold: return t + (flag ? "(true)" : "(false)");
         case Op::stepAway:
-        case Op::pauseForIdle:
-            return t + QStringLiteral("(%1 us)").arg(duration.count());
-        case Op::setLengths:
-            return t + QStringLiteral("(%1, %2)").arg(workMinutes).arg(breakMinutes);
-        default:
-            return t;
+        case Op::pauseForIdle: return t + QStringLiteral("(%1 us)").arg(duration.count());
+        case Op::setLengths: return t + QStringLiteral("(%1, %2)").arg(workMinutes).arg(breakMinutes);
+        default: return t;
         }
     }
 };
@@ -80,9 +76,7 @@ public:
         m_out = {};
         m_now = now;
         switch (a.op) {
-        case Op::tick:
-            tick(s);
-            break;
+        case Op::tick: tick(s); break;
         case Op::start:
             if (holds<TimerIdle>(s) || holds<TimerWelcomeBack>(s))
                 beginWork();
@@ -164,8 +158,7 @@ public:
             m_work = a.workMinutes;
             m_break = a.breakMinutes;
             break;
-        case Op::count:
-            break;
+        case Op::count: break;
         }
         return m_out;
     }
@@ -325,8 +318,8 @@ private slots:
                 a.op = Op(1 + below(int(Op::count) - 1));
                 a.flag = below(2) == 1;
                 // Idle times from the host carry milliseconds now and then.
-                a.duration = std::chrono::seconds(below(901))
-                             + std::chrono::milliseconds(below(4) == 0 ? below(1000) : 0);
+                a.duration =
+                    std::chrono::seconds(below(901)) + std::chrono::milliseconds(below(4) == 0 ? below(1000) : 0);
                 a.workMinutes = std::array{1, 2, 3, 5, 10}[below(5)];
                 a.breakMinutes = std::array{2, 3, 5}[below(3)];
             }
@@ -370,8 +363,8 @@ private slots:
             if (expected.emitted) {
                 if (emitted.size() != 1 || emitted[0] != *expected.emitted || after != *expected.emitted)
                     QFAIL(failure(QStringLiteral("expected %1, got %2 after %3 emissions")
-                                    .arg(describe(*expected.emitted), describe(after))
-                                    .arg(emitted.size())));
+                                      .arg(describe(*expected.emitted), describe(after))
+                                      .arg(emitted.size())));
             } else if (!emitted.empty() || after != before) {
                 QFAIL(failure(QStringLiteral("expected nothing, got %1").arg(describe(after))));
             }
@@ -392,7 +385,8 @@ private slots:
             if (rig.stats.breaks.size() != recordsBefore + (record ? 1 : 0))
                 QFAIL(failure(QStringLiteral("%1 records written").arg(rig.stats.breaks.size() - recordsBefore)));
             if (record && (rig.stats.breaks.back() != *record || expected.record != record))
-                QFAIL(failure(QStringLiteral("wrong record %1").arg(QString::fromUtf8(toString(rig.stats.breaks.back())))));
+                QFAIL(failure(
+                    QStringLiteral("wrong record %1").arg(QString::fromUtf8(toString(rig.stats.breaks.back())))));
             if (record)
                 recordsSeen.insert({record->outcome, record->type});
             if (const auto *b = std::get_if<TimerOnBreak>(&after); b && b->elapsed == 0s)
@@ -403,8 +397,8 @@ private slots:
                 ++countedSeconds;
             if (qint64(rig.stats.focusMinutes.size()) != countedSeconds / 60)
                 QFAIL(failure(QStringLiteral("%1 focus minutes for %2 counted seconds")
-                                .arg(rig.stats.focusMinutes.size())
-                                .arg(countedSeconds)));
+                                  .arg(rig.stats.focusMinutes.size())
+                                  .arg(countedSeconds)));
 
             // The ticker runs exactly when the timer is not idle.
             if (rig.engine.isTicking() == holds<TimerIdle>(after))
@@ -416,7 +410,8 @@ private slots:
         // stops it doing so has made this test weaker.
         QVERIFY2(!kindsSeen.contains(TimerState(TimerResting{}).index()), where(seed, "rested without working hours"));
         if (QByteArray(QTest::currentDataTag()) == "fixed seed" && steps == defaultSteps) {
-            QVERIFY2(kindsSeen.size() == std::variant_size_v<TimerState> - 1, where(seed, "not every state was reached"));
+            QVERIFY2(kindsSeen.size() == std::variant_size_v<TimerState> - 1,
+                     where(seed, "not every state was reached"));
             QVERIFY2(recordsSeen.size() == 5, where(seed, "not every kind of record was written"));
             QVERIFY2(model.maxHoldStarts > 0, where(seed, "no held break reached its limit"));
         }

@@ -65,7 +65,8 @@ private slots:
         QTest::newRow("another version") << R"({"version":2,"enabled":true})" << std::optional<FullScreenHold>();
         QTest::newRow("no version") << R"({"enabled":true})" << std::optional<FullScreenHold>();
         QTest::newRow("not JSON") << "on" << std::optional<FullScreenHold>();
-        QTest::newRow("switch of another type") << R"({"version":1,"enabled":"yes"})" << std::optional<FullScreenHold>();
+        QTest::newRow("switch of another type")
+            << R"({"version":1,"enabled":"yes"})" << std::optional<FullScreenHold>();
         QTest::newRow("name of another type") << R"({"version":1,"always":[3]})" << std::optional<FullScreenHold>();
     }
     void rules_readBackNormalised()
@@ -92,8 +93,10 @@ private slots:
     {
         QTest::addColumn<PreferencesStore::Value>("stored");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("damaged text") << PreferencesStore::Value(QStringLiteral("{\"version\":1,")) << "{\"version\":1,";
-        QTest::newRow("newer version") << PreferencesStore::Value(QStringLiteral("{\"version\":9}")) << "{\"version\":9}";
+        QTest::newRow("damaged text") << PreferencesStore::Value(QStringLiteral("{\"version\":1,"))
+                                      << "{\"version\":1,";
+        QTest::newRow("newer version") << PreferencesStore::Value(QStringLiteral("{\"version\":9}"))
+                                       << "{\"version\":9}";
         QTest::newRow("a boolean") << PreferencesStore::Value(true) << "true";
     }
     void repository_unreadableMeansOffAndIsKeptOnce()
@@ -162,9 +165,9 @@ private slots:
         QCOMPARE(w.engine.state(), TimerState(TimerCatchUp{30s, 30s}));
         const QStringList lines = log.lines().filter(QRegularExpression(QStringLiteral("^MeetingService: ")));
         QCOMPARE(lines, (QStringList{"MeetingService: front window holds breaks (vlc/vlc, full screen)",
-                                           "MeetingService: inCall=false doNotDisturb=false appInFront=true",
-                                           "MeetingService: front window no longer holds breaks (vlc/vlc, windowed)",
-                                           "MeetingService: inCall=false doNotDisturb=false"}));
+                                     "MeetingService: inCall=false doNotDisturb=false appInFront=true",
+                                     "MeetingService: front window no longer holds breaks (vlc/vlc, windowed)",
+                                     "MeetingService: inCall=false doNotDisturb=false"}));
     }
 
     void rulesChangedElsewhere_applyAtOnce()
@@ -203,13 +206,13 @@ private slots:
         HostChannels channels;
         PlatformFrontWindowSource source(channels);
         QCOMPARE(source.read().value(), FrontWindow{}); // no host
-        channels.setHandler(channel::windows, [](const QString &, const QVariantMap &) {
-            return ChannelReply::notImplemented();
-        });
+        channels.setHandler(channel::windows,
+                            [](const QString &, const QVariantMap &) { return ChannelReply::notImplemented(); });
         QVERIFY(!source.read());
         channels.setHandler(channel::windows, [](const QString &method, const QVariantMap &) {
             if (method == channelmethod::getFrontWindow)
-                return ChannelReply::success(QVariantMap{{"fullScreen", true}, {"appNames", QStringList{"mpv", "mpv"}}});
+                return ChannelReply::success(
+                    QVariantMap{{"fullScreen", true}, {"appNames", QStringList{"mpv", "mpv"}}});
             if (method == channelmethod::listWindows)
                 return ChannelReply::success(QStringList{"Firefox", "mpv"});
             return ChannelReply::notImplemented();

@@ -1,5 +1,5 @@
-#include "core/servicelocator.h"
 #include "app/setupservicelocator.h"
+#include "core/servicelocator.h"
 #include "services/greeter.h"
 
 #include "data/repositories/settingsrepository.h"
@@ -55,8 +55,8 @@ private slots:
                                       << 1;
         QTest::newRow("name, draw 1") << QStringLiteral("Ada") << 1 << named << QStringLiteral("Welcome back!") << 1;
         QTest::newRow("name, draw 2") << QStringLiteral("Ada") << 2 << named << QStringLiteral("Welcome back!") << 1;
-        QTest::newRow("placeholder twice") << QStringLiteral("Ada") << 0 << QStringLiteral("{name}? {name}!")
-                                           << QStringLiteral("Ada? Ada!") << 1;
+        QTest::newRow("placeholder twice")
+            << QStringLiteral("Ada") << 0 << QStringLiteral("{name}? {name}!") << QStringLiteral("Ada? Ada!") << 1;
     }
 
     void line()

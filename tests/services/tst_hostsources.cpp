@@ -50,7 +50,8 @@ private slots:
         QTest::addColumn<bool>("microphone");
         QTest::newRow("both") << QVariant(QVariantMap{{"camera", true}, {"microphone", true}}) << true << true;
         QTest::newRow("missing key") << QVariant(QVariantMap{{"microphone", true}}) << false << true;
-        QTest::newRow("null value") << QVariant(QVariantMap{{"camera", QVariant()}, {"microphone", false}}) << false << false;
+        QTest::newRow("null value") << QVariant(QVariantMap{{"camera", QVariant()}, {"microphone", false}}) << false
+                                    << false;
         QTest::newRow("null reply") << QVariant() << false << false;
     }
     void mediaActivity()
@@ -59,7 +60,8 @@ private slots:
         QFETCH(bool, camera);
         QFETCH(bool, microphone);
         HostChannels channels;
-        channels.setHandler(channel::meeting, [&](const QString &, const QVariantMap &) { return ChannelReply::success(value); });
+        channels.setHandler(channel::meeting,
+                            [&](const QString &, const QVariantMap &) { return ChannelReply::success(value); });
         const auto activity = PlatformMediaActivitySource(channels).read();
         QVERIFY(activity);
         QCOMPARE(activity->camera, camera);
@@ -84,8 +86,9 @@ private slots:
         QVERIFY(enabled);
         QVERIFY(startup.setEnabled(true)); // already on: only asked
         QVERIFY(startup.setEnabled(false));
-        QCOMPARE(calls, (QStringList{"launchAtStartupIsEnabled", "launchAtStartupIsEnabled", "launchAtStartupSetEnabled",
-                                     "launchAtStartupIsEnabled", "launchAtStartupIsEnabled", "launchAtStartupSetEnabled"}));
+        QCOMPARE(calls,
+                 (QStringList{"launchAtStartupIsEnabled", "launchAtStartupIsEnabled", "launchAtStartupSetEnabled",
+                              "launchAtStartupIsEnabled", "launchAtStartupIsEnabled", "launchAtStartupSetEnabled"}));
     }
 
     void launchAtLogin_failuresAreLoggedAndAnsweredQuietly()

@@ -3,10 +3,10 @@
 #include "core/hostchannels.h"
 #include "data/repositories/settingsrepository.h"
 #include "data/repositories/statsrecorder.h"
+#include "services/enginerig.h"
 #include "services/idleservice.h"
 #include "services/meetingservice.h"
 #include "services/soundservice.h"
-#include "services/enginerig.h"
 #include "services/timerengine.h"
 #include "support/fakemediaactivitysource.h"
 #include "support/fakepreferencesstore.h"
@@ -431,7 +431,8 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(log.lines(), QStringList{"SoundService: could not play the chime: no handler"});
 
-        channels.setHandler(channel::system, [](const QString &, const QVariantMap &) { return ChannelReply::success(false); });
+        channels.setHandler(channel::system,
+                            [](const QString &, const QVariantMap &) { return ChannelReply::success(false); });
         log.clear();
         QVERIFY(SoundService::platformChime(channels));
         QCOMPARE(log.lines(), QStringList{"SoundService: the chime did not start"});

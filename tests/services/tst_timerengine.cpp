@@ -162,9 +162,8 @@ private slots:
         QTest::newRow("idle") << "idle" << QStringList{"start", "stop"};
         QTest::newRow("working") << "working"
                                  << QStringList{"stop", "pause", "takeBreakNow", "stepAway", "pauseForIdle", "tick"};
-        QTest::newRow("warning") << "warning"
-                                 << QStringList{"stop",     "pause",        "takeBreakNow", "snooze",
-                                                "stepAway", "pauseForIdle", "tick"};
+        QTest::newRow("warning") << "warning" << QStringList{"stop",     "pause",        "takeBreakNow", "snooze",
+                                                             "stepAway", "pauseForIdle", "tick"};
         // Held: not pausable, not idle-pausable while held, and its ticks count silently.
         QTest::newRow("held") << "held" << QStringList{"stop", "takeBreakNow", "snooze", "stepAway"};
         QTest::newRow("paused") << "paused" << QStringList{"stop", "resume", "takeBreakNow", "stepAway"};
@@ -197,7 +196,8 @@ private slots:
                 QVERIFY2(emitted.size() == 1, qPrintable(name));
                 QCOMPARE(emitted.front(), rig.engine.state());
             } else {
-                QVERIFY2(emitted.empty(), qPrintable(name + " emitted " + (emitted.empty() ? QString() : describe(emitted.front()))));
+                QVERIFY2(emitted.empty(),
+                         qPrintable(name + " emitted " + (emitted.empty() ? QString() : describe(emitted.front()))));
                 QVERIFY2(rig.engine.state() == before, qPrintable(name));
                 QVERIFY2(rig.stats.breaks.size() == records, qPrintable(name));
                 QVERIFY2(rig.engine.isTicking() == ticking, qPrintable(name));
@@ -544,21 +544,19 @@ private slots:
         QTest::newRow("working, long") << "working" << night << TimerState(TimerWelcomeBack{night}) << 1;
         QTest::newRow("working, short") << "working" << Duration(2min) << TimerState(TimerWorking{3000s}) << 0;
         QTest::newRow("warning, long") << "warning" << night << TimerState(TimerWelcomeBack{night}) << 1;
-        QTest::newRow("idle paused") << "idlePaused" << night << TimerState(TimerIdlePaused{3000s, night + 10s})
-                                     << 0;
+        QTest::newRow("idle paused") << "idlePaused" << night << TimerState(TimerIdlePaused{3000s, night + 10s}) << 0;
         QTest::newRow("held, long") << "held" << night << TimerState(TimerWelcomeBack{night}) << 1;
         QTest::newRow("held, short") << "held" << Duration(2min) << TimerState(TimerWarning{0s}) << 0;
         QTest::newRow("snoozed, long") << "snoozed" << night << TimerState(TimerWelcomeBack{night}) << 1;
         QTest::newRow("snoozed, short") << "snoozed" << Duration(2min) << TimerState(TimerSnoozed{300s}) << 0;
         QTest::newRow("catch-up, long") << "catchUp" << night << TimerState(TimerWelcomeBack{night}) << 1;
-        QTest::newRow("break complete, long") << "breakComplete" << night << TimerState(TimerWelcomeBack{night})
-                                              << 2;
+        QTest::newRow("break complete, long") << "breakComplete" << night << TimerState(TimerWelcomeBack{night}) << 2;
         QTest::newRow("on a break, long") << "onBreak" << night << TimerState(TimerBreakComplete{300s}) << 1;
-        QTest::newRow("on a break, short") << "onBreak" << Duration(2min)
-                                           << TimerState(TimerOnBreak{120s, 300s, BreakType::manual}) << 0;
+        QTest::newRow("on a break, short")
+            << "onBreak" << Duration(2min) << TimerState(TimerOnBreak{120s, 300s, BreakType::manual}) << 0;
         QTest::newRow("stepped away, long") << "steppedAway" << night << TimerState(TimerWorking{3000s}) << 0;
-        QTest::newRow("stepped away, short") << "steppedAway" << Duration(2min)
-                                             << TimerState(TimerSteppedAway{480s, 600s}) << 0;
+        QTest::newRow("stepped away, short")
+            << "steppedAway" << Duration(2min) << TimerState(TimerSteppedAway{480s, 600s}) << 0;
         QTest::newRow("paused") << "paused" << night << TimerState(TimerPaused{3000s}) << 0;
         QTest::newRow("welcome back") << "welcomeBack" << night << TimerState(TimerWelcomeBack{300s}) << 1;
     }

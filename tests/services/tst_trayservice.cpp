@@ -22,8 +22,8 @@ class TrayRig : public WindowRig {
 public:
     MeetingService meeting{engine, engineRig.settings, std::make_unique<FakeMediaActivitySource>()};
     std::optional<int> exitCode;
-    TrayService tray{engine, service, meeting, engineRig.settings, WindowRig::tray,
-                     [this](int code) { exitCode = code; }};
+    TrayService tray{
+        engine, service, meeting, engineRig.settings, WindowRig::tray, [this](int code) { exitCode = code; }};
 };
 
 const MenuItem *find(const std::vector<MenuItem> &menu, const QString &key)
@@ -87,8 +87,8 @@ private slots:
         };
         QTest::newRow("later today") << until(7, 13, 30) << true << "Off until 13:30";
         QTest::newRow("timer hidden") << until(7, 13, 30) << false << "Off until 13:30";
-        QTest::newRow("after the weekend") << until(10, 9, 0) << true
-                                           << "Off until " + QLocale().dayName(1, QLocale::ShortFormat) + " 09:00";
+        QTest::newRow("after the weekend")
+            << until(10, 9, 0) << true << "Off until " + QLocale().dayName(1, QLocale::ShortFormat) + " 09:00";
         QTest::newRow("no hours on any day") << TimerState(TimerResting{}) << true << "Off outside working hours";
     }
     void titleFor_resting()
@@ -130,15 +130,9 @@ private slots:
                 QVERIFY(item.disabled);
                 shape << "-";
                 break;
-            case MenuItemType::submenu:
-                shape << ">" + item.label;
-                break;
-            case MenuItemType::checkbox:
-                shape << "[x]" + item.key;
-                break;
-            case MenuItemType::normal:
-                shape << item.key;
-                break;
+            case MenuItemType::submenu: shape << ">" + item.label; break;
+            case MenuItemType::checkbox: shape << "[x]" + item.key; break;
+            case MenuItemType::normal: shape << item.key; break;
             }
         }
         QCOMPARE(shape, QStringList({"toggle", "pause", "break_now", "-", ">Step away", "-", "[x]dnd", "-", "settings",
@@ -156,28 +150,37 @@ private slots:
     void buildMenu_flags_data()
     {
         QTest::addColumn<TimerState>("state");
-        QTest::addColumn<QString>("toggle");  // label, "!" when disabled
+        QTest::addColumn<QString>("toggle"); // label, "!" when disabled
         QTest::addColumn<QString>("pause");
-        QTest::addColumn<bool>("breakNow");   // enabled
-        QTest::addColumn<bool>("away");       // step-away items enabled
-        QTest::addColumn<bool>("quit");       // enabled
-        QTest::newRow("idle") << TimerState(TimerIdle{}) << "Start" << "!Pause" << false << false << true;
-        QTest::newRow("working") << TimerState(TimerWorking{100s}) << "Stop" << "Pause" << true << true << true;
-        QTest::newRow("warning") << TimerState(TimerWarning{30s}) << "Stop" << "Pause" << true << true << true;
-        QTest::newRow("held") << TimerState(TimerWarning{0s}) << "Stop" << "!Pause" << true << true << true;
-        QTest::newRow("paused") << TimerState(TimerPaused{100s}) << "Stop" << "Resume" << true << true << true;
-        QTest::newRow("snoozed") << TimerState(TimerSnoozed{100s}) << "Stop" << "!Pause" << true << true << true;
-        QTest::newRow("on break") << TimerState(TimerOnBreak{}) << "!Stop" << "!Pause" << false << false << false;
-        QTest::newRow("complete") << TimerState(TimerBreakComplete{}) << "Stop" << "!Pause" << false << true << true;
-        QTest::newRow("welcome back") << TimerState(TimerWelcomeBack{}) << "Start" << "!Pause" << false << false
-                                      << true;
-        QTest::newRow("stepped away") << TimerState(TimerSteppedAway{10s, 10s}) << "Stop" << "!Pause" << false << true
-                                      << true;
-        QTest::newRow("idle paused") << TimerState(TimerIdlePaused{10s, 10s}) << "Stop" << "!Pause" << false << true
-                                     << true;
-        QTest::newRow("catch-up") << TimerState(TimerCatchUp{10s, 30s}) << "Stop" << "!Pause" << false << true << true;
-        QTest::newRow("resting") << TimerState(TimerResting{}) << "Start anyway until the end of the day" << "!Pause"
-                                 << false << false << true;
+        QTest::addColumn<bool>("breakNow"); // enabled
+        QTest::addColumn<bool>("away");     // step-away items enabled
+        QTest::addColumn<bool>("quit");     // enabled
+        QTest::newRow("idle") << TimerState(TimerIdle{}) << "Start"
+                              << "!Pause" << false << false << true;
+        QTest::newRow("working") << TimerState(TimerWorking{100s}) << "Stop"
+                                 << "Pause" << true << true << true;
+        QTest::newRow("warning") << TimerState(TimerWarning{30s}) << "Stop"
+                                 << "Pause" << true << true << true;
+        QTest::newRow("held") << TimerState(TimerWarning{0s}) << "Stop"
+                              << "!Pause" << true << true << true;
+        QTest::newRow("paused") << TimerState(TimerPaused{100s}) << "Stop"
+                                << "Resume" << true << true << true;
+        QTest::newRow("snoozed") << TimerState(TimerSnoozed{100s}) << "Stop"
+                                 << "!Pause" << true << true << true;
+        QTest::newRow("on break") << TimerState(TimerOnBreak{}) << "!Stop"
+                                  << "!Pause" << false << false << false;
+        QTest::newRow("complete") << TimerState(TimerBreakComplete{}) << "Stop"
+                                  << "!Pause" << false << true << true;
+        QTest::newRow("welcome back") << TimerState(TimerWelcomeBack{}) << "Start"
+                                      << "!Pause" << false << false << true;
+        QTest::newRow("stepped away") << TimerState(TimerSteppedAway{10s, 10s}) << "Stop"
+                                      << "!Pause" << false << true << true;
+        QTest::newRow("idle paused") << TimerState(TimerIdlePaused{10s, 10s}) << "Stop"
+                                     << "!Pause" << false << true << true;
+        QTest::newRow("catch-up") << TimerState(TimerCatchUp{10s, 30s}) << "Stop"
+                                  << "!Pause" << false << true << true;
+        QTest::newRow("resting") << TimerState(TimerResting{}) << "Start anyway until the end of the day"
+                                 << "!Pause" << false << false << true;
     }
     void buildMenu_flags()
     {
@@ -288,15 +291,33 @@ private slots:
         QTest::addColumn<QString>("setup"); // how far to drive the engine first
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("after");
-        QTest::newRow("start") << "idle" << "toggle" << "TimerWorking(120s)";
-        QTest::newRow("stop") << "working" << "toggle" << "TimerIdle()";
-        QTest::newRow("pause") << "working" << "pause" << "TimerPaused(120s)";
-        QTest::newRow("resume") << "paused" << "pause" << "TimerWorking(120s)";
-        QTest::newRow("break now") << "working" << "break_now" << "TimerOnBreak(0s of 120s, manual)";
-        QTest::newRow("away 10") << "working" << "away_10" << "TimerSteppedAway(600s of 600s)";
-        QTest::newRow("away 30") << "working" << "away_30" << "TimerSteppedAway(1800s of 1800s)";
-        QTest::newRow("away 60") << "working" << "away_60" << "TimerSteppedAway(3600s of 3600s)";
-        QTest::newRow("unknown key") << "working" << "nope" << "TimerWorking(120s)";
+        QTest::newRow("start") << "idle"
+                               << "toggle"
+                               << "TimerWorking(120s)";
+        QTest::newRow("stop") << "working"
+                              << "toggle"
+                              << "TimerIdle()";
+        QTest::newRow("pause") << "working"
+                               << "pause"
+                               << "TimerPaused(120s)";
+        QTest::newRow("resume") << "paused"
+                                << "pause"
+                                << "TimerWorking(120s)";
+        QTest::newRow("break now") << "working"
+                                   << "break_now"
+                                   << "TimerOnBreak(0s of 120s, manual)";
+        QTest::newRow("away 10") << "working"
+                                 << "away_10"
+                                 << "TimerSteppedAway(600s of 600s)";
+        QTest::newRow("away 30") << "working"
+                                 << "away_30"
+                                 << "TimerSteppedAway(1800s of 1800s)";
+        QTest::newRow("away 60") << "working"
+                                 << "away_60"
+                                 << "TimerSteppedAway(3600s of 3600s)";
+        QTest::newRow("unknown key") << "working"
+                                     << "nope"
+                                     << "TimerWorking(120s)";
     }
     void menuCommands()
     {

@@ -72,8 +72,9 @@ private slots:
         rig.settle();
         // A shown popover goes first: the break is a new window, full screen as it appears.
         const QStringList entering = QStringList{"hide", "go /break"} + toCardMode
-                                     + QStringList{"setResizable true", "setAlwaysOnTop true", "setFullScreen true",
-                                                   "show", "screens coverOtherScreens", "focus"};
+                                     + QStringList{"setResizable true",         "setAlwaysOnTop true",
+                                                   "setFullScreen true",        "show",
+                                                   "screens coverOtherScreens", "focus"};
         QCOMPARE(rig.log, entering);
         QVERIFY(rig.service.inBreak());
         QCOMPARE(rig.service.restore(), restoreOf("/", popover));
@@ -316,8 +317,8 @@ private slots:
         const QPointF onRight(2500, 500);
         QTest::newRow("tray on the left, pointer on the right")
             << std::optional(QRectF(1800, 0, 24, 24)) << onRight << QRectF(1480, 24, 440, 150);
-        QTest::newRow("tray on the right") << std::optional(QRectF(3100, 0, 24, 24)) << QPointF(100, 100)
-                                           << QRectF(2760, 24, 440, 150);
+        QTest::newRow("tray on the right")
+            << std::optional(QRectF(3100, 0, 24, 24)) << QPointF(100, 100) << QRectF(2760, 24, 440, 150);
         QTest::newRow("no tray") << std::optional<QRectF>() << onRight << QRectF(2760, 24, 440, 150);
     }
     void headsUp_topRightOfTrayDisplay_elsePointers()
@@ -404,9 +405,10 @@ private slots:
 
         QVERIFY(rig.service.dismissHeadsUp().ok());
         rig.settle();
-        QCOMPARE(rig.log, QStringList({"go /settings", "setWindowButtonsVisible true", "setAlwaysOnTop false",
-                                       "setMinimumSize 720x480", "setResizable true", "setSize 800x600", "screens clampToScreen",
-                                       "setBounds 100,120 900x700", "screens clampToScreen", "showInactive"}));
+        QCOMPARE(rig.log,
+                 QStringList({"go /settings", "setWindowButtonsVisible true", "setAlwaysOnTop false",
+                              "setMinimumSize 720x480", "setResizable true", "setSize 800x600", "screens clampToScreen",
+                              "setBounds 100,120 900x700", "screens clampToScreen", "showInactive"}));
         QCOMPARE(rig.window.rect, QRectF(100, 120, 900, 700));
         QVERIFY(rig.service.mainMode());
     }
@@ -457,8 +459,8 @@ private slots:
         rig.log.clear();
         QVERIFY(rig.service.showPopover(anchor, "/catch-up").ok());
         // The host then keeps the card on its display.
-        QCOMPARE(rig.log, QStringList({"go /catch-up", "setSize 360x420", position, "screens clampToScreen", "show",
-                                       "focus"}));
+        QCOMPARE(rig.log,
+                 QStringList({"go /catch-up", "setSize 360x420", position, "screens clampToScreen", "show", "focus"}));
     }
 
     void trayBounds_correctedOrNone()
@@ -623,8 +625,8 @@ private slots:
         rig.settle();
         QVERIFY(rig.service.waterShown());
         QVERIFY(!rig.service.waterWaiting());
-        QCOMPARE(rig.log.mid(rig.log.size() - 4), QStringList({"go /water", "setSize 360x310", "alignTopRight",
-                                                               "showInactive"}));
+        QCOMPARE(rig.log.mid(rig.log.size() - 4),
+                 QStringList({"go /water", "setSize 360x310", "alignTopRight", "showInactive"}));
         QCOMPARE(rig.service.restore()->path, "/");
     }
 
@@ -635,9 +637,9 @@ private slots:
         rig.tray.rect = QRectF(1800, 0, 24, 24);
         rig.water.set(true);
         rig.settle();
-        const QStringList card = toCardMode + QStringList{"go /water", "setSize 360x310", "screens trayYCorrection",
-                                                          "setPosition 1552,28", "screens clampToScreen",
-                                                          "showInactive"};
+        const QStringList card =
+            toCardMode + QStringList{"go /water",           "setSize 360x310",       "screens trayYCorrection",
+                                     "setPosition 1552,28", "screens clampToScreen", "showInactive"};
         QCOMPARE(rig.log, card);
         rig.log.clear();
 

@@ -97,30 +97,34 @@ private slots:
         WorkingHours monday;
         monday.enabled = true;
         monday.days[0] = {{hm(9), hm(12, 30)}, {hm(13, 30), hm(18)}};
-        QTest::newRow("as written") << QStringLiteral(R"({"version":1,"enabled":true,"days":[[["09:00","12:30"],["13:30","18:00"]],%1]})").arg(empty)
-                                    << std::optional(monday);
+        QTest::newRow("as written")
+            << QStringLiteral(R"({"version":1,"enabled":true,"days":[[["09:00","12:30"],["13:30","18:00"]],%1]})")
+                   .arg(empty)
+            << std::optional(monday);
         WorkingHours night = WorkingHours{};
         night.days[0] = {{hm(22), 0}};
         QTest::newRow("past midnight, 24:00 and one-digit hours")
             << QStringLiteral(R"({"version":1,"days":[[["22:00","24:00"]],%1]})").arg(empty) << std::optional(night);
         WorkingHours clamped;
         clamped.days[0] = {{hm(9), hm(23, 59)}};
-        QTest::newRow("out of range clamped") << QStringLiteral(R"({"version":1,"days":[[["9:00","31:75"]],%1]})").arg(empty)
-                                              << std::optional(clamped);
+        QTest::newRow("out of range clamped")
+            << QStringLiteral(R"({"version":1,"days":[[["9:00","31:75"]],%1]})").arg(empty) << std::optional(clamped);
         WorkingHours joined;
         joined.days[0] = {{hm(8), hm(13)}, {hm(14), hm(15)}};
         QTest::newRow("sorted, overlaps joined, empty dropped, cut to two")
-            << QStringLiteral(R"({"version":1,"days":[[["10:00","13:00"],["08:00","11:00"],["12:00","12:00"],["14:00","15:00"],["16:00","17:00"]],%1]})")
+            << QStringLiteral(
+                   R"({"version":1,"days":[[["10:00","13:00"],["08:00","11:00"],["12:00","12:00"],["14:00","15:00"],["16:00","17:00"]],%1]})")
                    .arg(empty)
             << std::optional(joined);
         const std::optional<WorkingHours> none;
         QTest::newRow("another version") << R"({"version":2,"days":[]})" << none;
         QTest::newRow("six days") << QStringLiteral(R"({"version":1,"days":[%1]})").arg(empty) << none;
-        QTest::newRow("not a time") << QStringLiteral(R"({"version":1,"days":[[["nine","12:00"]],%1]})").arg(empty) << none;
-        QTest::newRow("a range of three") << QStringLiteral(R"({"version":1,"days":[[["09:00","10:00","11:00"]],%1]})").arg(empty)
-                                          << none;
-        QTest::newRow("switch of another type") << QStringLiteral(R"({"version":1,"enabled":1,"days":[[],%1]})").arg(empty)
-                                                << none;
+        QTest::newRow("not a time") << QStringLiteral(R"({"version":1,"days":[[["nine","12:00"]],%1]})").arg(empty)
+                                    << none;
+        QTest::newRow("a range of three")
+            << QStringLiteral(R"({"version":1,"days":[[["09:00","10:00","11:00"]],%1]})").arg(empty) << none;
+        QTest::newRow("switch of another type")
+            << QStringLiteral(R"({"version":1,"enabled":1,"days":[[],%1]})").arg(empty) << none;
         QTest::newRow("not JSON") << "09-17" << none;
     }
     void storedText_readsBackNormalised()
@@ -139,17 +143,24 @@ private slots:
         QTest::addColumn<bool>("counts");
         QTest::addColumn<QString>("nextStart");
         // 2025-03-07 is a Friday.
-        QTest::newRow("off counts always") << "off" << "2025-03-08T03:00:00" << true << "";
-        QTest::newRow("before the first range") << "office" << "2025-03-07T08:59:59" << false << "2025-03-07T09:00:00";
-        QTest::newRow("a range's first second") << "office" << "2025-03-07T09:00:00" << true << "2025-03-07T13:30:00";
-        QTest::newRow("a range's end is outside") << "office" << "2025-03-07T12:30:00" << false << "2025-03-07T13:30:00";
-        QTest::newRow("Friday evening to Monday") << "office" << "2025-03-07T18:00:00" << false << "2025-03-10T09:00:00";
-        QTest::newRow("Sunday to Monday") << "office" << "2025-03-09T23:00:00" << false << "2025-03-10T09:00:00";
-        QTest::newRow("before midnight") << "nights" << "2025-03-07T23:59:59" << true << "2025-03-08T22:00:00";
-        QTest::newRow("after midnight, yesterday's range") << "nights" << "2025-03-08T01:59:59" << true
-                                                           << "2025-03-08T22:00:00";
-        QTest::newRow("the range past midnight ends") << "nights" << "2025-03-08T02:00:00" << false
-                                                      << "2025-03-08T22:00:00";
+        QTest::newRow("off counts always") << "off"
+                                           << "2025-03-08T03:00:00" << true << "";
+        QTest::newRow("before the first range") << "office"
+                                                << "2025-03-07T08:59:59" << false << "2025-03-07T09:00:00";
+        QTest::newRow("a range's first second") << "office"
+                                                << "2025-03-07T09:00:00" << true << "2025-03-07T13:30:00";
+        QTest::newRow("a range's end is outside") << "office"
+                                                  << "2025-03-07T12:30:00" << false << "2025-03-07T13:30:00";
+        QTest::newRow("Friday evening to Monday") << "office"
+                                                  << "2025-03-07T18:00:00" << false << "2025-03-10T09:00:00";
+        QTest::newRow("Sunday to Monday") << "office"
+                                          << "2025-03-09T23:00:00" << false << "2025-03-10T09:00:00";
+        QTest::newRow("before midnight") << "nights"
+                                         << "2025-03-07T23:59:59" << true << "2025-03-08T22:00:00";
+        QTest::newRow("after midnight, yesterday's range") << "nights"
+                                                           << "2025-03-08T01:59:59" << true << "2025-03-08T22:00:00";
+        QTest::newRow("the range past midnight ends") << "nights"
+                                                      << "2025-03-08T02:00:00" << false << "2025-03-08T22:00:00";
     }
     void week()
     {
@@ -166,8 +177,10 @@ private slots:
     {
         QTest::addColumn<PreferencesStore::Value>("stored");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("damaged text") << PreferencesStore::Value(QStringLiteral("{\"version\":1,")) << "{\"version\":1,";
-        QTest::newRow("newer version") << PreferencesStore::Value(QStringLiteral("{\"version\":9}")) << "{\"version\":9}";
+        QTest::newRow("damaged text") << PreferencesStore::Value(QStringLiteral("{\"version\":1,"))
+                                      << "{\"version\":1,";
+        QTest::newRow("newer version") << PreferencesStore::Value(QStringLiteral("{\"version\":9}"))
+                                       << "{\"version\":9}";
         QTest::newRow("a number") << PreferencesStore::Value(qint64(9)) << "9";
     }
     void repository_unreadableMeansOffAndIsKeptOnce()
@@ -205,60 +218,104 @@ private slots:
             return QStringLiteral("TimerResting(until %1.000)").arg(QLatin1String(until));
         };
         // Office: Monday to Friday 09:00–12:30 and 13:30–18:00; 2025-03-07 is a Friday.
-        QTest::newRow("off: every hour counts") << "off" << "2025-03-08T03:00:00" << "start" << "TimerWorking(3000s)" << 0;
-        QTest::newRow("start before the hours rests")
-            << "office" << "2025-03-07T08:00:00" << "start" << resting("2025-03-07T09:00:00") << 0;
-        QTest::newRow("the first range starts a fresh interval")
-            << "office" << "2025-03-07T08:59:58" << "start; tick 2" << "TimerWorking(3000s)" << 0;
-        QTest::newRow("counts to the range's last second")
-            << "office" << "2025-03-07T12:29:00" << "start; tick 59" << "TimerWorking(2941s)" << 0;
-        QTest::newRow("the range's end rests")
-            << "office" << "2025-03-07T12:29:00" << "start; tick 60" << resting("2025-03-07T13:30:00") << 0;
-        QTest::newRow("after lunch, a fresh interval")
-            << "office" << "2025-03-07T12:00:00" << "start; tick 1800; tick 3600" << "TimerWorking(3000s)" << 0;
-        QTest::newRow("a held break rests too")
-            << "office" << "2025-03-07T12:29:00" << "start; pause; tick 60" << resting("2025-03-07T13:30:00") << 0;
-        QTest::newRow("a running break runs to its end")
-            << "office" << "2025-03-07T12:29:00" << "start; break; tick 120" << "TimerOnBreak(120s of 300s, manual)" << 0;
-        QTest::newRow("and then rests")
-            << "office" << "2025-03-07T12:29:00" << "start; break; tick 301" << resting("2025-03-07T13:30:00") << 1;
-        QTest::newRow("Friday evening rests until Monday")
-            << "office" << "2025-03-07T17:59:00" << "start; tick 60" << resting("2025-03-10T09:00:00") << 0;
+        QTest::newRow("off: every hour counts") << "off"
+                                                << "2025-03-08T03:00:00"
+                                                << "start"
+                                                << "TimerWorking(3000s)" << 0;
+        QTest::newRow("start before the hours rests") << "office"
+                                                      << "2025-03-07T08:00:00"
+                                                      << "start" << resting("2025-03-07T09:00:00") << 0;
+        QTest::newRow("the first range starts a fresh interval") << "office"
+                                                                 << "2025-03-07T08:59:58"
+                                                                 << "start; tick 2"
+                                                                 << "TimerWorking(3000s)" << 0;
+        QTest::newRow("counts to the range's last second") << "office"
+                                                           << "2025-03-07T12:29:00"
+                                                           << "start; tick 59"
+                                                           << "TimerWorking(2941s)" << 0;
+        QTest::newRow("the range's end rests") << "office"
+                                               << "2025-03-07T12:29:00"
+                                               << "start; tick 60" << resting("2025-03-07T13:30:00") << 0;
+        QTest::newRow("after lunch, a fresh interval") << "office"
+                                                       << "2025-03-07T12:00:00"
+                                                       << "start; tick 1800; tick 3600"
+                                                       << "TimerWorking(3000s)" << 0;
+        QTest::newRow("a held break rests too") << "office"
+                                                << "2025-03-07T12:29:00"
+                                                << "start; pause; tick 60" << resting("2025-03-07T13:30:00") << 0;
+        QTest::newRow("a running break runs to its end") << "office"
+                                                         << "2025-03-07T12:29:00"
+                                                         << "start; break; tick 120"
+                                                         << "TimerOnBreak(120s of 300s, manual)" << 0;
+        QTest::newRow("and then rests") << "office"
+                                        << "2025-03-07T12:29:00"
+                                        << "start; break; tick 301" << resting("2025-03-07T13:30:00") << 1;
+        QTest::newRow("Friday evening rests until Monday") << "office"
+                                                           << "2025-03-07T17:59:00"
+                                                           << "start; tick 60" << resting("2025-03-10T09:00:00") << 0;
         // Nights: every day 22:00–02:00.
-        QTest::newRow("midnight inside a range counts on")
-            << "nights" << "2025-03-07T23:59:00" << "start; tick 120" << "TimerWorking(2880s)" << 0;
-        QTest::newRow("yesterday's range counts after midnight")
-            << "nights" << "2025-03-08T01:00:00" << "start" << "TimerWorking(3000s)" << 0;
-        QTest::newRow("the range past midnight ends")
-            << "nights" << "2025-03-08T01:59:00" << "start; tick 60" << resting("2025-03-08T22:00:00") << 0;
+        QTest::newRow("midnight inside a range counts on") << "nights"
+                                                           << "2025-03-07T23:59:00"
+                                                           << "start; tick 120"
+                                                           << "TimerWorking(2880s)" << 0;
+        QTest::newRow("yesterday's range counts after midnight") << "nights"
+                                                                 << "2025-03-08T01:00:00"
+                                                                 << "start"
+                                                                 << "TimerWorking(3000s)" << 0;
+        QTest::newRow("the range past midnight ends") << "nights"
+                                                      << "2025-03-08T01:59:00"
+                                                      << "start; tick 60" << resting("2025-03-08T22:00:00") << 0;
         // Clock changes move the wall clock by an hour between two ticks.
         QTest::newRow("spring forward over the range's end")
-            << "nights" << "2025-03-30T01:59:00" << "start; tick 58; clock 3600" << resting("2025-03-30T22:00:00") << 0;
+            << "nights"
+            << "2025-03-30T01:59:00"
+            << "start; tick 58; clock 3600" << resting("2025-03-30T22:00:00") << 0;
         QTest::newRow("fall back keeps resting")
-            << "nights" << "2025-10-26T01:59:00" << "start; tick 3659; clock -3600" << resting("2025-10-26T22:00:00") << 0;
-        QTest::newRow("spring forward into a range")
-            << "office" << "2025-03-07T08:30:00" << "start; tick 1; clock 3600" << "TimerWorking(3000s)" << 0;
+            << "nights"
+            << "2025-10-26T01:59:00"
+            << "start; tick 3659; clock -3600" << resting("2025-10-26T22:00:00") << 0;
+        QTest::newRow("spring forward into a range") << "office"
+                                                     << "2025-03-07T08:30:00"
+                                                     << "start; tick 1; clock 3600"
+                                                     << "TimerWorking(3000s)" << 0;
         // Sleep: the wall clock decides on waking; nothing counts while asleep.
         QTest::newRow("asleep past the end: rest, no absence")
-            << "office" << "2025-03-07T17:00:00" << "start; sleep 7200; tick 1" << resting("2025-03-10T09:00:00") << 0;
-        QTest::newRow("asleep over the night: a fresh interval, no absence")
-            << "office" << "2025-03-06T17:30:00" << "start; tick 600; sleep 57000; tick 1" << "TimerWorking(3000s)" << 0;
-        QTest::newRow("asleep through the rest: a fresh interval")
-            << "office" << "2025-03-07T19:00:00" << "start; sleep 226800; tick 1" << "TimerWorking(3000s)" << 0;
-        QTest::newRow("asleep within a range: an absence as always")
-            << "office" << "2025-03-07T10:00:00" << "start; sleep 600; tick 1" << "TimerWelcomeBack(600s)" << 1;
+            << "office"
+            << "2025-03-07T17:00:00"
+            << "start; sleep 7200; tick 1" << resting("2025-03-10T09:00:00") << 0;
+        QTest::newRow("asleep over the night: a fresh interval, no absence") << "office"
+                                                                             << "2025-03-06T17:30:00"
+                                                                             << "start; tick 600; sleep 57000; tick 1"
+                                                                             << "TimerWorking(3000s)" << 0;
+        QTest::newRow("asleep through the rest: a fresh interval") << "office"
+                                                                   << "2025-03-07T19:00:00"
+                                                                   << "start; sleep 226800; tick 1"
+                                                                   << "TimerWorking(3000s)" << 0;
+        QTest::newRow("asleep within a range: an absence as always") << "office"
+                                                                     << "2025-03-07T10:00:00"
+                                                                     << "start; sleep 600; tick 1"
+                                                                     << "TimerWelcomeBack(600s)" << 1;
         // A zone change steps the wall clock without a tick.
         QTest::newRow("zone change into the evening rests at once")
-            << "office" << "2025-03-07T10:00:00" << "start; tick 10; zone 36000" << resting("2025-03-10T09:00:00") << 0;
-        QTest::newRow("zone change over lunch starts afresh")
-            << "office" << "2025-03-07T12:00:00" << "start; tick 60; zone 5400" << "TimerWorking(3000s)" << 0;
-        QTest::newRow("zone change back into the hours")
-            << "office" << "2025-03-07T19:00:00" << "start; zone -18000" << "TimerWorking(3000s)" << 0;
+            << "office"
+            << "2025-03-07T10:00:00"
+            << "start; tick 10; zone 36000" << resting("2025-03-10T09:00:00") << 0;
+        QTest::newRow("zone change over lunch starts afresh") << "office"
+                                                              << "2025-03-07T12:00:00"
+                                                              << "start; tick 60; zone 5400"
+                                                              << "TimerWorking(3000s)" << 0;
+        QTest::newRow("zone change back into the hours") << "office"
+                                                         << "2025-03-07T19:00:00"
+                                                         << "start; zone -18000"
+                                                         << "TimerWorking(3000s)" << 0;
         // Start anyway counts to the end of the day.
-        QTest::newRow("start anyway counts")
-            << "office" << "2025-03-08T20:00:00" << "start; anyway; tick 60" << "TimerWorking(2940s)" << 0;
-        QTest::newRow("start anyway ends at midnight")
-            << "office" << "2025-03-08T23:59:00" << "anyway; tick 60" << resting("2025-03-10T09:00:00") << 0;
+        QTest::newRow("start anyway counts") << "office"
+                                             << "2025-03-08T20:00:00"
+                                             << "start; anyway; tick 60"
+                                             << "TimerWorking(2940s)" << 0;
+        QTest::newRow("start anyway ends at midnight") << "office"
+                                                       << "2025-03-08T23:59:00"
+                                                       << "anyway; tick 60" << resting("2025-03-10T09:00:00") << 0;
     }
     void engine()
     {

@@ -171,9 +171,9 @@ void demo(Canvas &c, int f)
 const std::vector<ExerciseArt> &exerciseStrips()
 {
     static const std::vector<ExerciseArt> all = {
-        {"back_extension", 4}, {"neck_tilts", 4}, {"shoulder_rolls", 4}, {"chest_opener", 4},
-        {"overhead_side_bend", 4}, {"forward_fold", 4}, {"eye_break", 4}, {"marching", 6},
-        {"deep_breathing", 30},
+        {"back_extension", 4}, {"neck_tilts", 4},         {"shoulder_rolls", 4},
+        {"chest_opener", 4},   {"overhead_side_bend", 4}, {"forward_fold", 4},
+        {"eye_break", 4},      {"marching", 6},           {"deep_breathing", 30},
     };
     return all;
 }

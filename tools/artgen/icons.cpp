@@ -65,8 +65,9 @@ Canvas restingTrayIcon()
 QImage trayIconAt(const QString &stem, int frame, int size)
 {
     const int scale = std::max(1, (size - 2) / trayGrid);
-    const QImage big = trayIcon(stem, frame).image().scaled(trayGrid * scale, trayGrid * scale, Qt::IgnoreAspectRatio,
-                                                            Qt::FastTransformation);
+    const QImage big = trayIcon(stem, frame)
+                           .image()
+                           .scaled(trayGrid * scale, trayGrid * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     QImage out(size, size, QImage::Format_ARGB32);
     out.fill(Qt::transparent);
     QPainter p(&out);

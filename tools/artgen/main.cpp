@@ -7,18 +7,18 @@
 //   nubo_artgen --clip-frames <directory>    (the clips' frames, for make-clips.sh to encode)
 
 #include "exercises.h"
-#include "nubo.h"
 #include "icons.h"
+#include "nubo.h"
 #include "sprites.h"
 
+#include "imagediff/imagediff.h"
 #include "presentation/common/spriteanimation.h"
 #include "presentation/tray/trayiconsizes.h"
-#include "imagediff/imagediff.h"
 
 #include <QDir>
 #include <QFile>
-#include <QHash>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 
@@ -167,8 +167,9 @@ bool writeSprites(const QDir &root)
     const QPointF centre((body.left() + body.right() + 1) / 2.0, (body.top() + body.bottom() + 1) / 2.0);
     const auto listedAnchor = SpriteAnimations::sheet(SpriteAnimation::typing).anchor;
     if (listedAnchor != centre) {
-        std::fprintf(stderr, "nubo_artgen: Nubo's body centre is (%g, %g) but the sprite table lists (%g, %g); update it\n",
-                     centre.x(), centre.y(), listedAnchor.value_or(QPointF()).x(), listedAnchor.value_or(QPointF()).y());
+        std::fprintf(
+            stderr, "nubo_artgen: Nubo's body centre is (%g, %g) but the sprite table lists (%g, %g); update it\n",
+            centre.x(), centre.y(), listedAnchor.value_or(QPointF()).x(), listedAnchor.value_or(QPointF()).y());
         return false;
     }
 
@@ -202,7 +203,8 @@ int writeClipFrames(const QDir &dir)
         const QDir clipDir(dir.filePath(clip.id));
         QDir().mkpath(clipDir.path());
         for (int f = 0; f < clip.frames; ++f) {
-            if (!clipFrame(clip.id, f).save(clipDir.filePath(QStringLiteral("%1.png").arg(f, 3, 10, QLatin1Char('0'))))) {
+            if (!clipFrame(clip.id, f)
+                     .save(clipDir.filePath(QStringLiteral("%1.png").arg(f, 3, 10, QLatin1Char('0'))))) {
                 std::fprintf(stderr, "nubo_artgen: cannot write frames under %s\n", qPrintable(clipDir.path()));
                 return 1;
             }
@@ -238,7 +240,8 @@ int main(int argc, char *argv[])
             const QString base = root.filePath(QStringLiteral("tray/%1_%2").arg(QLatin1String(t.stem)).arg(f + 1));
             for (const int size : nubo::TrayIconSizes::all) {
                 const QString suffix = size == nubo::TrayIconSizes::base ? QString() : QStringLiteral("-%1").arg(size);
-                ok &= save(nubo::art::trayIconAt(QLatin1String(t.stem), f, size), base + suffix + QStringLiteral(".png"));
+                ok &=
+                    save(nubo::art::trayIconAt(QLatin1String(t.stem), f, size), base + suffix + QStringLiteral(".png"));
             }
         }
     }
@@ -264,7 +267,8 @@ int main(int argc, char *argv[])
     if (checkOnly) {
         const bool same = svg.open(QIODevice::ReadOnly) && svg.readAll() == nubo::art::appIconSvg();
         if (!same)
-            std::fprintf(stderr, "nubo_artgen: %s differs from its drawing; regenerate it\n", qPrintable(svg.fileName()));
+            std::fprintf(stderr, "nubo_artgen: %s differs from its drawing; regenerate it\n",
+                         qPrintable(svg.fileName()));
         ok &= same;
     } else {
         ok &= svg.open(QIODevice::WriteOnly) && svg.write(nubo::art::appIconSvg()) > 0;

@@ -30,16 +30,12 @@ void eye(Canvas &c, int x, int y, Eyes e, bool left)
     switch (e) {
     case Eyes::open:
     case Eyes::down:
-    case Eyes::up:
-        c.rect(x, y - 1, 2, 3, ink::eye);
-        break;
+    case Eyes::up: c.rect(x, y - 1, 2, 3, ink::eye); break;
     case Eyes::wide:
         c.rect(x, y - 2, 2, 4, ink::eye);
         c.px(x + (left ? 1 : 0), y - 2, ink::shine);
         break;
-    case Eyes::closed:
-        c.rect(x, y + 1, 2, 1, ink::eye);
-        break;
+    case Eyes::closed: c.rect(x, y + 1, 2, 1, ink::eye); break;
     case Eyes::sleepy:
         c.px(left ? x - 1 : x + 2, y + 1, ink::eye);
         c.rect(x, y + 1, 2, 1, ink::eye);
@@ -53,8 +49,7 @@ void eye(Canvas &c, int x, int y, Eyes e, bool left)
         c.rect(x, y, 2, 1, ink::lid);
         c.rect(x, y + 1, 2, 1, ink::eye);
         break;
-    case Eyes::wink:
-        break;
+    case Eyes::wink: break;
     }
 }
 
@@ -99,8 +94,7 @@ void drawFace(Canvas &c, int cx, int cy, const Pose &p)
         c.rect(lx, ey - 3, 2, 1, ink::eye);
         c.rect(rx, ey - 3, 2, 1, ink::eye);
         break;
-    case Brows::none:
-        break;
+    case Brows::none: break;
     }
 
     if (p.cheeks) {
@@ -111,8 +105,7 @@ void drawFace(Canvas &c, int cx, int cy, const Pose &p)
     const int my = cy + 2;
     const int mx = cx + p.lookX / 2;
     switch (p.mouth) {
-    case Mouth::none:
-        break;
+    case Mouth::none: break;
     case Mouth::smile:
         c.px(mx - 2, my, ink::eye);
         c.rect(mx - 1, my + 1, 2, 1, ink::eye);
@@ -125,9 +118,7 @@ void drawFace(Canvas &c, int cx, int cy, const Pose &p)
         c.px(mx + 1, my + 1, ink::eye);
         c.rect(mx - 1, my + 2, 2, 1, ink::eye);
         break;
-    case Mouth::flat:
-        c.rect(mx - 1, my + 1, 2, 1, ink::eye);
-        break;
+    case Mouth::flat: c.rect(mx - 1, my + 1, 2, 1, ink::eye); break;
     case Mouth::frown:
         c.px(mx - 2, my + 1, ink::eye);
         c.rect(mx - 1, my, 2, 1, ink::eye);
@@ -138,9 +129,7 @@ void drawFace(Canvas &c, int cx, int cy, const Pose &p)
         c.rect(mx - 1, my + 1, 2, 1, ink::tongue);
         c.rect(mx - 1, my + 2, 2, 1, ink::eye);
         break;
-    case Mouth::small:
-        c.rect(mx - 1, my, 2, 2, ink::eye);
-        break;
+    case Mouth::small: c.rect(mx - 1, my, 2, 2, ink::eye); break;
     case Mouth::yawn:
         c.rect(mx - 2, my - 1, 4, 4, ink::eye);
         c.rect(mx - 1, my + 1, 2, 2, ink::tongue);

@@ -51,7 +51,7 @@ struct Pose {
     int lift = 0;   // rows above the ground (jumps)
     int squash = 0; // wider and lower by this many rows
     bool feet = true;
-    int leftStep = 0;  // rows one foot is lifted by (marching), the body staying put
+    int leftStep = 0; // rows one foot is lifted by (marching), the body staying put
     int rightStep = 0;
     Eyes eyes = Eyes::open;
     int lookX = 0;

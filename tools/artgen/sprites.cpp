@@ -186,9 +186,7 @@ void disappointed(Canvas &c, int f, int w)
     // A sigh.
     if (f >= 3) {
         const int s = f - 3;
-        outlinedShape(c, [&](Canvas &l) {
-            l.disc(p.cx + 5 + s, p.cy() - 9 - s, 1.4 + s * 0.5, ink::shade);
-        });
+        outlinedShape(c, [&](Canvas &l) { l.disc(p.cx + 5 + s, p.cy() - 9 - s, 1.4 + s * 0.5, ink::shade); });
     }
     if (f == 1 || f == 2)
         fx::drop(c, p.cx + 6, p.cy() - 7, ink::sky);
@@ -417,12 +415,8 @@ void grumpy(Canvas &c, int f, int w)
     drawNubo(c, p);
     const int cy = p.cy();
     // Arms crossed.
-    outlinedShape(c, [&](Canvas &l) {
-        drawArm(l, P(p.cx - 5.5, cy + 3), P(p.cx + 3, cy + 5));
-    });
-    outlinedShape(c, [&](Canvas &l) {
-        drawArm(l, P(p.cx + 5.5, cy + 3.5), P(p.cx - 3, cy + 5.5));
-    });
+    outlinedShape(c, [&](Canvas &l) { drawArm(l, P(p.cx - 5.5, cy + 3), P(p.cx + 3, cy + 5)); });
+    outlinedShape(c, [&](Canvas &l) { drawArm(l, P(p.cx + 5.5, cy + 3.5), P(p.cx - 3, cy + 5.5)); });
     // A little storm cloud.
     const int sx = p.cx + (f % 2 ? 1 : 0) - 1;
     outlinedShape(c, [&](Canvas &l) {
@@ -648,9 +642,8 @@ void modeHard(Canvas &c, int f, int w)
     drawNubo(c, p);
     const int cy = p.cy();
     // Headband with tails.
-    c.tint(ink::coral, [&](int x, int y) {
-        return y == cy - 4 && c.at(x, y) != ink::outline && x > p.cx - 8 && x < p.cx + 8;
-    });
+    c.tint(ink::coral,
+           [&](int x, int y) { return y == cy - 4 && c.at(x, y) != ink::outline && x > p.cx - 8 && x < p.cx + 8; });
     c.px(p.cx - 7, cy - 3, ink::coral);
     c.px(p.cx - 8, cy - 2 + (f % 2), ink::coral);
     // Effort.
@@ -697,14 +690,30 @@ void streak(Canvas &c, int f, int w)
 const std::map<QString, Frame> &frames()
 {
     static const std::map<QString, Frame> all = {
-        {"typing", typing},         {"idle", idle},           {"seatedBlink", seatedBlink},
-        {"yawn", yawn},             {"wave", wave},           {"cheering", cheering},
-        {"celebrating", celebrating}, {"disappointed", disappointed}, {"beckon", beckon},
-        {"thumbsUp", thumbsUp},     {"paused", paused},       {"lunchbox", lunchbox},
-        {"sleeping", sleeping},     {"wristTap", wristTap},   {"shrug", shrug},
-        {"grumpy", grumpy},         {"thinking", thinking},   {"coffee", coffee},
-        {"water", water},           {"tired", tired},         {"modeEasy", modeEasy},
-        {"modeMedium", modeMedium}, {"modeHard", modeHard},   {"streak", streak},
+        {"typing", typing},
+        {"idle", idle},
+        {"seatedBlink", seatedBlink},
+        {"yawn", yawn},
+        {"wave", wave},
+        {"cheering", cheering},
+        {"celebrating", celebrating},
+        {"disappointed", disappointed},
+        {"beckon", beckon},
+        {"thumbsUp", thumbsUp},
+        {"paused", paused},
+        {"lunchbox", lunchbox},
+        {"sleeping", sleeping},
+        {"wristTap", wristTap},
+        {"shrug", shrug},
+        {"grumpy", grumpy},
+        {"thinking", thinking},
+        {"coffee", coffee},
+        {"water", water},
+        {"tired", tired},
+        {"modeEasy", modeEasy},
+        {"modeMedium", modeMedium},
+        {"modeHard", modeHard},
+        {"streak", streak},
     };
     return all;
 }
@@ -721,11 +730,28 @@ Canvas portrait(int expression)
     p.leftHand.reset();
     p.rightHand.reset();
     switch (expression) {
-    case 0: p.eyes = Eyes::open; p.mouth = Mouth::smile; break;
-    case 1: p.eyes = Eyes::happy; p.mouth = Mouth::open; break;
-    case 2: p.eyes = Eyes::wink; p.mouth = Mouth::grin; break;
-    case 3: p.eyes = Eyes::wide; p.mouth = Mouth::small; p.brows = Brows::raised; p.cheeks = false; break;
-    default: p.eyes = Eyes::sleepy; p.mouth = Mouth::flat; break;
+    case 0:
+        p.eyes = Eyes::open;
+        p.mouth = Mouth::smile;
+        break;
+    case 1:
+        p.eyes = Eyes::happy;
+        p.mouth = Mouth::open;
+        break;
+    case 2:
+        p.eyes = Eyes::wink;
+        p.mouth = Mouth::grin;
+        break;
+    case 3:
+        p.eyes = Eyes::wide;
+        p.mouth = Mouth::small;
+        p.brows = Brows::raised;
+        p.cheeks = false;
+        break;
+    default:
+        p.eyes = Eyes::sleepy;
+        p.mouth = Mouth::flat;
+        break;
     }
     drawNubo(c, p);
     return c;
@@ -734,11 +760,11 @@ Canvas portrait(int expression)
 int spriteCanvasWidth(const QString &animation)
 {
     static const std::map<QString, int> widths = {
-        {"typing", 24},     {"idle", 17},       {"seatedBlink", 26}, {"yawn", 27},      {"wave", 18},
-        {"cheering", 21},   {"celebrating", 21}, {"disappointed", 17}, {"beckon", 27},  {"thumbsUp", 17},
-        {"paused", 30},     {"lunchbox", 25},   {"sleeping", 39},    {"wristTap", 31},  {"shrug", 23},
-        {"grumpy", 17},     {"thinking", 33},   {"coffee", 34},      {"water", 27},     {"tired", 33},
-        {"modeEasy", 30},   {"modeMedium", 18}, {"modeHard", 19},    {"streak", 25},
+        {"typing", 24},   {"idle", 17},        {"seatedBlink", 26},  {"yawn", 27},     {"wave", 18},
+        {"cheering", 21}, {"celebrating", 21}, {"disappointed", 17}, {"beckon", 27},   {"thumbsUp", 17},
+        {"paused", 30},   {"lunchbox", 25},    {"sleeping", 39},     {"wristTap", 31}, {"shrug", 23},
+        {"grumpy", 17},   {"thinking", 33},    {"coffee", 34},       {"water", 27},    {"tired", 33},
+        {"modeEasy", 30}, {"modeMedium", 18},  {"modeHard", 19},     {"streak", 25},
     };
     const auto it = widths.find(animation);
     return it != widths.end() ? it->second : 32;

@@ -18,8 +18,8 @@ inline constexpr int allowedPixels = 8;
 
 struct Difference {
     bool sizeDiffers = false;
-    int pixels = 0;   ///< pixels with some channel beyond the tolerance
-    int largest = 0;  ///< the largest channel difference seen
+    int pixels = 0;  ///< pixels with some channel beyond the tolerance
+    int largest = 0; ///< the largest channel difference seen
 };
 
 inline Difference compare(const QImage &a, const QImage &b, int tolerance = channelTolerance)
@@ -35,8 +35,9 @@ inline Difference compare(const QImage &a, const QImage &b, int tolerance = chan
         const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
         const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
         for (int col = 0; col < x.width(); ++col) {
-            const int delta = std::max({std::abs(qRed(p[col]) - qRed(q[col])), std::abs(qGreen(p[col]) - qGreen(q[col])),
-                                        std::abs(qBlue(p[col]) - qBlue(q[col])), std::abs(qAlpha(p[col]) - qAlpha(q[col]))});
+            const int delta =
+                std::max({std::abs(qRed(p[col]) - qRed(q[col])), std::abs(qGreen(p[col]) - qGreen(q[col])),
+                          std::abs(qBlue(p[col]) - qBlue(q[col])), std::abs(qAlpha(p[col]) - qAlpha(q[col]))});
             d.largest = std::max(d.largest, delta);
             if (delta > tolerance)
                 ++d.pixels;
@@ -56,7 +57,7 @@ inline bool same(const QImage &a, const QImage &b)
 inline bool sameColor(QRgb a, QRgb b, int tolerance = channelTolerance)
 {
     return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance
-        && std::abs(qBlue(a) - qBlue(b)) <= tolerance && std::abs(qAlpha(a) - qAlpha(b)) <= tolerance;
+           && std::abs(qBlue(a) - qBlue(b)) <= tolerance && std::abs(qAlpha(a) - qAlpha(b)) <= tolerance;
 }
 
 } // namespace nubo::imagediff

@@ -26,8 +26,8 @@
 //       the statistics window, empty or with three months of generated history
 //   nubo_preview timer <out.png> <state> [--dark]
 //       the popover in a timer state: idle, working, warning, held, paused,
-//       idle-paused, catch-up, snoozed, break, away, resting (outside working hours); "menu" (the More menu open), "shared" (after Share);
-//       or "step-away" for that page with the custom tile
+//       idle-paused, catch-up, snoozed, break, away, resting (outside working hours); "menu" (the More menu open),
+//       "shared" (after Share); or "step-away" for that page with the custom tile
 //   nubo_preview card <out.png> <heads-up|calm|catch-up|welcome-back> [--dark] [--chain <name>]
 //                     [--step <n>] [--mode easy|medium|hard] [--name <user name>]
 //       a card as the window service puts it up: the heads-up card with one

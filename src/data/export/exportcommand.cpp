@@ -43,9 +43,8 @@ int ExportCommand::run(const QStringList &arguments, const QString &dataDirector
         print(err, QStringLiteral("usage: nubo --export FILE.json|FOLDER [--replace]"));
         return 2;
     }
-    const auto format = destination.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive)
-        ? HistoryExport::Format::json
-        : HistoryExport::Format::csv;
+    const auto format = destination.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive) ? HistoryExport::Format::json
+                                                                                           : HistoryExport::Format::csv;
 
     StatsDatabase db;
     if (const Status st = db.openReadOnly(dataDirectory); !st) {

@@ -296,9 +296,9 @@ Status HistoryExport::write(const History &history, Format format, const QString
         if (const QStringList taken = existing(format, destination); !taken.isEmpty())
             return Error{QStringLiteral("%1 exists already").arg(taken.join(QStringLiteral(", ")))};
 
-    const std::vector<QByteArray> contents = format == Format::json
-        ? std::vector<QByteArray>{toJson(history, exportedAt)}
-        : std::vector<QByteArray>{sessionsCsv(history), daysCsv(history), waterCsv(history)};
+    const std::vector<QByteArray> contents =
+        format == Format::json ? std::vector<QByteArray>{toJson(history, exportedAt)}
+                               : std::vector<QByteArray>{sessionsCsv(history), daysCsv(history), waterCsv(history)};
 
     // Every file whole beside its target first, so a failure leaves no half export.
     QStringList temps;

@@ -16,9 +16,9 @@ bool readCount(const nlohmann::ordered_json &json, const char *key, int &out, QS
     if (it->is_number_integer()) {
         // Unsigned values above the signed range read as negative through get<int64_t>.
         const bool fits = it->is_number_unsigned()
-            ? it->get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<int>::max())
-            : it->get<std::int64_t>() >= std::numeric_limits<int>::min()
-                && it->get<std::int64_t>() <= std::numeric_limits<int>::max();
+                              ? it->get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<int>::max())
+                              : it->get<std::int64_t>() >= std::numeric_limits<int>::min()
+                                    && it->get<std::int64_t>() <= std::numeric_limits<int>::max();
         if (fits) {
             out = int(it->get<std::int64_t>());
             return true;

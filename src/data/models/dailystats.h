@@ -25,11 +25,36 @@ struct DailyStats {
 
     bool operator==(const DailyStats &) const = default;
 
-    [[nodiscard]] DailyStats withBreaksTaken(int v) const { auto c = *this; c.breaksTaken = v; return c; }
-    [[nodiscard]] DailyStats withFocusMinutes(int v) const { auto c = *this; c.focusMinutes = v; return c; }
-    [[nodiscard]] DailyStats withSkipsUsed(int v) const { auto c = *this; c.skipsUsed = v; return c; }
-    [[nodiscard]] DailyStats withEmergencySkipsUsed(int v) const { auto c = *this; c.emergencySkipsUsed = v; return c; }
-    [[nodiscard]] DailyStats withStreak(int v) const { auto c = *this; c.streak = v; return c; }
+    [[nodiscard]] DailyStats withBreaksTaken(int v) const
+    {
+        auto c = *this;
+        c.breaksTaken = v;
+        return c;
+    }
+    [[nodiscard]] DailyStats withFocusMinutes(int v) const
+    {
+        auto c = *this;
+        c.focusMinutes = v;
+        return c;
+    }
+    [[nodiscard]] DailyStats withSkipsUsed(int v) const
+    {
+        auto c = *this;
+        c.skipsUsed = v;
+        return c;
+    }
+    [[nodiscard]] DailyStats withEmergencySkipsUsed(int v) const
+    {
+        auto c = *this;
+        c.emergencySkipsUsed = v;
+        return c;
+    }
+    [[nodiscard]] DailyStats withStreak(int v) const
+    {
+        auto c = *this;
+        c.streak = v;
+        return c;
+    }
 
     /// The stored object, keys in their fixed order.
     [[nodiscard]] nlohmann::ordered_json toJson() const;

@@ -16,7 +16,10 @@ struct Exercise {
     QString animationName;
 
     /// The looping clip: "assets/exercises/<id>.mp4".
-    [[nodiscard]] QString videoAsset() const { return QStringLiteral("assets/exercises/") + id + QStringLiteral(".mp4"); }
+    [[nodiscard]] QString videoAsset() const
+    {
+        return QStringLiteral("assets/exercises/") + id + QStringLiteral(".mp4");
+    }
     bool operator==(const Exercise &) const = default;
 };
 

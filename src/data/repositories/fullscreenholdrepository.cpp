@@ -36,9 +36,9 @@ Status FullScreenHoldRepository::keepUnreadable()
     const auto text = unreadableText();
     if (!text || m_prefs.getString(badKey) == *text)
         return ok();
-    qCWarning(lcData).noquote()
-        << QStringLiteral("FullScreenHoldRepository: the stored \"%1\" cannot be read; holding is off and the value is kept as \"%2\"")
-               .arg(key, badKey);
+    qCWarning(lcData).noquote() << QStringLiteral("FullScreenHoldRepository: the stored \"%1\" cannot be read; holding "
+                                                  "is off and the value is kept as \"%2\"")
+                                       .arg(key, badKey);
     return m_prefs.setString(badKey, *text);
 }
 

@@ -32,8 +32,7 @@ Settings SettingsRepository::load() const
     Settings s;
     s.workMinutes = integer(prefkey::workMinutes, d.workMinutes);
     s.breakMinutes = integer(prefkey::breakMinutes, d.breakMinutes);
-    s.breakMode = breakModeFromName(m_prefs.getString(prefkey::breakMode).value_or(QString()))
-                      .value_or(d.breakMode);
+    s.breakMode = breakModeFromName(m_prefs.getString(prefkey::breakMode).value_or(QString())).value_or(d.breakMode);
     s.idleThresholdMinutes = integer(prefkey::idleThresholdMinutes, d.idleThresholdMinutes);
     s.emergencySkipsPerDay = integer(prefkey::emergencySkipsPerDay, d.emergencySkipsPerDay);
     s.skipUnlockPercent = integer(prefkey::skipUnlockPercent, d.skipUnlockPercent);
@@ -49,8 +48,8 @@ Settings SettingsRepository::load() const
     s.launchAtLogin = boolean(prefkey::launchAtLogin, d.launchAtLogin);
     s.showTimerInMenuBar = boolean(prefkey::showTimerInMenuBar, d.showTimerInMenuBar);
     s.soundsEnabled = boolean(prefkey::soundsEnabled, d.soundsEnabled);
-    s.appearance = appearanceFromName(m_prefs.getString(prefkey::appearance).value_or(QString()))
-                       .value_or(d.appearance);
+    s.appearance =
+        appearanceFromName(m_prefs.getString(prefkey::appearance).value_or(QString())).value_or(d.appearance);
     s.onboardingDone = boolean(prefkey::onboardingDone, d.onboardingDone);
     s.waterEnabled = boolean(prefkey::waterEnabled, d.waterEnabled);
     s.waterIntervalMinutes = integer(prefkey::waterIntervalMinutes, d.waterIntervalMinutes);
@@ -84,8 +83,8 @@ bool SettingsRepository::isStrippedFromName(char32_t c)
 {
     // Control characters and line breaks split the caption; the bidirectional
     // embeddings, overrides, isolates and marks reorder the text around the name.
-    return QChar::category(c) == QChar::Other_Control || c == 0x2028 || c == 0x2029 || c == 0x061C
-        || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+    return QChar::category(c) == QChar::Other_Control || c == 0x2028 || c == 0x2029 || c == 0x061C || c == 0x200E
+           || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
 
 QString SettingsRepository::normaliseUserName(const QString &name)

@@ -206,8 +206,9 @@ Status AutostartEntry::setEnabled(bool enabled)
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString decoded = utf8.decode(m_nativeExecutable);
     if (utf8.hasError() || decoded.toUtf8() != m_nativeExecutable)
-        return Error{QStringLiteral("The path of the program is not valid UTF-8, so an autostart entry cannot start it: %1")
-                         .arg(QString::fromUtf8(m_nativeExecutable))};
+        return Error{
+            QStringLiteral("The path of the program is not valid UTF-8, so an autostart entry cannot start it: %1")
+                .arg(QString::fromUtf8(m_nativeExecutable))};
     if (m_nativeExecutable.contains('%'))
         return Error{QStringLiteral("The path of the program holds a \"%\", which autostart entries cannot carry: %1")
                          .arg(decoded)};

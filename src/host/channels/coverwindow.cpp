@@ -4,9 +4,9 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QVariant>
 #include <QPainterPath>
 #include <QScreen>
+#include <QVariant>
 
 #include <utility>
 
@@ -18,8 +18,8 @@ CoverWindow::CoverWindow(QScreen *screen) : m_unmanaged(platform::tilingComposit
     // screen and the layer over panels only to those; it never takes the keyboard.
     // Tiling compositors put every window they manage on the focused output, over
     // the break itself: there the cover is left unmanaged, where it is put.
-    Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                            Qt::WindowDoesNotAcceptFocus;
+    Qt::WindowFlags flags =
+        Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus;
     if (m_unmanaged)
         flags |= Qt::X11BypassWindowManagerHint;
     setFlags(flags);

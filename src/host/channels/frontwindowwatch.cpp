@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <memory>
+#include <optional>
 
 namespace nubo::host {
 
@@ -32,7 +32,7 @@ quint32 internAtom(xcb_connection_t *c, const char *name)
 }
 
 Reply<xcb_get_property_reply_t> readProperty(xcb_connection_t *c, quint32 window, quint32 atom, quint32 type,
-                                         quint32 longs = 1024)
+                                             quint32 longs = 1024)
 {
     const auto cookie = xcb_get_property(c, 0, window, atom, type, 0, longs);
     return Reply<xcb_get_property_reply_t>(xcb_get_property_reply(c, cookie, nullptr));

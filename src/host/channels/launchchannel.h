@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/channels/autostartentry.h"
 #include "core/hostchannels.h"
+#include "host/channels/autostartentry.h"
 
 namespace nubo::host {
 

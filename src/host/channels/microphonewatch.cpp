@@ -83,8 +83,8 @@ bool MicrophoneWatch::connect()
         this);
     // Subscribing before the first list read means no change can slip between them.
     pa_operation *subscribed = pa_context_subscribe(
-        m_context, pa_subscription_mask_t(PA_SUBSCRIPTION_MASK_SOURCE | PA_SUBSCRIPTION_MASK_SOURCE_OUTPUT),
-        nullptr, nullptr);
+        m_context, pa_subscription_mask_t(PA_SUBSCRIPTION_MASK_SOURCE | PA_SUBSCRIPTION_MASK_SOURCE_OUTPUT), nullptr,
+        nullptr);
     if (!subscribed)
         return false;
     pa_operation_unref(subscribed);
@@ -138,7 +138,8 @@ bool MicrophoneWatch::query()
     const auto listed = [this] { return m_lists.sourcesDone && m_lists.outputsDone; };
     // A connection lost on the way ends the wait at once instead of at the deadline.
     const bool finished = sources && outputs
-        && run([&] { return listed() || pa_context_get_state(m_context) != PA_CONTEXT_READY; }) && listed();
+                          && run([&] { return listed() || pa_context_get_state(m_context) != PA_CONTEXT_READY; })
+                          && listed();
     for (pa_operation *op : {sources, outputs}) {
         if (!op)
             continue;

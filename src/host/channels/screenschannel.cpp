@@ -27,10 +27,8 @@ bool isNumber(const QVariant &v)
     case QMetaType::Int:
     case QMetaType::LongLong:
     case QMetaType::UInt:
-    case QMetaType::ULongLong:
-        return true;
-    default:
-        return false;
+    case QMetaType::ULongLong: return true;
+    default: return false;
     }
 }
 
@@ -40,10 +38,8 @@ bool isInteger(const QVariant &v)
     case QMetaType::Int:
     case QMetaType::LongLong:
     case QMetaType::UInt:
-    case QMetaType::ULongLong:
-        return true;
-    default:
-        return false;
+    case QMetaType::ULongLong: return true;
+    default: return false;
     }
 }
 
@@ -89,8 +85,7 @@ std::optional<QList<QRect>> changedRectsOf(const QVariant &value, QSize image)
                 return std::nullopt;
             v[i] = entry.toLongLong();
         }
-        if (v[0] < 0 || v[1] < 0 || v[2] < 1 || v[3] < 1 || v[0] + v[2] > image.width() ||
-            v[1] + v[3] > image.height())
+        if (v[0] < 0 || v[1] < 0 || v[2] < 1 || v[3] < 1 || v[0] + v[2] > image.width() || v[1] + v[3] > image.height())
             return std::nullopt;
         const QRect r{int(v[0]), int(v[1]), int(v[2]), int(v[3])};
         if (!bounds.contains(r))
@@ -288,9 +283,9 @@ void ScreensChannel::layoutMirrorVideo(const QVariant &video)
         const QRectF shown = cover->imageRect();
         const double dw = shown.width();
         const double dh = shown.height();
-        cover->setClip(QRectF(x.toDouble() * dw + shown.x(), y.toDouble() * dh + shown.y(), w.toDouble() * dw,
-                              h.toDouble() * dh),
-                       radius * dw);
+        cover->setClip(
+            QRectF(x.toDouble() * dw + shown.x(), y.toDouble() * dh + shown.y(), w.toDouble() * dw, h.toDouble() * dh),
+            radius * dw);
     }
 
     const QVariant position = map.value(QStringLiteral("position"));

@@ -17,11 +17,11 @@ bool SystemChannel::playChime()
             m_context = nullptr;
             return false;
         }
-        ca_context_change_props(m_context, CA_PROP_APPLICATION_NAME, "Nubo", CA_PROP_APPLICATION_ID,
-                                "app.nubo.Nubo", CA_PROP_APPLICATION_ICON_NAME, "app.nubo.Nubo", nullptr);
+        ca_context_change_props(m_context, CA_PROP_APPLICATION_NAME, "Nubo", CA_PROP_APPLICATION_ID, "app.nubo.Nubo",
+                                CA_PROP_APPLICATION_ICON_NAME, "app.nubo.Nubo", nullptr);
     }
-    const int result = ca_context_play(m_context, 1, CA_PROP_EVENT_ID, "complete", CA_PROP_EVENT_DESCRIPTION,
-                                       "Break time", nullptr);
+    const int result =
+        ca_context_play(m_context, 1, CA_PROP_EVENT_ID, "complete", CA_PROP_EVENT_DESCRIPTION, "Break time", nullptr);
     if (result != CA_SUCCESS) {
         ca_context_destroy(m_context);
         m_context = nullptr;

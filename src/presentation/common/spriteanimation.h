@@ -15,9 +15,31 @@ Q_NAMESPACE
 
 /// Nubo's animations, one sprite sheet each, in their fixed index order.
 enum class SpriteAnimation {
-    typing, idle, seatedBlink, yawn, wave, cheering, celebrating, disappointed, beckon, thumbsUp,
-    paused, lunchbox, sleeping, wristTap, shrug, grumpy, thinking, coffee, water, tired,
-    modeEasy, modeMedium, modeHard, streak, portraits,
+    typing,
+    idle,
+    seatedBlink,
+    yawn,
+    wave,
+    cheering,
+    celebrating,
+    disappointed,
+    beckon,
+    thumbsUp,
+    paused,
+    lunchbox,
+    sleeping,
+    wristTap,
+    shrug,
+    grumpy,
+    thinking,
+    coffee,
+    water,
+    tired,
+    modeEasy,
+    modeMedium,
+    modeHard,
+    streak,
+    portraits,
 };
 Q_ENUM_NS(SpriteAnimation)
 

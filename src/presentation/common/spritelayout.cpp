@@ -14,8 +14,8 @@ SpriteLayout SpriteLayout::compute(QSize frameSize, int frameCount, int frame, d
     const double dpr = devicePixelRatio;
     // A hair of tolerance so 96 × 1.25 = 120 device pixels is not read as 119.999.
     const double device = std::floor(size * dpr + 1e-6);
-    const int fit = fitArt > 0 ? int(device / fitArt)
-                               : int(std::min(device / frameSize.width(), device / frameSize.height()));
+    const int fit =
+        fitArt > 0 ? int(device / fitArt) : int(std::min(device / frameSize.width(), device / frameSize.height()));
     l.scale = std::max(1, fit);
     const int w = frameSize.width() * l.scale;
     const int h = frameSize.height() * l.scale;

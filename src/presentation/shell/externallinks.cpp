@@ -14,11 +14,11 @@ namespace nubo {
 
 ExternalLinks::ExternalLinks()
     : ExternalLinks(
-          QStringLiteral(NUBO_SITE_URL), [](const QUrl &url) { return QDesktopServices::openUrl(url); },
-          [](const QString &text) {
-              if (QClipboard *clipboard = QGuiApplication::clipboard())
-                  clipboard->setText(text);
-          })
+        QStringLiteral(NUBO_SITE_URL), [](const QUrl &url) { return QDesktopServices::openUrl(url); },
+        [](const QString &text) {
+            if (QClipboard *clipboard = QGuiApplication::clipboard())
+                clipboard->setText(text);
+        })
 {
 }
 

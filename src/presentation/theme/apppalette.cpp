@@ -39,9 +39,12 @@ AppPalette AppPalette::of(const AppTheme &theme)
 
 AppPalette AppPalette::lerp(const AppPalette &other, double t) const
 {
-    return {lerpColor(background, other.background, t), lerpColor(surface, other.surface, t),
-            lerpColor(surfaceMuted, other.surfaceMuted, t), lerpColor(outline, other.outline, t),
-            lerpColor(text, other.text, t), lerpColor(textMuted, other.textMuted, t)};
+    return {lerpColor(background, other.background, t),
+            lerpColor(surface, other.surface, t),
+            lerpColor(surfaceMuted, other.surfaceMuted, t),
+            lerpColor(outline, other.outline, t),
+            lerpColor(text, other.text, t),
+            lerpColor(textMuted, other.textMuted, t)};
 }
 
 AppPalette AppPalette::lerp(const QVariant &other, double t) const

@@ -54,24 +54,15 @@ QFont AppTheme::font(TextRole role)
 {
     const FontSizeTokens size;
     switch (role) {
-    case TextRole::caption:
-        return font(size.caption, QFont::Normal);
-    case TextRole::body:
-        return font(size.body, QFont::Normal);
-    case TextRole::bodyBold:
-        return font(size.body, QFont::Bold);
-    case TextRole::title:
-        return font(size.title, QFont::DemiBold);
-    case TextRole::breakText:
-        return font(size.breakText, QFont::Normal);
-    case TextRole::display:
-        return font(size.display, QFont::Bold);
-    case TextRole::displayLarge:
-        return font(size.displayLarge, QFont::Bold);
-    case TextRole::button:
-        return font(size.body, QFont::Bold);
-    case TextRole::buttonSmall:
-        return font(size.button, QFont::Bold);
+    case TextRole::caption: return font(size.caption, QFont::Normal);
+    case TextRole::body: return font(size.body, QFont::Normal);
+    case TextRole::bodyBold: return font(size.body, QFont::Bold);
+    case TextRole::title: return font(size.title, QFont::DemiBold);
+    case TextRole::breakText: return font(size.breakText, QFont::Normal);
+    case TextRole::display: return font(size.display, QFont::Bold);
+    case TextRole::displayLarge: return font(size.displayLarge, QFont::Bold);
+    case TextRole::button: return font(size.body, QFont::Bold);
+    case TextRole::buttonSmall: return font(size.button, QFont::Bold);
     }
     return font(size.body, QFont::Normal);
 }

@@ -48,7 +48,8 @@ std::optional<QVariant> SystemColorScheme::read(const QDBusConnection &bus) cons
 {
     // ReadOne is the current method; Read (one variant deeper) is what older portals offer.
     for (const char *method : {"ReadOne", "Read"}) {
-        QDBusMessage msg = QDBusMessage::createMethodCall(portalService, portalPath, settingsInterface, QLatin1String(method));
+        QDBusMessage msg =
+            QDBusMessage::createMethodCall(portalService, portalPath, settingsInterface, QLatin1String(method));
         msg << appearanceGroup << colorSchemeKey;
         const QDBusMessage reply = bus.call(msg, QDBus::Block, readTimeoutMs);
         if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())

@@ -42,7 +42,8 @@ void Theme::setAppearance(Appearance appearance)
 
 void Theme::update(Transition transition)
 {
-    const bool dark = m_appearance == Appearance::dark || (m_appearance == Appearance::system && m_system && m_system->prefersDark());
+    const bool dark =
+        m_appearance == Appearance::dark || (m_appearance == Appearance::system && m_system && m_system->prefersDark());
     if (dark == m_dark)
         return;
     m_dark = dark;

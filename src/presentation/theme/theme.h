@@ -113,7 +113,10 @@ public:
     /// The accent as text (a focused field's label): the light theme's amber is
     /// too pale to read on white, so a deeper one there.
     [[nodiscard]] QColor accentText() const { return accentTextFor(m_dark); }
-    [[nodiscard]] static QColor accentTextFor(bool dark) { return dark ? FixedColors::accent : QColor(0x8A, 0x5A, 0x00); }
+    [[nodiscard]] static QColor accentTextFor(bool dark)
+    {
+        return dark ? FixedColors::accent : QColor(0x8A, 0x5A, 0x00);
+    }
     [[nodiscard]] QColor characterHalo() const { return m_dark ? DarkColors::characterHalo : QColor(Qt::transparent); }
     [[nodiscard]] static QColor sliderThumb() { return FixedColors::sliderThumb; }
     [[nodiscard]] static QColor switchThumb() { return FixedColors::switchThumb; }

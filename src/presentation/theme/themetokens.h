@@ -161,7 +161,7 @@ public:
     int narrowField = 150; // a text field for a short number and its unit
     int fieldWidth = 220;  // a text field's width unless the screen sets one
     int sliderWidth = 200;
-    int smallHeight = 36;  // the small outlined and the text buttons
+    int smallHeight = 36; // the small outlined and the text buttons
     int segmentHeight = 40;
     int segmentMinWidth = 72;
     int switchWidth = 52; // the track; its height is compactHeight
@@ -172,7 +172,7 @@ public:
     int largeIcon = 24; // on choice tiles
     int menuWidth = 182;
     int menuItemHeight = 34;
-    int windowButton = 13;      // close, minimise, zoom
+    int windowButton = 13;       // close, minimise, zoom
     int windowButtonsWidth = 84; // the title bar's space for them
 };
 
@@ -188,11 +188,11 @@ struct CharacterTokens {
     Q_PROPERTY(int media MEMBER media CONSTANT)
     Q_PROPERTY(int huge MEMBER huge CONSTANT)
 public:
-    int small = 56; // the heads-up and water cards' tile, Nubo filling it
+    int small = 56;    // the heads-up and water cards' tile, Nubo filling it
     int smallFit = 28; // art pixels of his body kept whole there: two device pixels each
-    int ring = 120; // inside the timer's ring: three device pixels per art pixel
+    int ring = 120;    // inside the timer's ring: three device pixels per art pixel
     int large = 120;
-    int tile = 150; // the popover cards' tile, Nubo at `large` inside
+    int tile = 150;  // the popover cards' tile, Nubo at `large` inside
     int media = 200; // standing in for an exercise's clip
     int huge = 240;  // the break screen's moments
 };

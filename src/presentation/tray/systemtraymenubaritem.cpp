@@ -67,7 +67,8 @@ QIcon SystemTrayMenuBarItem::iconFor(const QString &file)
     // pixmap per size, so the host's slot gets a frame drawn for it, never a
     // resampled one.
     for (const int size : TrayIconSizes::all) {
-        const QString sized = size == TrayIconSizes::base ? file : file.chopped(4) + QStringLiteral("-%1.png").arg(size);
+        const QString sized =
+            size == TrayIconSizes::base ? file : file.chopped(4) + QStringLiteral("-%1.png").arg(size);
         const QPixmap pixmap(sized);
         if (!pixmap.isNull())
             icon.addPixmap(pixmap);

@@ -19,11 +19,11 @@ namespace nubo {
 
 namespace {
 
-template<typename T>
+template <typename T>
 struct FreeReply {
     void operator()(T *p) const { std::free(p); }
 };
-template<typename T>
+template <typename T>
 using Reply = std::unique_ptr<T, FreeReply<T>>;
 
 bool failed(xcb_connection_t *c, xcb_void_cookie_t cookie)
@@ -36,9 +36,9 @@ bool failed(xcb_connection_t *c, xcb_void_cookie_t cookie)
 bool isArgb32(const xcb_render_pictforminfo_t &f)
 {
     return f.type == XCB_RENDER_PICT_TYPE_DIRECT && f.depth == 32 && f.direct.alpha_shift == 24
-        && f.direct.alpha_mask == 0xff && f.direct.red_shift == 16 && f.direct.red_mask == 0xff
-        && f.direct.green_shift == 8 && f.direct.green_mask == 0xff && f.direct.blue_shift == 0
-        && f.direct.blue_mask == 0xff;
+           && f.direct.alpha_mask == 0xff && f.direct.red_shift == 16 && f.direct.red_mask == 0xff
+           && f.direct.green_shift == 8 && f.direct.green_mask == 0xff && f.direct.blue_shift == 0
+           && f.direct.blue_mask == 0xff;
 }
 
 } // namespace
@@ -141,9 +141,7 @@ bool XEmbedIconFrames::eventFilter(QObject *watched, QEvent *event)
         }
         break;
     case QEvent::Resize:
-    case QEvent::ScreenChangeInternal:
-        widgetResized();
-        break;
+    case QEvent::ScreenChangeInternal: widgetResized(); break;
     case QEvent::WinIdChange: {
         // The tray host went away or came back: a new window, set up after its first paint.
         const bool wasReady = m_ready;
@@ -153,8 +151,7 @@ bool XEmbedIconFrames::eventFilter(QObject *watched, QEvent *event)
             emit fellBack();
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return false;
 }
@@ -264,8 +261,8 @@ bool XEmbedIconFrames::buildFrame(const QIcon &icon, Frame &frame)
     }
 
     frame.pixmap = xcb_generate_id(c);
-    const xcb_void_cookie_t pixmapCookie = xcb_create_pixmap_checked(c, 32, frame.pixmap, m_window,
-                                                                      uint16_t(image.width()), uint16_t(image.height()));
+    const xcb_void_cookie_t pixmapCookie =
+        xcb_create_pixmap_checked(c, 32, frame.pixmap, m_window, uint16_t(image.width()), uint16_t(image.height()));
     // Split so that no request passes the server's limit.
     const int stride = int(image.bytesPerLine());
     const uint32_t maxBytes = xcb_get_maximum_request_length(c) * 4 - 64;

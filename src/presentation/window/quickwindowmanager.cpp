@@ -311,8 +311,8 @@ void QuickWindowManager::askAgainUntilFullScreen(int tries)
     // An XWayland window manager (sway) may not yet know the window when the first
     // request comes: ask again until the window manager says it is full screen.
     QTimer::singleShot(askAgainAfterMs, this, [this, tries] {
-        if (!m_window || !m_window->isVisible() || !m_covering ||
-            platform::hasNetWmState(m_window, "_NET_WM_STATE_FULLSCREEN"))
+        if (!m_window || !m_window->isVisible() || !m_covering
+            || platform::hasNetWmState(m_window, "_NET_WM_STATE_FULLSCREEN"))
             return;
         platform::requestCoveringStates(m_window);
         if (tries > 1)
@@ -439,7 +439,8 @@ Status QuickWindowManager::setMaximized(bool maximized)
 {
     Q_ASSERT(m_window);
     const Qt::WindowStates states = m_window->windowStates();
-    m_window->setWindowStates(maximized ? (states & ~Qt::WindowMinimized) | Qt::WindowMaximized : states & ~Qt::WindowMaximized);
+    m_window->setWindowStates(maximized ? (states & ~Qt::WindowMinimized) | Qt::WindowMaximized
+                                        : states & ~Qt::WindowMaximized);
     return ok();
 }
 

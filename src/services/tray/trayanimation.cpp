@@ -5,16 +5,11 @@ namespace nubo::trayanimation {
 QString stem(TrayAnimation a)
 {
     switch (a) {
-    case TrayAnimation::base:
-        return QStringLiteral("base");
-    case TrayAnimation::typing:
-        return QStringLiteral("typing");
-    case TrayAnimation::stretch:
-        return QStringLiteral("stretch");
-    case TrayAnimation::sleeping:
-        return QStringLiteral("sleeping");
-    case TrayAnimation::resting:
-        return QStringLiteral("resting");
+    case TrayAnimation::base: return QStringLiteral("base");
+    case TrayAnimation::typing: return QStringLiteral("typing");
+    case TrayAnimation::stretch: return QStringLiteral("stretch");
+    case TrayAnimation::sleeping: return QStringLiteral("sleeping");
+    case TrayAnimation::resting: return QStringLiteral("resting");
     }
     return {};
 }
@@ -27,16 +22,11 @@ int frameCount(TrayAnimation a)
 int frameRate(TrayAnimation a)
 {
     switch (a) {
-    case TrayAnimation::base:
-        return 0;
-    case TrayAnimation::typing:
-        return 4;
-    case TrayAnimation::stretch:
-        return 3;
-    case TrayAnimation::sleeping:
-        return 1;
-    case TrayAnimation::resting:
-        return 0;
+    case TrayAnimation::base: return 0;
+    case TrayAnimation::typing: return 4;
+    case TrayAnimation::stretch: return 3;
+    case TrayAnimation::sleeping: return 1;
+    case TrayAnimation::resting: return 0;
     }
     return 0;
 }

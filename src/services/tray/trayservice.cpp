@@ -29,7 +29,6 @@ MenuItem separator()
     return {QString(), MenuItemType::separator, QString(), true, false, {}};
 }
 
-
 } // namespace
 
 TrayService::TrayService(TimerEngine &engine, WindowService &windows, MeetingService &meeting,

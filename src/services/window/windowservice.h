@@ -11,8 +11,8 @@
 #include <QObject>
 #include <QRectF>
 #include <QSizeF>
-#include <QTimer>
 #include <QString>
+#include <QTimer>
 
 #include <deque>
 #include <functional>

@@ -89,7 +89,7 @@ void removeStaleTemporaries(const QString &target)
 QString JsonPreferencesStore::defaultPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QStringLiteral("/nubo/preferences.json");
+           + QStringLiteral("/nubo/preferences.json");
 }
 
 Result<std::unique_ptr<JsonPreferencesStore>>
@@ -141,9 +141,9 @@ JsonPreferencesStore::open(const QString &path, std::shared_ptr<FileOps> ops, co
             bad = stem + u'-' + QString::number(n);
         if (!QFile::rename(path, bad))
             return Error{QStringLiteral("cannot move damaged %1 aside to %2").arg(path, bad)};
-        qCWarning(lcData).noquote()
-            << QStringLiteral("JsonPreferencesStore: %1 %2; kept it as %3 and started with defaults")
-                   .arg(path, problem, bad);
+        qCWarning(lcData).noquote() << QStringLiteral(
+                                           "JsonPreferencesStore: %1 %2; kept it as %3 and started with defaults")
+                                           .arg(path, problem, bad);
         return store;
     }
 
@@ -240,7 +240,7 @@ Status JsonPreferencesStore::write(const Json &doc) const
 
     // The old file's permissions carry over to the new one.
     mode_t mode = 0644;
-    struct stat old{};
+    struct stat old {};
     if (m_ops->stat(native(target).constData(), &old) == 0)
         mode = old.st_mode & 0777;
     const int fd = m_ops->open(native(temp).constData(), O_WRONLY | O_CREAT | O_TRUNC, mode);

@@ -188,8 +188,7 @@ StatsDatabase::Json StatsDatabase::parseRecord(const QByteArray &text)
     return json;
 }
 
-Result<std::optional<StatsDatabase::Json>> StatsDatabase::decode(const std::optional<QByteArray> &text,
-                                                                  const Box &box)
+Result<std::optional<StatsDatabase::Json>> StatsDatabase::decode(const std::optional<QByteArray> &text, const Box &box)
 {
     if (!text)
         return std::optional<Json>();

@@ -18,11 +18,10 @@ constexpr Duration threeMinutes = seconds(180);
 } // namespace
 
 BreakSessionController::BreakSessionController(TimerEngine &engine, ExerciseRepository &exercises,
-                                     SettingsRepository &settings, StatsRepository &stats,
-                                     Duration emergencyPauseLength, QObject *parent)
-    : StateHolder<BreakSessionState>(BreakSessionInitial{}, parent), m_engine(engine),
-      m_exerciseRepository(exercises), m_settings(settings), m_stats(stats),
-      m_emergencyPauseLength(emergencyPauseLength)
+                                               SettingsRepository &settings, StatsRepository &stats,
+                                               Duration emergencyPauseLength, QObject *parent)
+    : StateHolder<BreakSessionState>(BreakSessionInitial{}, parent), m_engine(engine), m_exerciseRepository(exercises),
+      m_settings(settings), m_stats(stats), m_emergencyPauseLength(emergencyPauseLength)
 {
     handleEngineState(m_engine.state());
     m_subscription = m_engine.states().listen([this](const TimerState &s) { handleEngineState(s); });
@@ -60,14 +59,14 @@ void BreakSessionController::onBreak(const TimerOnBreak &state)
         m_breakMode = settings.breakMode;
         m_emergencySkipsPerDay = settings.emergencySkipsPerDay;
         m_skipUnlockPercent = settings.skipUnlockPercent;
-        m_exercises = m_exerciseRepository.pickForBreak(state.total > threeMinutes ? 3 : 2,
-                                                        settings.disabledExerciseIds);
+        m_exercises =
+            m_exerciseRepository.pickForBreak(state.total > threeMinutes ? 3 : 2, settings.disabledExerciseIds);
         m_picked = true;
     }
     if (std::holds_alternative<BreakSessionEmergencySkipped>(this->state()))
         return;
-    const BreakPermissions permissions = BreakRules::permissionsFor(state.elapsed, emergencySkipsLeft(), m_breakMode,
-                                                                    state.total, m_skipUnlockPercent);
+    const BreakPermissions permissions =
+        BreakRules::permissionsFor(state.elapsed, emergencySkipsLeft(), m_breakMode, state.total, m_skipUnlockPercent);
     if (auto progress = progressFor(m_exercises, state.elapsed, permissions, state.total))
         emitState(std::move(*progress));
 }
@@ -153,7 +152,7 @@ std::vector<BreakSlot> BreakSessionController::slotsFor(const std::vector<Exerci
 }
 
 std::optional<BreakSessionController::Segment> BreakSessionController::segmentAt(const std::vector<Exercise> &exercises,
-                                                                       Duration elapsed, Duration total)
+                                                                                 Duration elapsed, Duration total)
 {
     const size_t n = exercises.size();
     if (n == 0 || total <= Duration::zero())
@@ -185,8 +184,9 @@ std::optional<BreakSessionController::Segment> BreakSessionController::segmentAt
 }
 
 std::optional<BreakSessionActive> BreakSessionController::progressFor(const std::vector<Exercise> &exercises,
-                                                                 Duration elapsed,
-                                                                 const BreakPermissions &permissions, Duration total)
+                                                                      Duration elapsed,
+                                                                      const BreakPermissions &permissions,
+                                                                      Duration total)
 {
     const auto segment = segmentAt(exercises, elapsed, total);
     if (!segment)

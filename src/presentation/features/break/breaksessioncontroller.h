@@ -73,8 +73,8 @@ public:
     static constexpr Duration emergencyPause = std::chrono::seconds(2);
 
     BreakSessionController(TimerEngine &engine, ExerciseRepository &exercises, SettingsRepository &settings,
-                      StatsRepository &stats, Duration emergencyPauseLength = emergencyPause,
-                      QObject *parent = nullptr);
+                           StatsRepository &stats, Duration emergencyPauseLength = emergencyPause,
+                           QObject *parent = nullptr);
     ~BreakSessionController() override;
 
     void skip();

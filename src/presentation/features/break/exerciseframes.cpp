@@ -26,8 +26,8 @@ ExerciseFrames::~ExerciseFrames()
 
 std::optional<ExerciseFrames::Strip> ExerciseFrames::findStrip(const QStringList &manifest, const QString &id)
 {
-    const QRegularExpression pattern(QStringLiteral("^assets/exercises/frames/") + QRegularExpression::escape(id) +
-                                     QStringLiteral("_(\\d+)f\\.png$"));
+    const QRegularExpression pattern(QStringLiteral("^assets/exercises/frames/") + QRegularExpression::escape(id)
+                                     + QStringLiteral("_(\\d+)f\\.png$"));
     for (const QString &path : manifest) {
         const auto match = pattern.match(path);
         if (!match.hasMatch())
@@ -130,8 +130,7 @@ void ExerciseFrames::paint(QPainter *painter)
     QSizeF shown = fittedSize(m_aspect);
     const qreal fit = std::min({1.0, width() / shown.width(), height() / shown.height()});
     shown *= fit;
-    const QRectF target((width() - shown.width()) / 2, (height() - shown.height()) / 2, shown.width(),
-                        shown.height());
+    const QRectF target((width() - shown.width()) / 2, (height() - shown.height()) / 2, shown.width(), shown.height());
     // Scaled once per frame to the device pixels it covers, then copied as it is:
     // a scaled draw on every paint spreads its rows over Qt's thread pool and
     // wakes every pooled thread, several times a frame.

@@ -51,7 +51,11 @@ public:
     [[nodiscard]] QStringList manifest() const { return m_manifest; }
     void setManifest(const QStringList &manifest);
     [[nodiscard]] QString assetRoot() const { return m_assetRoot; }
-    void setAssetRoot(const QString &root) { m_assetRoot = root; emit exerciseIdChanged(); }
+    void setAssetRoot(const QString &root)
+    {
+        m_assetRoot = root;
+        emit exerciseIdChanged();
+    }
     [[nodiscard]] bool ready() const { return m_ready; }
     [[nodiscard]] bool showFallback() const { return m_ready && !m_strip; }
     [[nodiscard]] int frame() const { return m_frame; }

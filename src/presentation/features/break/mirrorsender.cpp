@@ -25,8 +25,7 @@ double MirrorSender::captureScale(QSizeF boundary) const
 {
     if (boundary.width() <= 0 || boundary.height() <= 0)
         return 1.0;
-    const double ratio =
-        std::min(m_targetSize.width() / boundary.width(), m_targetSize.height() / boundary.height());
+    const double ratio = std::min(m_targetSize.width() / boundary.width(), m_targetSize.height() / boundary.height());
     return std::clamp(ratio, 0.5, 3.0);
 }
 
@@ -34,10 +33,8 @@ bool MirrorSender::send(const QByteArray &pixels, int width, int height, QColor 
                         QColor ground, double groundHeight, const std::optional<QList<QRect>> &changed)
 {
     QVariantMap args{
-        {QStringLiteral("pixels"), pixels},
-        {QStringLiteral("width"), qint64(width)},
-        {QStringLiteral("height"), qint64(height)},
-        {QStringLiteral("background"), qint64(background.rgb() & 0xFFFFFF)},
+        {QStringLiteral("pixels"), pixels},         {QStringLiteral("width"), qint64(width)},
+        {QStringLiteral("height"), qint64(height)}, {QStringLiteral("background"), qint64(background.rgb() & 0xFFFFFF)},
         {QStringLiteral("video"), video},
     };
     // Lets a display of another shape stand the image on its ground.

@@ -32,9 +32,9 @@ OnboardingInput initialInput(const Settings &s, StartupService &startup)
 } // namespace
 
 OnboardingController::OnboardingController(TimerEngine &engine, SettingsRepository &settings, StartupService &startup,
-                                 QObject *parent)
-    : StateHolder<OnboardingState>(initialInput(settings.load(), startup), parent), m_engine(engine), m_settings(settings),
-      m_startup(startup)
+                                           QObject *parent)
+    : StateHolder<OnboardingState>(initialInput(settings.load(), startup), parent), m_engine(engine),
+      m_settings(settings), m_startup(startup)
 {
 }
 

@@ -47,7 +47,7 @@ class OnboardingController : public StateHolder<OnboardingState> {
     Q_OBJECT
 public:
     OnboardingController(TimerEngine &engine, SettingsRepository &settings, StartupService &startup,
-                    QObject *parent = nullptr);
+                         QObject *parent = nullptr);
 
     static constexpr int lastStep = 4;
 

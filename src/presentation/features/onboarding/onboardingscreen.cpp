@@ -26,58 +26,41 @@ QString primaryTextFor(const OnboardingInput &in)
 QString titleFor(const OnboardingInput &in)
 {
     switch (in.step) {
-    case 0:
-        return QStringLiteral("Meet Nubo");
-    case 1:
-        return QStringLiteral("What's your name?");
-    case 2:
-        return QStringLiteral("How long do you like to focus?");
-    case 3:
-        return QStringLiteral("Water and smart pause");
-    default:
-        return QStringLiteral("You're all set, %1").arg(in.trimmedName());
+    case 0: return QStringLiteral("Meet Nubo");
+    case 1: return QStringLiteral("What's your name?");
+    case 2: return QStringLiteral("How long do you like to focus?");
+    case 3: return QStringLiteral("Water and smart pause");
+    default: return QStringLiteral("You're all set, %1").arg(in.trimmedName());
     }
 }
 
 QString lineFor(int step)
 {
     switch (step) {
-    case 0:
-        return QStringLiteral("A little companion who works beside you, not a tool that nags.");
-    case 1:
-        return QStringLiteral("Nubo likes greeting friends by name.");
-    case 2:
-        return QStringLiteral("50 minutes is a good place to start. You can change it anytime.");
-    case 3:
-        return QStringLiteral("Both are optional. Change them anytime in Settings.");
-    default:
-        return QStringLiteral("Find Settings any time in the tray icon's menu.");
+    case 0: return QStringLiteral("A little companion who works beside you, not a tool that nags.");
+    case 1: return QStringLiteral("Nubo likes greeting friends by name.");
+    case 2: return QStringLiteral("50 minutes is a good place to start. You can change it anytime.");
+    case 3: return QStringLiteral("Both are optional. Change them anytime in Settings.");
+    default: return QStringLiteral("Find Settings any time in the tray icon's menu.");
     }
 }
 
 QString characterFor(const OnboardingInput &in, bool modePicked)
 {
     switch (in.step) {
-    case 0:
-        return QStringLiteral("wave");
-    case 1:
-        return in.trimmedName().isEmpty() ? QStringLiteral("thinking") : QStringLiteral("thumbsUp");
+    case 0: return QStringLiteral("wave");
+    case 1: return in.trimmedName().isEmpty() ? QStringLiteral("thinking") : QStringLiteral("thumbsUp");
     case 2:
         if (!modePicked)
             return QStringLiteral("typing");
         switch (in.mode) {
-        case BreakMode::easy:
-            return QStringLiteral("modeEasy");
-        case BreakMode::medium:
-            return QStringLiteral("modeMedium");
-        case BreakMode::hard:
-            return QStringLiteral("modeHard");
+        case BreakMode::easy: return QStringLiteral("modeEasy");
+        case BreakMode::medium: return QStringLiteral("modeMedium");
+        case BreakMode::hard: return QStringLiteral("modeHard");
         }
         return QStringLiteral("typing");
-    case 3:
-        return in.waterEnabled ? QStringLiteral("water") : QStringLiteral("typing");
-    default:
-        return QStringLiteral("celebrating");
+    case 3: return in.waterEnabled ? QStringLiteral("water") : QStringLiteral("typing");
+    default: return QStringLiteral("celebrating");
     }
 }
 

@@ -8,7 +8,6 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-
 namespace nubo {
 
 /// Everything the first-run walk-through shows, as display-ready values: the

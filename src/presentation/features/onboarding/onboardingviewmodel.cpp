@@ -7,8 +7,6 @@
 #include "presentation/common/choices.h"
 #include "presentation/features/onboarding/onboardingcontroller.h"
 
-
-
 namespace nubo {
 
 using choices::at;

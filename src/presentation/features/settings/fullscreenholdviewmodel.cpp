@@ -29,7 +29,8 @@ FullScreenHoldScreen FullScreenHoldViewModel::screenNow() const
     FullScreenHoldScreen s;
     s.holdFullScreen = m_rules.enabled;
     s.title = tr("Hold breaks while an app is full screen");
-    s.subtitle = tr("A video, a game or slides filling the screen keeps a due break waiting until it leaves full screen.");
+    s.subtitle =
+        tr("A video, a game or slides filling the screen keeps a due break waiting until it leaves full screen.");
     if (m_wayland)
         s.subtitle += u' ' + tr("Under Wayland only apps that run through XWayland can be seen.");
     for (const QString &n : m_rules.alwaysHold)
@@ -42,7 +43,8 @@ FullScreenHoldScreen FullScreenHoldViewModel::screenNow() const
         s.pickerNote = tr("The open windows cannot be seen here.");
     else if (m_candidates.isEmpty())
         s.pickerNote = tr("No other app has a window open.");
-    s.canAdd = m_rules.alwaysHold.size() < FullScreenHold::maxApps && m_rules.neverHold.size() < FullScreenHold::maxApps;
+    s.canAdd =
+        m_rules.alwaysHold.size() < FullScreenHold::maxApps && m_rules.neverHold.size() < FullScreenHold::maxApps;
     s.error = m_error;
     return s;
 }

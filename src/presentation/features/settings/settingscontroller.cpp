@@ -15,18 +15,15 @@ std::optional<BreakMode> SettingsLoaded::modeSuggestion() const
     if (settings.modeSuggestionHandled || skippedInARow < 3)
         return std::nullopt;
     switch (settings.breakMode) {
-    case BreakMode::hard:
-        return BreakMode::medium;
-    case BreakMode::medium:
-        return BreakMode::easy;
-    case BreakMode::easy:
-        break;
+    case BreakMode::hard: return BreakMode::medium;
+    case BreakMode::medium: return BreakMode::easy;
+    case BreakMode::easy: break;
     }
     return std::nullopt;
 }
 
 SettingsController::SettingsController(SettingsRepository &settings, StartupService &startup, MeetingService &meeting,
-                             int skippedInARow, QObject *parent)
+                                       int skippedInARow, QObject *parent)
     : StateHolder<SettingsLoaded>(SettingsLoaded{settings.load(), skippedInARow, false, false}, parent),
       m_settings(settings), m_startup(startup), m_meeting(meeting)
 {
@@ -94,7 +91,8 @@ std::optional<int> typedMinutes(const QString &text)
     const int minutes = trimmed.toInt(&ok, 10);
     // toInt takes a leading sign; only plain digits are a whole number here.
     const bool digits = std::all_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c.isDigit(); });
-    return ok && digits && minutes >= SettingsController::minWorkMinutes && minutes <= SettingsController::maxWorkMinutes
+    return ok && digits && minutes >= SettingsController::minWorkMinutes
+                   && minutes <= SettingsController::maxWorkMinutes
                ? minutes
                : 0;
 }

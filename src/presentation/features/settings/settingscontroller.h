@@ -36,8 +36,8 @@ struct SettingsLoaded {
 class SettingsController : public StateHolder<SettingsLoaded> {
     Q_OBJECT
 public:
-    SettingsController(SettingsRepository &settings, StartupService &startup, MeetingService &meeting, int skippedInARow,
-                  QObject *parent = nullptr);
+    SettingsController(SettingsRepository &settings, StartupService &startup, MeetingService &meeting,
+                       int skippedInARow, QObject *parent = nullptr);
 
     static constexpr int minWorkMinutes = 1;
     static constexpr int maxWorkMinutes = 240;

@@ -15,18 +15,12 @@ std::optional<SettingsPane> fromName(const QString &text)
 QString label(SettingsPane pane)
 {
     switch (pane) {
-    case SettingsPane::timer:
-        return QStringLiteral("Timer");
-    case SettingsPane::breakMode:
-        return QStringLiteral("Break mode");
-    case SettingsPane::exercises:
-        return QStringLiteral("Exercises");
-    case SettingsPane::water:
-        return QStringLiteral("Water");
-    case SettingsPane::smartPausing:
-        return QStringLiteral("Smart pausing");
-    case SettingsPane::general:
-        return QStringLiteral("General");
+    case SettingsPane::timer: return QStringLiteral("Timer");
+    case SettingsPane::breakMode: return QStringLiteral("Break mode");
+    case SettingsPane::exercises: return QStringLiteral("Exercises");
+    case SettingsPane::water: return QStringLiteral("Water");
+    case SettingsPane::smartPausing: return QStringLiteral("Smart pausing");
+    case SettingsPane::general: return QStringLiteral("General");
     }
     return {};
 }
@@ -34,18 +28,13 @@ QString label(SettingsPane pane)
 QString subtitle(SettingsPane pane)
 {
     switch (pane) {
-    case SettingsPane::timer:
-        return QStringLiteral("How long you focus before each stretch break.");
-    case SettingsPane::breakMode:
-        return QStringLiteral("How strict should your buddy be about breaks?");
-    case SettingsPane::exercises:
-        return QStringLiteral("We rotate these so breaks never feel repetitive.");
-    case SettingsPane::water:
-        return QStringLiteral("A small card now and then asks how much you drank.");
+    case SettingsPane::timer: return QStringLiteral("How long you focus before each stretch break.");
+    case SettingsPane::breakMode: return QStringLiteral("How strict should your buddy be about breaks?");
+    case SettingsPane::exercises: return QStringLiteral("We rotate these so breaks never feel repetitive.");
+    case SettingsPane::water: return QStringLiteral("A small card now and then asks how much you drank.");
     case SettingsPane::smartPausing:
         return QStringLiteral("Your buddy won't nag you when you're already away or busy.");
-    case SettingsPane::general:
-        return QStringLiteral("App behaviour and appearance.");
+    case SettingsPane::general: return QStringLiteral("App behaviour and appearance.");
     }
     return {};
 }

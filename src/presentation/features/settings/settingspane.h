@@ -15,8 +15,8 @@ enum class SettingsPane { timer, breakMode, exercises, water, smartPausing, gene
 namespace settingspanes {
 
 inline constexpr std::array<SettingsPane, 6> all = {SettingsPane::timer,        SettingsPane::breakMode,
-                                                     SettingsPane::exercises,    SettingsPane::water,
-                                                     SettingsPane::smartPausing, SettingsPane::general};
+                                                    SettingsPane::exercises,    SettingsPane::water,
+                                                    SettingsPane::smartPausing, SettingsPane::general};
 
 /// The member names, as the route's "pane" parameter writes them.
 inline constexpr std::array<EnumName<SettingsPane>, 6> names = {{

@@ -25,7 +25,8 @@ void WorkingHoursViewModel::refresh()
     WorkingHoursScreen s;
     s.enabled = m_hours.enabled;
     s.title = tr("Only during working hours");
-    s.subtitle = tr("Outside these hours the timer rests, and it starts a fresh focus interval by itself when they begin.");
+    s.subtitle =
+        tr("Outside these hours the timer rests, and it starts a fresh focus interval by itself when they begin.");
     const QLocale locale;
     for (int d = 0; d < 7; ++d) {
         QVariantList ranges;

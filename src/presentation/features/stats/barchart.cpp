@@ -17,17 +17,20 @@ namespace {
 constexpr double labelGap = 4;
 constexpr double barRadius = 4;
 
-QFont valueFont() { return AppTheme::font(12, QFont::DemiBold); }
-QFont labelFont() { return AppTheme::font(12, QFont::Normal); }
+QFont valueFont()
+{
+    return AppTheme::font(12, QFont::DemiBold);
+}
+QFont labelFont()
+{
+    return AppTheme::font(12, QFont::Normal);
+}
 
 } // namespace
 
 BarChart::BarChart(QQuickItem *parent)
-    : QQuickPaintedItem(parent),
-      m_barColor(FixedColors::accent),
-      m_highlightColor(FixedColors::coral),
-      m_labelColor(AppPalette::light().textMuted),
-      m_valueColor(AppPalette::light().text)
+    : QQuickPaintedItem(parent), m_barColor(FixedColors::accent), m_highlightColor(FixedColors::coral),
+      m_labelColor(AppPalette::light().textMuted), m_valueColor(AppPalette::light().text)
 {
     setAntialiasing(true);
     setImplicitHeight(2 * (labelHeight() + labelGap) + maxBarHeight);
@@ -42,14 +45,46 @@ static bool assign(T &member, const T &value)
     return true;
 }
 
-void BarChart::setValues(const QList<int> &v) { if (assign(m_values, v)) changedLook(); }
-void BarChart::setLabels(const QStringList &v) { if (assign(m_labels, v)) changedLook(); }
-void BarChart::setValueLabels(const QStringList &v) { if (assign(m_valueLabels, v)) changedLook(); }
-void BarChart::setGoal(int v) { if (assign(m_goal, v)) changedLook(); }
-void BarChart::setBarColor(const QColor &v) { if (assign(m_barColor, v)) changedLook(); }
-void BarChart::setHighlightColor(const QColor &v) { if (assign(m_highlightColor, v)) changedLook(); }
-void BarChart::setLabelColor(const QColor &v) { if (assign(m_labelColor, v)) changedLook(); }
-void BarChart::setValueColor(const QColor &v) { if (assign(m_valueColor, v)) changedLook(); }
+void BarChart::setValues(const QList<int> &v)
+{
+    if (assign(m_values, v))
+        changedLook();
+}
+void BarChart::setLabels(const QStringList &v)
+{
+    if (assign(m_labels, v))
+        changedLook();
+}
+void BarChart::setValueLabels(const QStringList &v)
+{
+    if (assign(m_valueLabels, v))
+        changedLook();
+}
+void BarChart::setGoal(int v)
+{
+    if (assign(m_goal, v))
+        changedLook();
+}
+void BarChart::setBarColor(const QColor &v)
+{
+    if (assign(m_barColor, v))
+        changedLook();
+}
+void BarChart::setHighlightColor(const QColor &v)
+{
+    if (assign(m_highlightColor, v))
+        changedLook();
+}
+void BarChart::setLabelColor(const QColor &v)
+{
+    if (assign(m_labelColor, v))
+        changedLook();
+}
+void BarChart::setValueColor(const QColor &v)
+{
+    if (assign(m_valueColor, v))
+        changedLook();
+}
 
 void BarChart::changedLook()
 {

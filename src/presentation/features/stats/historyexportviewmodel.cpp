@@ -116,10 +116,9 @@ void HistoryExportViewModel::exportNow()
         QStringList names;
         for (const QString &t : taken)
             names << QFileInfo(t).fileName();
-        finish(taken.size() == 1
-                   ? tr("%1 is already there. Press Replace to write over it.").arg(names.first())
-                   : tr("These files are already there: %1. Press Replace to write over them.")
-                         .arg(names.join(QStringLiteral(", "))),
+        finish(taken.size() == 1 ? tr("%1 is already there. Press Replace to write over it.").arg(names.first())
+                                 : tr("These files are already there: %1. Press Replace to write over them.")
+                                       .arg(names.join(QStringLiteral(", "))),
                false, false);
         return;
     }
@@ -127,8 +126,8 @@ void HistoryExportViewModel::exportNow()
     const Status st = HistoryExport::write(history, format, to, replace, LocalDateTime::now());
     m_conflicts.clear();
     if (!st) {
-        qCWarning(lcPresentation).noquote() << QStringLiteral("HistoryExportViewModel: export failed: %1")
-                                                   .arg(st.error().message);
+        qCWarning(lcPresentation).noquote()
+            << QStringLiteral("HistoryExportViewModel: export failed: %1").arg(st.error().message);
         finish(tr("Could not export: %1").arg(st.error().message), true, false);
         return;
     }

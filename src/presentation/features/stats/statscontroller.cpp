@@ -47,8 +47,8 @@ int roundedAverage(qint64 sum, qint64 count)
     return int(sum < 0 ? -magnitude : magnitude);
 }
 
-std::optional<WaterStats> waterStats(const WaterRepository &water, const Settings &settings,
-                                     const LocalDateTime &today, Reader &read)
+std::optional<WaterStats> waterStats(const WaterRepository &water, const Settings &settings, const LocalDateTime &today,
+                                     Reader &read)
 {
     WaterStats w;
     w.week.reserve(7);
@@ -90,11 +90,8 @@ std::optional<WaterStats> waterStats(const WaterRepository &water, const Setting
 } // namespace
 
 StatsController::StatsController(TimerEngine &engine, SettingsRepository &settings, StatsRepository &stats,
-                       WaterRepository &water, Clock clock, QObject *parent)
-    : StateHolder<StatsLoaded>(StatsLoaded{}, parent),
-      m_settings(settings),
-      m_stats(stats),
-      m_water(water),
+                                 WaterRepository &water, Clock clock, QObject *parent)
+    : StateHolder<StatsLoaded>(StatsLoaded{}, parent), m_settings(settings), m_stats(stats), m_water(water),
       m_clock(std::move(clock))
 {
     refresh();
@@ -141,8 +138,8 @@ void StatsController::undoLastWater()
             << QStringLiteral("StatsController: undo failed: %1").arg(undone.error().message);
 }
 
-StatsLoaded StatsController::compute(const StatsRepository &stats, const WaterRepository &water, const Settings &settings,
-                                const LocalDateTime &now, QString *error)
+StatsLoaded StatsController::compute(const StatsRepository &stats, const WaterRepository &water,
+                                     const Settings &settings, const LocalDateTime &now, QString *error)
 {
     Reader read{error};
     const LocalDateTime today = now.startOfDay();

@@ -26,7 +26,7 @@ class StatsController : public StateHolder<StatsLoaded> {
     Q_OBJECT
 public:
     StatsController(TimerEngine &engine, SettingsRepository &settings, StatsRepository &stats, WaterRepository &water,
-               Clock clock = systemClock(), QObject *parent = nullptr);
+                    Clock clock = systemClock(), QObject *parent = nullptr);
 
     /// Recomputes now and publishes the result (when it differs).
     void refresh();

@@ -94,7 +94,8 @@ StatsScreen StatsScreen::of(const StatsLoaded &state, const std::optional<QStrin
         s.waterStreak = QStringLiteral("Hydration streak: %1").arg(streakLabel(w->streak));
         s.waterCounts = QStringLiteral("%1 answered · %2 skipped").arg(w->answered).arg(w->skipped);
         if (w->lastEntry) {
-            s.waterLast = QStringLiteral("Last: %1 at %2").arg(formatMl(w->lastEntry->ml), clockTime(w->lastEntry->time));
+            s.waterLast =
+                QStringLiteral("Last: %1 at %2").arg(formatMl(w->lastEntry->ml), clockTime(w->lastEntry->time));
             s.undoVisible = true;
         } else {
             s.waterLast = QStringLiteral("Nothing logged yet today");

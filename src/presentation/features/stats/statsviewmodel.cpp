@@ -20,9 +20,7 @@ constexpr double monthCellMax = 34;
 StatsViewModel::StatsViewModel(QObject *parent) : StatsViewModel(ServiceLocator::current(), parent) {}
 
 StatsViewModel::StatsViewModel(ServiceLocator &locator, QObject *parent)
-    : QObject(parent),
-      m_controller(locator.create<StatsController>()),
-      m_router(locator.get<AppRouter>()),
+    : QObject(parent), m_controller(locator.create<StatsController>()), m_router(locator.get<AppRouter>()),
       // The name is read once, when the window opens.
       m_name(locator.get<Greeter>().name())
 {

@@ -8,14 +8,10 @@ namespace nubo {
 std::optional<int> presetMinutes(StepAwayChoice choice)
 {
     switch (choice) {
-    case StepAwayChoice::coffee:
-        return 10;
-    case StepAwayChoice::lunch:
-        return 30;
-    case StepAwayChoice::walk:
-        return 60;
-    case StepAwayChoice::custom:
-        break;
+    case StepAwayChoice::coffee: return 10;
+    case StepAwayChoice::lunch: return 30;
+    case StepAwayChoice::walk: return 60;
+    case StepAwayChoice::custom: break;
     }
     return std::nullopt;
 }
@@ -23,14 +19,10 @@ std::optional<int> presetMinutes(StepAwayChoice choice)
 QString stepAwayLabel(StepAwayChoice choice)
 {
     switch (choice) {
-    case StepAwayChoice::coffee:
-        return QStringLiteral("Coffee");
-    case StepAwayChoice::lunch:
-        return QStringLiteral("Lunch");
-    case StepAwayChoice::walk:
-        return QStringLiteral("Walk or errands");
-    case StepAwayChoice::custom:
-        return QStringLiteral("Custom");
+    case StepAwayChoice::coffee: return QStringLiteral("Coffee");
+    case StepAwayChoice::lunch: return QStringLiteral("Lunch");
+    case StepAwayChoice::walk: return QStringLiteral("Walk or errands");
+    case StepAwayChoice::custom: return QStringLiteral("Custom");
     }
     return {};
 }

@@ -13,7 +13,7 @@ namespace {
 bool mayTakeBreak(const TimerState &state)
 {
     return std::holds_alternative<TimerWorking>(state) || std::holds_alternative<TimerWarning>(state)
-        || std::holds_alternative<TimerPaused>(state) || std::holds_alternative<TimerSnoozed>(state);
+           || std::holds_alternative<TimerPaused>(state) || std::holds_alternative<TimerSnoozed>(state);
 }
 
 } // namespace
@@ -38,8 +38,8 @@ TimerScreen TimerScreen::of(const TimerState &state, const TimerSummary &summary
     } else if (const auto *r = std::get_if<TimerResting>(&state)) {
         s.clockNote = TrayService::restingText(*r, now);
     }
-    s.caption = idle && userName ? QStringLiteral("Ready when you are, ") + *userName
-                                 : TimerStateView::clockCaption(state);
+    s.caption =
+        idle && userName ? QStringLiteral("Ready when you are, ") + *userName : TimerStateView::clockCaption(state);
     s.ring = TimerStateView::ringProgress(state, workLength);
     s.sprite = SpriteAnimations::name(TimerStateView::sprite(state));
 

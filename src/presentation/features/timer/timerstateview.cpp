@@ -59,26 +59,24 @@ std::optional<QString> clockText(const TimerState &state)
 
 QString clockCaption(const TimerState &state)
 {
-    return std::visit(Overload{
-                          [](const TimerIdle &) { return QStringLiteral("not started"); },
-                          [](const TimerWorking &) { return QStringLiteral("until your next break"); },
-                          [](const TimerWarning &s) {
-                              return s.isBreakHeld() ? QStringLiteral("break on hold")
-                                                     : QStringLiteral("until your next break");
-                          },
-                          [](const TimerPaused &) { return QStringLiteral("paused"); },
-                          [](const TimerIdlePaused &) { return QStringLiteral("paused, no activity"); },
-                          [](const TimerSnoozed &) { return QStringLiteral("until your snoozed break"); },
-                          [](const TimerCatchUp &) { return QStringLiteral("break waiting"); },
-                          [](const TimerOnBreak &) { return QStringLiteral("stretch break"); },
-                          [](const TimerBreakComplete &) { return QStringLiteral("nice stretch!"); },
-                          [](const TimerSteppedAway &) { return QStringLiteral("away"); },
-                          [](const TimerWelcomeBack &) { return QStringLiteral("welcome back"); },
-                          [](const TimerResting &) {
-                              return QCoreApplication::translate("TimerStateView", "outside working hours");
-                          },
-                      },
-                      state);
+    return std::visit(
+        Overload{
+            [](const TimerIdle &) { return QStringLiteral("not started"); },
+            [](const TimerWorking &) { return QStringLiteral("until your next break"); },
+            [](const TimerWarning &s) {
+                return s.isBreakHeld() ? QStringLiteral("break on hold") : QStringLiteral("until your next break");
+            },
+            [](const TimerPaused &) { return QStringLiteral("paused"); },
+            [](const TimerIdlePaused &) { return QStringLiteral("paused, no activity"); },
+            [](const TimerSnoozed &) { return QStringLiteral("until your snoozed break"); },
+            [](const TimerCatchUp &) { return QStringLiteral("break waiting"); },
+            [](const TimerOnBreak &) { return QStringLiteral("stretch break"); },
+            [](const TimerBreakComplete &) { return QStringLiteral("nice stretch!"); },
+            [](const TimerSteppedAway &) { return QStringLiteral("away"); },
+            [](const TimerWelcomeBack &) { return QStringLiteral("welcome back"); },
+            [](const TimerResting &) { return QCoreApplication::translate("TimerStateView", "outside working hours"); },
+        },
+        state);
 }
 
 double ringProgress(const TimerState &state, Duration workLength)

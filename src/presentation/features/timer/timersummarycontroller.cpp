@@ -9,12 +9,10 @@
 
 namespace nubo {
 
-TimerSummaryController::TimerSummaryController(StatsRepository &stats, SettingsRepository &settings, WaterRepository &water,
-                                     TimerEngine &engine, Clock clock, QObject *parent)
-    : StateHolder<TimerSummary>(TimerSummary{}, parent),
-      m_stats(stats),
-      m_settings(settings),
-      m_water(water),
+TimerSummaryController::TimerSummaryController(StatsRepository &stats, SettingsRepository &settings,
+                                               WaterRepository &water, TimerEngine &engine, Clock clock,
+                                               QObject *parent)
+    : StateHolder<TimerSummary>(TimerSummary{}, parent), m_stats(stats), m_settings(settings), m_water(water),
       m_clock(std::move(clock))
 {
     emitState(read());

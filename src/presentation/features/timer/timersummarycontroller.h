@@ -34,7 +34,7 @@ class TimerSummaryController : public StateHolder<TimerSummary> {
     Q_OBJECT
 public:
     TimerSummaryController(StatsRepository &stats, SettingsRepository &settings, WaterRepository &water,
-                      TimerEngine &engine, Clock clock = systemClock(), QObject *parent = nullptr);
+                           TimerEngine &engine, Clock clock = systemClock(), QObject *parent = nullptr);
 
     void refresh();
 

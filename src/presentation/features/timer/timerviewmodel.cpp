@@ -3,8 +3,8 @@
 #include "core/route/approuter.h"
 #include "core/route/routename.h"
 #include "core/servicelocator.h"
-#include "presentation/shell/externallinks.h"
 #include "presentation/features/timer/timersummarycontroller.h"
+#include "presentation/shell/externallinks.h"
 #include "services/greeter.h"
 #include "services/timerengine.h"
 #include "services/tray/trayservice.h"
@@ -16,14 +16,9 @@ namespace nubo {
 TimerViewModel::TimerViewModel(QObject *parent) : TimerViewModel(ServiceLocator::current(), parent) {}
 
 TimerViewModel::TimerViewModel(ServiceLocator &locator, QObject *parent)
-    : QObject(parent),
-      m_engine(locator.get<TimerEngine>()),
-      m_state(m_engine.state()),
-      m_summary(locator.create<TimerSummaryController>()),
-      m_greeter(locator.get<Greeter>()),
-      m_links(locator.get<ExternalLinks>()),
-      m_router(locator.get<AppRouter>()),
-      m_quit([&locator] {
+    : QObject(parent), m_engine(locator.get<TimerEngine>()), m_state(m_engine.state()),
+      m_summary(locator.create<TimerSummaryController>()), m_greeter(locator.get<Greeter>()),
+      m_links(locator.get<ExternalLinks>()), m_router(locator.get<AppRouter>()), m_quit([&locator] {
           // The tray service tidies its item away before the process ends.
           if (locator.isRegistered<TrayService>())
               locator.get<TrayService>().quit();

@@ -22,8 +22,8 @@ WaterCardState stateNow(SettingsRepository &settings, WaterRepository &water, co
 
 } // namespace
 
-WaterCardController::WaterCardController(WaterReminderService &reminders, SettingsRepository &settings, WaterRepository &water,
-                               Clock clock, QObject *parent)
+WaterCardController::WaterCardController(WaterReminderService &reminders, SettingsRepository &settings,
+                                         WaterRepository &water, Clock clock, QObject *parent)
     : StateHolder<WaterCardState>(stateNow(settings, water, clock), parent), m_reminders(reminders)
 {
 }

@@ -27,7 +27,7 @@ class WaterCardController : public StateHolder<WaterCardState> {
     Q_OBJECT
 public:
     WaterCardController(WaterReminderService &reminders, SettingsRepository &settings, WaterRepository &water,
-                   Clock clock = systemClock(), QObject *parent = nullptr);
+                        Clock clock = systemClock(), QObject *parent = nullptr);
 
     /// Logs the amount while the reminder is up; ignored once it is down.
     Status answer(int ml);
