@@ -214,15 +214,15 @@ def start_peer(desk, command, work):
     return p
 
 
+def window_width(desk, pid):
+    """The width of Nubo's widest visible window, 0 when none shows."""
+    geometries = (desk.geometry(w) for w in desk.search(["--all", "--onlyvisible", "--pid", str(pid), "--name", "^Nubo$"]))
+    return max((g[2] for g in geometries if g), default=0)
+
+
 def window_visible(desk, pid):
     """Whether Nubo's window shows (its tray icon's own window also answers to the name)."""
-    for win in sh("xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid), "--name", "^Nubo$",
-                  env=desk.env).stdout.split():
-        geo = sh("xdotool", "getwindowgeometry", "--shell", win, env=desk.env).stdout
-        values = dict(line.split("=") for line in geo.split() if "=" in line)
-        if int(values.get("WIDTH", 0)) > 64:
-            return True
-    return False
+    return window_width(desk, pid) > 64
 
 
 def run_situations(args, work):
@@ -263,17 +263,6 @@ def run_situations(args, work):
     finally:
         desk.close()
     return results
-
-
-def window_width(desk, pid):
-    """The width of Nubo's widest visible window, 0 when none shows."""
-    widest = 0
-    for win in sh("xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid), "--name", "^Nubo$",
-                  env=desk.env).stdout.split():
-        geo = sh("xdotool", "getwindowgeometry", "--shell", win, env=desk.env).stdout
-        values = dict(line.split("=") for line in geo.split() if "=" in line)
-        widest = max(widest, int(values.get("WIDTH", 0)))
-    return widest
 
 
 def media_loaded(pid):
