@@ -585,11 +585,11 @@ Nubo speichert seine Einstellungen in %2 und seinen Verlauf in %3.</translation>
     </message>
     <message>
         <source>%1h</source>
-        <translation>%1 Std.</translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <source>%1h %2m</source>
-        <translation>%1 Std. %2 Min.</translation>
+        <translation>%1:%2 h</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,12 @@ namespace {
 
 const QString catalogues = QStringLiteral(":/i18n");
 
+std::optional<QLocale> &installedLanguage()
+{
+    static std::optional<QLocale> language;
+    return language;
+}
+
 // The first of the user's languages that Nubo speaks, or nullopt for English. English listed
 // before a translated language wins: QTranslator would skip it, having no file for it.
 std::optional<QLocale> chosenLanguage()
@@ -50,11 +56,18 @@ void installTranslations(QCoreApplication &app)
         return;
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     const bool qtLoaded = install(app, *language, QStringLiteral("qtbase"), qtFolder);
-    install(app, *language, QStringLiteral("nubo"), catalogues);
+    if (!install(app, *language, QStringLiteral("nubo"), catalogues))
+        return;
+    installedLanguage() = language;
     qCInfo(lcApp).noquote()
         << QStringLiteral("Translations: %1%2")
                .arg(language->name(),
                     qtLoaded ? QString() : QStringLiteral(" (Qt's own texts untranslated: none in %1)").arg(qtFolder));
+}
+
+QLocale translationLocale()
+{
+    return installedLanguage().value_or(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
 } // namespace nubo

@@ -59,7 +59,7 @@ const std::vector<Case> &cases()
         {"week label, today", [] { return germanWeek().last(); }, "Heute"},
         {"month name", [] { return monthName(3); }, "März"},
         {"core text", [] { return breakModeLabel(BreakMode::easy); }, "Locker"},
-        {"core format", [] { return formatFocusMinutes(125); }, "2 Std. 05 Min."},
+        {"core format", [] { return formatFocusMinutes(125); }, "2:05 h"},
         {"number grouping", [] { return formatMl(1500); }, "1.500 ml"},
         {"exercise of the catalogue", [] { return exerciseText(QStringLiteral("Neck tilts")); }, "Nacken neigen"},
     };
