@@ -67,28 +67,28 @@ QString TrayService::titleFor(const TimerState &state, bool doNotDisturb, bool s
             if constexpr (std::is_same_v<S, TimerIdle>)
                 return {};
             else if constexpr (std::is_same_v<S, TimerWarning>)
-                return s.isBreakHeld() ? QStringLiteral("On hold") : formatShortClock(s.remaining);
+                return s.isBreakHeld() ? tr("On hold") : formatShortClock(s.remaining);
             else if constexpr (std::is_same_v<S, TimerWorking>)
                 return formatShortClock(s.remaining);
             else if constexpr (std::is_same_v<S, TimerSnoozed>)
-                return QStringLiteral("Snoozed ") + formatShortClock(s.remaining);
+                return tr("Snoozed %1").arg(formatShortClock(s.remaining));
             else if constexpr (std::is_same_v<S, TimerSteppedAway>)
-                return QStringLiteral("Away ") + formatShortClock(s.remaining);
+                return tr("Away %1").arg(formatShortClock(s.remaining));
             else if constexpr (std::is_same_v<S, TimerPaused> || std::is_same_v<S, TimerIdlePaused>)
-                return QStringLiteral("Paused");
+                return tr("Paused");
             else if constexpr (std::is_same_v<S, TimerWelcomeBack>)
-                return QStringLiteral("Hi!");
+                return tr("Hi!");
             else if constexpr (std::is_same_v<S, TimerOnBreak>)
-                return QStringLiteral("Break");
+                return tr("Break");
             else if constexpr (std::is_same_v<S, TimerBreakComplete>)
-                return QStringLiteral("Done!");
+                return tr("Done!");
             else
-                return QStringLiteral("Stretch?");
+                return tr("Stretch?");
         },
         state);
     if (!doNotDisturb)
         return base;
-    return base.isEmpty() ? QStringLiteral("DND") : base + QStringLiteral(" \u00B7 DND");
+    return base.isEmpty() ? tr("DND") : tr("%1 · DND").arg(base);
 }
 
 QString TrayService::menuKeyFor(const TimerState &state, bool doNotDisturb)
@@ -108,30 +108,30 @@ std::vector<MenuItem> TrayService::buildMenu(const TimerState &state, bool doNot
     const bool canPause = holds<TimerWorking>(state) || paused || (warning && warning->remaining > Duration::zero());
     const bool awayDisabled = !(running && !onBreak && !resting);
 
-    MenuItem stepAway{QString(), MenuItemType::submenu, QStringLiteral("Step away"), false, false, {}};
+    MenuItem stepAway{QString(), MenuItemType::submenu, tr("Step away"), false, false, {}};
     stepAway.submenu = {
-        normal(QStringLiteral("away_10"), QStringLiteral("10 minutes"), awayDisabled),
-        normal(QStringLiteral("away_30"), QStringLiteral("30 minutes"), awayDisabled),
-        normal(QStringLiteral("away_60"), QStringLiteral("1 hour"), awayDisabled),
-        normal(QStringLiteral("away_custom"), QStringLiteral("Custom\u2026"), awayDisabled),
+        normal(QStringLiteral("away_10"), tr("10 minutes"), awayDisabled),
+        normal(QStringLiteral("away_30"), tr("30 minutes"), awayDisabled),
+        normal(QStringLiteral("away_60"), tr("1 hour"), awayDisabled),
+        normal(QStringLiteral("away_custom"), tr("Custom…"), awayDisabled),
     };
     return {
         normal(QStringLiteral("toggle"),
                resting   ? tr("Start anyway until the end of the day")
-               : running ? QStringLiteral("Stop")
-                         : QStringLiteral("Start"),
+               : running ? tr("Stop")
+                         : tr("Start"),
                onBreak),
-        normal(QStringLiteral("pause"), paused ? QStringLiteral("Resume") : QStringLiteral("Pause"), !canPause),
-        normal(QStringLiteral("break_now"), QStringLiteral("Take a break now"), !canBreakNow),
+        normal(QStringLiteral("pause"), paused ? tr("Resume") : tr("Pause"), !canPause),
+        normal(QStringLiteral("break_now"), tr("Take a break now"), !canBreakNow),
         separator(),
         stepAway,
         separator(),
-        {QStringLiteral("dnd"), MenuItemType::checkbox, QStringLiteral("Do Not Disturb"), false, doNotDisturb, {}},
+        {QStringLiteral("dnd"), MenuItemType::checkbox, tr("Do Not Disturb"), false, doNotDisturb, {}},
         separator(),
-        normal(QStringLiteral("settings"), QStringLiteral("Settings"), false),
-        normal(QStringLiteral("stats"), QStringLiteral("Stats"), false),
+        normal(QStringLiteral("settings"), tr("Settings"), false),
+        normal(QStringLiteral("stats"), tr("Stats"), false),
         separator(),
-        normal(QStringLiteral("quit"), QStringLiteral("Quit"), onBreak),
+        normal(QStringLiteral("quit"), tr("Quit"), onBreak),
     };
 }
 

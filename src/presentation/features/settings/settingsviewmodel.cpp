@@ -133,7 +133,7 @@ void SettingsViewModel::setSkipUnlockPercent(double value)
 
 QString SettingsViewModel::percentText(double value) const
 {
-    return QStringLiteral("%1%").arg(std::lround(value));
+    return tr("%1%").arg(std::lround(value));
 }
 
 void SettingsViewModel::chooseEmergency(int index)
@@ -179,7 +179,7 @@ QString SettingsViewModel::presetError(const QString &text) const
     const int ml = text.trimmed().toInt(&ok, 10);
     if (ok && ml >= SettingsController::minPresetMl && ml <= SettingsController::maxPresetMl)
         return {};
-    return QStringLiteral("Enter 50 to 2000");
+    return tr("Enter 50 to 2000");
 }
 
 // --- smart pausing ---
