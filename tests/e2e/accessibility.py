@@ -41,7 +41,7 @@ QUICK = {"onboarding_done": True, "work_minutes": 30, "break_minutes": 2, "break
          "water_enabled": False, "sounds_enabled": False, "pause_when_away": False,
          "notifications_enabled": False}
 
-# Roles a user acts on: each needs a name a screen reader can say.
+# Roles a user acts on: each needs a name a screen reader can say (and so does an editable text).
 CONTROL_ROLES = ("push button", "toggle button", "check box", "radio button", "slider", "spin button",
                  "combo box", "menu item", "page tab", "switch")
 TEXT_ROLES = ("label", "static", "text", "heading", "paragraph", "progress bar", "status bar")
@@ -152,8 +152,10 @@ def summary(label, nodes):
 
 
 def unnamed(nodes):
-    return [(r, place(nodes, i)) for i, (_, _, r, name, _, _) in enumerate(nodes)
-            if r in CONTROL_ROLES and not name.strip()]
+    """Controls without a name; a field's placeholder is only a description, so an
+    editable text needs a name too."""
+    return [(r, place(nodes, i)) for i, (_, acc, r, name, _, _) in enumerate(nodes)
+            if not name.strip() and (r in CONTROL_ROLES or (r in ("text", "entry") and "editable" in states(acc)))]
 
 
 def place(nodes, index):
