@@ -24,6 +24,7 @@ T.Button {
     opacity: enabled ? 1 : Theme.disabledOpacity
     Keys.onReturnPressed: tile.clicked()
     Keys.onEnterPressed: tile.clicked()
+    Accessible.onPressAction: if (tile.enabled) tile.clicked()
 
     HoverHandler {
         cursorShape: Qt.PointingHandCursor

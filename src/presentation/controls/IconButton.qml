@@ -19,6 +19,8 @@ T.Button {
     hoverEnabled: true
     Keys.onReturnPressed: control.clicked()
     Keys.onEnterPressed: control.clicked()
+    // A screen reader's press: the template alone does not click.
+    Accessible.onPressAction: if (control.enabled) control.clicked()
 
     contentItem: Item {
         implicitWidth: control.iconSize

@@ -14,6 +14,7 @@ T.Switch {
     hoverEnabled: true
     Keys.onReturnPressed: { control.toggle(); control.toggled() }
     Keys.onEnterPressed: { control.toggle(); control.toggled() }
+    Accessible.onPressAction: if (control.enabled) { control.toggle(); control.toggled() }
 
     indicator: Rectangle {
         implicitWidth: Theme.control.switchWidth

@@ -174,11 +174,33 @@ Status TrayService::updateIcon(const TimerState &state)
     for (int i = 0; i < trayanimation::frameCount(animation); ++i)
         m_framePaths.append(trayanimation::frame(animation, i));
     NUBO_TRY(m_item.setIcon(m_framePaths.first()));
-    const auto period = trayanimation::framePeriod(animation);
-    if (trayanimation::frameCount(animation) <= 1 || !period)
-        return ok();
-    m_animationTimer.start(*period);
+    startAnimation();
     return ok();
+}
+
+void TrayService::startAnimation()
+{
+    const auto period = m_currentAnimation ? trayanimation::framePeriod(*m_currentAnimation) : std::nullopt;
+    if (m_still || m_framePaths.size() <= 1 || !period)
+        return;
+    m_animationTimer.start(*period);
+}
+
+void TrayService::setStill(bool still)
+{
+    if (still == m_still)
+        return;
+    m_still = still;
+    m_animationTimer.stop();
+    if (m_framePaths.isEmpty())
+        return;
+    if (still && m_frame != 0) {
+        m_frame = 0;
+        if (const Status st = m_item.setIcon(m_framePaths.first()); !st)
+            qCWarning(lcServices).noquote()
+                << QStringLiteral("TrayService: icon frame failed: %1").arg(st.error().message);
+    }
+    startAnimation();
 }
 
 void TrayService::advanceFrame()

@@ -1,7 +1,7 @@
 import QtQuick
 import Nubo
 
-// The user's name, launch at login, the menu-bar timer, sounds and appearance.
+// The user's name, launch at login, the menu-bar timer, sounds, motion and appearance.
 Column {
     id: pane
 
@@ -46,10 +46,19 @@ Column {
         width: parent.width
         title: "Sounds"
         subtitle: "Play a soft chime when a break starts."
-        showDivider: false
         isToggle: true
         checked: pane.model.screen.sounds
         onToggled: on => pane.model.setSounds(on)
+    }
+    SettingRow {
+        objectName: "reduceMotionRow"
+        width: parent.width
+        title: qsTr("Reduce motion")
+        subtitle: pane.model.screen.reduceMotionSubtitle
+        showDivider: false
+        isToggle: true
+        checked: pane.model.screen.reduceMotion
+        onToggled: on => pane.model.setReduceMotion(on)
     }
 
     SettingsLabel { text: "Appearance" }

@@ -19,6 +19,7 @@ T.AbstractButton {
 
     Keys.onReturnPressed: item.clicked()
     Keys.onEnterPressed: item.clicked()
+    Accessible.onPressAction: item.clicked()
 
     contentItem: Text {
         text: item.text

@@ -7,6 +7,7 @@
 #include "presentation/common/breakmodechoices.h"
 #include "presentation/features/settings/settingscontroller.h"
 
+#include <QCoreApplication>
 #include <QVariantMap>
 
 namespace nubo {
@@ -115,6 +116,12 @@ SettingsScreen SettingsScreen::of(const SettingsLoaded &state, SettingsPane pane
                           QCoreApplication::translate("SettingsScreen", "Dark"),
                           QCoreApplication::translate("SettingsScreen", "System")};
     s.appearanceIndex = indexOf(sc::appearances, settings.appearance);
+    s.reduceMotion = state.reduceMotion();
+    s.reduceMotionSubtitle =
+        settings.reduceMotion
+            ? QCoreApplication::translate("SettingsScreen", "Nubo holds still and screens change without animation.")
+            : QCoreApplication::translate("SettingsScreen",
+                                          "Follows your desktop's animation setting until you change it.");
     return s;
 }
 

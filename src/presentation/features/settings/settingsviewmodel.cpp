@@ -238,6 +238,11 @@ void SettingsViewModel::chooseAppearance(int index)
         m_controller->setAppearance(*appearance);
 }
 
+void SettingsViewModel::setReduceMotion(bool on)
+{
+    m_controller->setReduceMotion(on);
+}
+
 void SettingsViewModel::back()
 {
     m_router.go(routes::path(RouteName::timer));
