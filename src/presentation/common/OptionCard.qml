@@ -24,6 +24,7 @@ T.AbstractButton {
     Accessible.role: Accessible.RadioButton
     Accessible.name: title
     Accessible.description: description
+    Accessible.checkable: true
     Accessible.checked: selected
 
     Keys.onReturnPressed: card.clicked()

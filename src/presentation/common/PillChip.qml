@@ -25,6 +25,8 @@ T.AbstractButton {
     hoverEnabled: interactive
     focusPolicy: interactive ? Qt.StrongFocus : Qt.NoFocus
     Accessible.role: interactive ? Accessible.RadioButton : Accessible.StaticText
+    Accessible.name: chip.text
+    Accessible.checkable: interactive
     Accessible.checked: selected
 
     Keys.onReturnPressed: chip.clicked()

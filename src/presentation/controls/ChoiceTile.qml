@@ -21,6 +21,11 @@ T.Button {
     leftPadding: Theme.space.md
     rightPadding: Theme.space.md
     hoverEnabled: true
+    Accessible.role: Accessible.RadioButton
+    Accessible.name: tile.mainLabel
+    Accessible.description: tile.smallLabel
+    Accessible.checkable: true
+    Accessible.checked: tile.selected
     opacity: enabled ? 1 : Theme.disabledOpacity
     Keys.onReturnPressed: tile.clicked()
     Keys.onEnterPressed: tile.clicked()

@@ -16,6 +16,8 @@ T.Button {
     rightPadding: Theme.space.x3
     font: control.small ? Theme.buttonSmallFont : Theme.buttonFont
     hoverEnabled: true
+    Accessible.role: Accessible.Button
+    Accessible.name: control.text
     // Fill and label fade on their own, so the edge stays at full strength.
     function faded(c) {
         return Qt.rgba(c.r, c.g, c.b, c.a * Theme.disabledOpacity)

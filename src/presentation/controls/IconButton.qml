@@ -17,6 +17,11 @@ T.Button {
     implicitHeight: Theme.control.compactHeight
     opacity: enabled ? 1 : Theme.disabledOpacity
     hoverEnabled: true
+    // An icon says nothing to a screen reader: the tooltip is the name, and a
+    // button without one is reported when the page is built.
+    Accessible.role: Accessible.Button
+    Accessible.name: control.toolTipText
+    Component.onCompleted: if (Accessible.name.length === 0) console.warn("IconButton without an accessible name:", objectName)
     Keys.onReturnPressed: control.clicked()
     Keys.onEnterPressed: control.clicked()
 

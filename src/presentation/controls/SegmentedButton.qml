@@ -17,6 +17,7 @@ Item {
     implicitWidth: row.implicitWidth
     implicitHeight: Theme.control.segmentHeight
     opacity: enabled ? 1 : Theme.disabledOpacity
+    Accessible.role: Accessible.Grouping
 
     Row {
         id: row
@@ -41,6 +42,10 @@ Item {
                 text: String(modelData)
                 font: Theme.buttonSmallFont
                 hoverEnabled: true
+                Accessible.role: Accessible.RadioButton
+                Accessible.name: segment.text
+                Accessible.checkable: true
+                Accessible.checked: segment.selected
                 // The ring reaches over the neighbours.
                 z: visualFocus ? 1 : 0
                 Keys.onReturnPressed: segment.clicked()

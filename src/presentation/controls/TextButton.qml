@@ -15,6 +15,8 @@ T.Button {
     font: Theme.buttonFont
     opacity: enabled ? 1 : Theme.disabledOpacity
     hoverEnabled: true
+    Accessible.role: Accessible.Button
+    Accessible.name: control.text
     Keys.onReturnPressed: control.clicked()
     Keys.onEnterPressed: control.clicked()
 

@@ -57,7 +57,7 @@ Item {
                 visible: frame.backAction !== null
                 glyph: "back"
                 iconSize: Theme.control.icon
-                toolTipText: "Back"
+                toolTipText: qsTr("Back")
                 onClicked: {
                     backButton.toolTip.hide()
                     frame.backAction()
