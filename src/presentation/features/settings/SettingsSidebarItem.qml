@@ -15,6 +15,7 @@ T.AbstractButton {
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.PageTab
+    Accessible.name: item.text
     Accessible.selected: selected
 
     Keys.onReturnPressed: item.clicked()

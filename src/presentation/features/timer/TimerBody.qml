@@ -23,6 +23,14 @@ Item {
             objectName: "progressRing"
             anchors.horizontalCenter: parent.horizontalCenter
             progress: body.model.screen.ring
+            Accessible.name: body.model.screen.hasClock ? qsTr("Time left: %1").arg(spokenClock.text)
+                                                       : body.model.screen.clockNote
+            Accessible.description: body.model.screen.caption
+
+            SpokenText {
+                id: spokenClock
+                source: body.model.screen.clock
+            }
 
             DelightCharacter {
                 objectName: "delightCharacter"
@@ -53,6 +61,7 @@ Item {
                 anchors.centerIn: parent
                 visible: body.model.screen.hasClock
                 text: body.model.screen.clock
+                Accessible.ignored: true
                 textFormat: Text.PlainText
                 font.family: Theme.displayFont.family
                 font.pixelSize: Theme.fontSize.clock
@@ -90,6 +99,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             interactive: false
             text: body.model.screen.modeText
+            Accessible.name: qsTr("Break mode: %1").arg(text)
         }
 
         Item { width: 1; height: Theme.space.xxl }
@@ -143,7 +153,7 @@ Item {
                 objectName: "takeBreakButton"
                 width: (parent.width - parent.spacing) / 2
                 small: true
-                text: "Take a break now"
+                text: qsTr("Take a break now")
                 enabled: body.model.screen.takeBreakEnabled
                 onClicked: body.model.takeBreakNow()
             }
@@ -151,7 +161,7 @@ Item {
                 objectName: "stepAwayButton"
                 width: (parent.width - parent.spacing) / 2
                 small: true
-                text: "Step away"
+                text: qsTr("Step away")
                 enabled: body.model.screen.stepAwayEnabled
                 onClicked: body.model.openStepAway()
             }
