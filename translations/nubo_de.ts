@@ -361,6 +361,7 @@
     <name>SettingsGeneralPane</name>
     <message>
         <location filename="../src/presentation/features/settings/SettingsGeneralPane.qml" line="10"/>
+        <location filename="../src/presentation/features/settings/SettingsGeneralPane.qml" line="16"/>
         <source>Your name</source>
         <translation>Dein Name</translation>
     </message>
@@ -370,33 +371,33 @@
         <translation>Nubo begrüßt dich mit Namen</translation>
     </message>
     <message>
-        <location filename="../src/presentation/features/settings/SettingsGeneralPane.qml" line="31"/>
+        <location filename="../src/presentation/features/settings/SettingsGeneralPane.qml" line="32"/>
         <source>Launch at login</source>
         <translation>Beim Anmelden starten</translation>
     </message>
     <message>
-        <location filename="../src/presentation/features/settings/SettingsGeneralPane.qml" line="39"/>
+        <location filename="../src/presentation/features/settings/SettingsGeneralPane.qml" line="40"/>
         <source>Show timer in the panel</source>
         <translation>Timer in der Leiste zeigen</translation>
     </message>
     <message>
-        <location filename="../src/presentation/features/settings/SettingsGeneralPane.qml" line="40"/>
+        <location filename="../src/presentation/features/settings/SettingsGeneralPane.qml" line="41"/>
         <source>Show the countdown next to the character.</source>
         <translation>Zeigt den Countdown neben der Figur.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/features/settings/SettingsGeneralPane.qml" line="47"/>
+        <location filename="../src/presentation/features/settings/SettingsGeneralPane.qml" line="48"/>
         <source>Sounds</source>
         <translation>Töne</translation>
     </message>
     <message>
-        <location filename="../src/presentation/features/settings/SettingsGeneralPane.qml" line="48"/>
+        <location filename="../src/presentation/features/settings/SettingsGeneralPane.qml" line="49"/>
         <source>Play a soft chime when a break starts.</source>
         <translation>Spielt einen sanften Klang, wenn eine Pause beginnt.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/features/settings/SettingsGeneralPane.qml" line="55"/>
-        <location filename="../src/presentation/features/settings/SettingsGeneralPane.qml" line="58"/>
+        <location filename="../src/presentation/features/settings/SettingsGeneralPane.qml" line="56"/>
+        <location filename="../src/presentation/features/settings/SettingsGeneralPane.qml" line="59"/>
         <source>Appearance</source>
         <translation>Erscheinungsbild</translation>
     </message>
@@ -696,37 +697,37 @@
         <translation>Verbleibende Zeit: %1</translation>
     </message>
     <message>
+        <location filename="../src/presentation/features/timer/TimerBody.qml" line="28"/>
+        <source>%1. Break mode: %2</source>
+        <translation>%1. Pausenmodus: %2</translation>
+    </message>
+    <message>
         <location filename="../src/presentation/features/timer/TimerBody.qml" line="88"/>
         <source>Start anyway until the end of the day?</source>
         <translation>Trotzdem bis zum Ende des Tages starten?</translation>
     </message>
     <message>
-        <location filename="../src/presentation/features/timer/TimerBody.qml" line="102"/>
-        <source>Break mode: %1</source>
-        <translation>Pausenmodus: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/features/timer/TimerBody.qml" line="132"/>
+        <location filename="../src/presentation/features/timer/TimerBody.qml" line="133"/>
         <source>Not now</source>
         <translation>Nicht jetzt</translation>
     </message>
     <message>
-        <location filename="../src/presentation/features/timer/TimerBody.qml" line="140"/>
+        <location filename="../src/presentation/features/timer/TimerBody.qml" line="141"/>
         <source>Start anyway</source>
         <translation>Trotzdem starten</translation>
     </message>
     <message>
-        <location filename="../src/presentation/features/timer/TimerBody.qml" line="141"/>
+        <location filename="../src/presentation/features/timer/TimerBody.qml" line="142"/>
         <source>Start anyway until the end of the day</source>
         <translation>Trotzdem bis zum Ende des Tages starten</translation>
     </message>
     <message>
-        <location filename="../src/presentation/features/timer/TimerBody.qml" line="156"/>
+        <location filename="../src/presentation/features/timer/TimerBody.qml" line="157"/>
         <source>Take a break now</source>
         <translation>Jetzt Pause machen</translation>
     </message>
     <message>
-        <location filename="../src/presentation/features/timer/TimerBody.qml" line="164"/>
+        <location filename="../src/presentation/features/timer/TimerBody.qml" line="165"/>
         <source>Step away</source>
         <translation>Weggehen</translation>
     </message>

@@ -26,7 +26,7 @@ Item {
         Repeater {
             model: segmented.model
 
-            T.Button {
+            T.RadioButton {
                 id: segment
 
                 required property int index
@@ -42,10 +42,12 @@ Item {
                 text: String(modelData)
                 font: Theme.buttonSmallFont
                 hoverEnabled: true
+                // Checked while selected; the selection is currentIndex's.
+                autoExclusive: false
+                checked: segment.selected
+                onToggled: segment.checked = Qt.binding(() => segment.selected)
                 Accessible.role: Accessible.RadioButton
                 Accessible.name: segment.text
-                Accessible.checkable: true
-                Accessible.checked: segment.selected
                 // The ring reaches over the neighbours.
                 z: visualFocus ? 1 : 0
                 Keys.onReturnPressed: segment.clicked()

@@ -13,6 +13,7 @@ Column {
         objectName: "nameField"
         width: Math.min(parent.width, Theme.space.x6 * 6 + Theme.space.x5)
         placeholderText: qsTr("Nubo greets you by name")
+        Accessible.name: qsTr("Your name")
         capitalizeWords: true
         // Filled once from the stored name; the field keeps what is typed.
         Component.onCompleted: text = pane.model.screen.userName

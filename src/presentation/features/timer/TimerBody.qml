@@ -25,7 +25,7 @@ Item {
             progress: body.model.screen.ring
             Accessible.name: body.model.screen.hasClock ? qsTr("Time left: %1").arg(spokenClock.text)
                                                        : body.model.screen.clockNote
-            Accessible.description: body.model.screen.caption
+            Accessible.description: qsTr("%1. Break mode: %2").arg(body.model.screen.caption).arg(body.model.screen.modeText)
 
             SpokenText {
                 id: spokenClock
@@ -99,7 +99,8 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             interactive: false
             text: body.model.screen.modeText
-            Accessible.name: qsTr("Break mode: %1").arg(text)
+            // The ring's description says it.
+            Accessible.ignored: true
         }
 
         Item { width: 1; height: Theme.space.xxl }
