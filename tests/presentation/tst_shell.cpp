@@ -9,6 +9,7 @@
 #include "services/timerengine.h"
 #include "services/window/windowservice.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QLocale>
 #include <QPointer>
@@ -46,6 +47,8 @@ private slots:
     void timerPage_keepsOneLayoutInEveryState();
     void stepAwayPage_customFieldAndStart();
     void keyboard_reachesMenuEntriesAndTiles();
+    void accessibility_everyTabStopHasARoleAndAName_data();
+    void accessibility_everyTabStopHasARoleAndAName();
 
 private:
     void start(const QByteArray &prefs);
@@ -464,6 +467,62 @@ void TestShell::keyboard_reachesMenuEntriesAndTiles()
     QCOMPARE(focused(), QStringLiteral("tile3"));
     QTest::keyClick(window, Qt::Key_Return);
     QCOMPARE(model->property("screen").value<StepAwayScreen>().selected, 3);
+}
+
+void TestShell::accessibility_everyTabStopHasARoleAndAName_data()
+{
+    QTest::addColumn<QByteArray>("prefs");
+    QTest::addColumn<QString>("location");
+    QTest::addColumn<int>("pane");
+    const QByteArray done = R"({"onboarding_done": true, "water_enabled": true, "working_hours_enabled": true})";
+    QTest::newRow("timer") << done << QStringLiteral("/") << -1;
+    QTest::newRow("step away") << done << QStringLiteral("/step-away") << -1;
+    QTest::newRow("stats") << done << QStringLiteral("/stats") << -1;
+    for (int pane = 0; pane < 6; ++pane)
+        QTest::addRow("settings pane %d", pane) << done << QStringLiteral("/settings") << pane;
+    for (int step = 0; step < 5; ++step)
+        QTest::addRow("onboarding step %d", step)
+            << QByteArray("{}") << QStringLiteral("/onboarding?step=%1").arg(step) << -1;
+}
+
+// What a screen reader meets going round a page with Tab: every stop a control
+// with its role and a name.
+void TestShell::accessibility_everyTabStopHasARoleAndAName()
+{
+    QFETCH(QByteArray, prefs);
+    QFETCH(QString, location);
+    QFETCH(int, pane);
+    QAccessible::setActive(true);
+    start(prefs);
+    QQuickWindow *window = m_app->window();
+    m_app->locator().get<AppRouter>().go(location);
+    if (pane >= 0)
+        QVERIFY(
+            QMetaObject::invokeMethod(page()->property("model").value<QObject *>(), "selectPane", Q_ARG(int, pane)));
+    window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+
+    const std::set<QAccessible::Role> controls{
+        QAccessible::Button,       QAccessible::CheckBox, QAccessible::RadioButton, QAccessible::Slider,
+        QAccessible::EditableText, QAccessible::PageTab,  QAccessible::MenuItem,    QAccessible::ComboBox};
+    QList<QQuickItem *> seen;
+    for (int i = 0; i < 80; ++i) {
+        QTest::keyClick(window, Qt::Key_Tab);
+        QQuickItem *item = window->activeFocusItem();
+        QVERIFY(item);
+        if (seen.contains(item))
+            break;
+        seen << item;
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(item);
+        const QString what = item->objectName() + u' ' + QString::fromLatin1(item->metaObject()->className());
+        QVERIFY2(face, qPrintable(what));
+        QVERIFY2(controls.count(face->role()) == 1, qPrintable(what + QStringLiteral(" role %1").arg(face->role())));
+        QVERIFY2(!face->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(what));
+        if (face->role() == QAccessible::RadioButton || face->role() == QAccessible::CheckBox)
+            QVERIFY2(face->state().checkable, qPrintable(what));
+    }
+    QVERIFY(!seen.isEmpty());
+    QAccessible::setActive(false);
 }
 
 QTEST_MAIN(TestShell)
