@@ -60,8 +60,8 @@
     </message>
     <message>
         <location filename="../src/presentation/features/break/BreakExercise.qml" line="123"/>
-        <source>%1 left in this break</source>
-        <translation>Noch %1 in dieser Pause</translation>
+        <source>%1 in this break</source>
+        <translation>%1 in dieser Pause</translation>
     </message>
     <message>
         <location filename="../src/presentation/features/break/BreakExercise.qml" line="138"/>
@@ -724,7 +724,7 @@
     <message>
         <location filename="../src/presentation/features/timer/TimerBody.qml" line="157"/>
         <source>Take a break now</source>
-        <translation>Jetzt Pause machen</translation>
+        <translation>Jetzt Pause</translation>
     </message>
     <message>
         <location filename="../src/presentation/features/timer/TimerBody.qml" line="165"/>
@@ -825,17 +825,17 @@
 <context>
     <name>WindowButtons</name>
     <message>
-        <location filename="../src/presentation/shell/WindowButtons.qml" line="56"/>
+        <location filename="../src/presentation/shell/WindowButtons.qml" line="57"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/presentation/shell/WindowButtons.qml" line="63"/>
+        <location filename="../src/presentation/shell/WindowButtons.qml" line="64"/>
         <source>Minimise</source>
         <translation>Minimieren</translation>
     </message>
     <message>
-        <location filename="../src/presentation/shell/WindowButtons.qml" line="70"/>
+        <location filename="../src/presentation/shell/WindowButtons.qml" line="71"/>
         <source>Zoom</source>
         <translation>Zoomen</translation>
     </message>

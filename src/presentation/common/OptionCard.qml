@@ -29,6 +29,9 @@ T.RadioButton {
     Accessible.role: Accessible.RadioButton
     Accessible.name: title
     Accessible.description: description
+    // Pressed or toggled through the accessibility interface as by Space.
+    Accessible.onPressAction: if (card.enabled) card.clicked()
+    Accessible.onToggleAction: if (card.enabled) card.clicked()
 
     Keys.onReturnPressed: card.clicked()
     Keys.onEnterPressed: card.clicked()

@@ -31,6 +31,9 @@ T.RadioButton {
     onToggled: chip.checked = Qt.binding(() => chip.selected)
     Accessible.role: interactive ? Accessible.RadioButton : Accessible.StaticText
     Accessible.name: chip.text
+    // Pressed or toggled through the accessibility interface as by Space.
+    Accessible.onPressAction: if (chip.enabled) chip.clicked()
+    Accessible.onToggleAction: if (chip.enabled) chip.clicked()
 
     Keys.onReturnPressed: chip.clicked()
     Keys.onEnterPressed: chip.clicked()

@@ -29,6 +29,9 @@ T.RadioButton {
     Accessible.role: Accessible.RadioButton
     Accessible.name: tile.mainLabel
     Accessible.description: tile.smallLabel
+    // Pressed or toggled through the accessibility interface as by Space.
+    Accessible.onPressAction: if (tile.enabled) tile.clicked()
+    Accessible.onToggleAction: if (tile.enabled) tile.clicked()
     opacity: enabled ? 1 : Theme.disabledOpacity
     Keys.onReturnPressed: tile.clicked()
     Keys.onEnterPressed: tile.clicked()

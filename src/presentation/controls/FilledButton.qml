@@ -18,6 +18,8 @@ T.Button {
     hoverEnabled: true
     Accessible.role: Accessible.Button
     Accessible.name: control.text
+    // Pressed through the accessibility interface as by Space.
+    Accessible.onPressAction: if (control.enabled) control.clicked()
     // Fill and label fade on their own, so the edge stays at full strength.
     function faded(c) {
         return Qt.rgba(c.r, c.g, c.b, c.a * Theme.disabledOpacity)
@@ -27,6 +29,7 @@ T.Button {
     Keys.onEnterPressed: control.clicked()
 
     contentItem: Text {
+        id: label
         text: control.text
         textFormat: Text.PlainText
         font: control.font
@@ -47,6 +50,16 @@ T.Button {
         FocusRing {
             targetRadius: parent.radius
             visible: control.visualFocus
+        }
+    }
+
+    // A label cut to fit (a long translation) is shown whole under the pointer;
+    // the tooltip is made only for such a label.
+    Loader {
+        active: label.truncated
+        sourceComponent: HoverToolTip {
+            text: control.text
+            visible: (control.hovered || control.visualFocus) && !control.down
         }
     }
 }

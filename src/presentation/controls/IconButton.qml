@@ -21,6 +21,8 @@ T.Button {
     // button without one is reported when the page is built.
     Accessible.role: Accessible.Button
     Accessible.name: control.toolTipText
+    // Pressed through the accessibility interface as by Space.
+    Accessible.onPressAction: if (control.enabled) control.clicked()
     Component.onCompleted: if (Accessible.name.length === 0) console.warn("IconButton without an accessible name:", objectName)
     Keys.onReturnPressed: control.clicked()
     Keys.onEnterPressed: control.clicked()

@@ -48,6 +48,8 @@ Item {
                 onToggled: segment.checked = Qt.binding(() => segment.selected)
                 Accessible.role: Accessible.RadioButton
                 Accessible.name: segment.text
+                Accessible.onPressAction: if (segment.enabled) segment.clicked()
+                Accessible.onToggleAction: if (segment.enabled) segment.clicked()
                 // The ring reaches over the neighbours.
                 z: visualFocus ? 1 : 0
                 Keys.onReturnPressed: segment.clicked()

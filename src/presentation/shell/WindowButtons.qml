@@ -25,6 +25,7 @@ Row {
         hoverEnabled: true
         opacity: enabled ? 1 : Theme.disabledOpacity
         Accessible.role: Accessible.Button
+        Accessible.onPressAction: if (dot.enabled) dot.clicked()
         Keys.onReturnPressed: dot.clicked()
         Keys.onEnterPressed: dot.clicked()
 

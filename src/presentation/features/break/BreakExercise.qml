@@ -120,7 +120,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: exercise.model.screen.remainingText
                     Accessible.role: Accessible.StaticText
-                    Accessible.name: qsTr("%1 left in this break").arg(spokenRemaining.text)
+                    Accessible.name: qsTr("%1 in this break").arg(spokenRemaining.text)
 
                     SpokenText {
                         id: spokenRemaining
