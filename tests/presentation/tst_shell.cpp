@@ -49,6 +49,7 @@ private slots:
     void keyboard_reachesMenuEntriesAndTiles();
     void accessibility_everyTabStopHasARoleAndAName_data();
     void accessibility_everyTabStopHasARoleAndAName();
+    void accessibility_pressAndToggleActionsWork();
 
 private:
     void start(const QByteArray &prefs);
@@ -522,6 +523,58 @@ void TestShell::accessibility_everyTabStopHasARoleAndAName()
             QVERIFY2(face->state().checkable, qPrintable(what));
     }
     QVERIFY(!seen.isEmpty());
+    QAccessible::setActive(false);
+}
+
+// A screen reader presses a button, picks a choice and flips a switch through
+// the accessibility interface, with the same effect as the keyboard.
+void TestShell::accessibility_pressAndToggleActionsWork()
+{
+    QAccessible::setActive(true);
+    start(R"({"onboarding_done": true})");
+    // Items a Repeater makes are the page's by their visual parents only.
+    const auto named = [](QQuickItem *root, const QString &objectName) {
+        QList<QQuickItem *> found;
+        QList<QQuickItem *> todo{root};
+        while (!todo.isEmpty()) {
+            QQuickItem *item = todo.takeFirst();
+            if (item->objectName() == objectName)
+                found << item;
+            todo << item->childItems();
+        }
+        return found;
+    };
+    const auto act = [this, named](const QString &objectName, const QString &action, int nth = 0) {
+        const auto items = named(page(), objectName);
+        QAccessibleInterface *face = items.size() > nth ? QAccessible::queryAccessibleInterface(items[nth]) : nullptr;
+        if (!face || !face->actionInterface() || !face->actionInterface()->actionNames().contains(action))
+            return false;
+        face->actionInterface()->doAction(action);
+        return true;
+    };
+
+    QVERIFY(act(QStringLiteral("primaryButton"), QAccessibleActionInterface::pressAction()));
+    QTRY_VERIFY(holds<TimerWorking>(m_app->locator().get<TimerEngine>().state()));
+
+    // Start hides the popover; it is shown again for the next pages.
+    auto &windows = m_app->locator().get<WindowService>();
+    QVERIFY(windows.showPopover(std::nullopt, QStringLiteral("/step-away")).ok());
+    m_app->locator().get<AppRouter>().go(QStringLiteral("/step-away"));
+    QCOMPARE(m_app->currentPath(), QStringLiteral("/step-away"));
+    QVERIFY(act(QStringLiteral("tile2"), QAccessibleActionInterface::toggleAction()));
+    QCOMPARE(page()->property("model").value<QObject *>()->property("screen").value<StepAwayScreen>().selected, 2);
+
+    QVERIFY(windows.showPopover(std::nullopt, QStringLiteral("/settings")).ok());
+    m_app->locator().get<AppRouter>().go(QStringLiteral("/settings"));
+    QCOMPARE(m_app->currentPath(), QStringLiteral("/settings"));
+    QVERIFY(QMetaObject::invokeMethod(page()->property("model").value<QObject *>(), "selectPane", Q_ARG(int, 5)));
+    // The general pane's switches: launch at login, the panel timer, sounds.
+    for (const QString &action :
+         {QAccessibleActionInterface::toggleAction(), QAccessibleActionInterface::pressAction()}) {
+        const bool before = m_app->locator().get<SettingsRepository>().load().soundsEnabled;
+        QVERIFY2(act(QStringLiteral("toggle"), action, 2), qPrintable(action));
+        QCOMPARE(m_app->locator().get<SettingsRepository>().load().soundsEnabled, !before);
+    }
     QAccessible::setActive(false);
 }
 
