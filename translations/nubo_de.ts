@@ -40,7 +40,7 @@
     <message>
         <location filename="../src/presentation/features/break/BreakActions.qml" line="57"/>
         <source>No emergency skips left today</source>
-        <translation>Heute keine Notfall-Überspringen mehr übrig</translation>
+        <translation>Für heute kein Notfall-Überspringen mehr</translation>
     </message>
 </context>
 <context>
@@ -354,7 +354,7 @@
     <message>
         <location filename="../src/presentation/features/settings/SettingsFullScreenHold.qml" line="119"/>
         <source>Always hold for %1</source>
-        <translation>Bei %1 immer zurückhalten</translation>
+        <translation>Pausen bei %1 immer zurückhalten</translation>
     </message>
 </context>
 <context>
@@ -461,7 +461,7 @@
     <message>
         <location filename="../src/presentation/features/settings/SettingsTimerPane.qml" line="33"/>
         <source>Custom (minutes)</source>
-        <translation>Eigene (Minuten)</translation>
+        <translation>Eigene Dauer (Minuten)</translation>
     </message>
     <message>
         <location filename="../src/presentation/features/settings/SettingsTimerPane.qml" line="44"/>
@@ -658,7 +658,7 @@
     <message>
         <location filename="../src/presentation/features/step_away/StepAwayPage.qml" line="20"/>
         <source>Step away</source>
-        <translation>Weggehen</translation>
+        <translation>Kurz weg</translation>
     </message>
     <message>
         <location filename="../src/presentation/features/step_away/StepAwayPage.qml" line="37"/>
@@ -673,7 +673,7 @@
     <message>
         <location filename="../src/presentation/features/step_away/StepAwayPage.qml" line="81"/>
         <source>Custom (minutes)</source>
-        <translation>Eigene (Minuten)</translation>
+        <translation>Eigene Dauer (Minuten)</translation>
     </message>
     <message>
         <location filename="../src/presentation/features/step_away/StepAwayPage.qml" line="133"/>
@@ -729,7 +729,7 @@
     <message>
         <location filename="../src/presentation/features/timer/TimerBody.qml" line="165"/>
         <source>Step away</source>
-        <translation>Weggehen</translation>
+        <translation>Kurz weg</translation>
     </message>
 </context>
 <context>
@@ -801,7 +801,7 @@
     <message>
         <location filename="../src/presentation/features/water/WaterCard.qml" line="152"/>
         <source>Skip for now</source>
-        <translation>Jetzt überspringen</translation>
+        <translation>Diesmal überspringen</translation>
     </message>
 </context>
 <context>
@@ -837,7 +837,7 @@
     <message>
         <location filename="../src/presentation/shell/WindowButtons.qml" line="71"/>
         <source>Zoom</source>
-        <translation>Zoomen</translation>
+        <translation>Vergrößern</translation>
     </message>
 </context>
 <context>

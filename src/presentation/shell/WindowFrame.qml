@@ -67,6 +67,7 @@ Item {
             Text {
                 id: titleText
                 objectName: "windowTitle"
+                Accessible.role: Accessible.Heading
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.leftMargin: backButton.visible ? Theme.space.xs : 0
