@@ -2,6 +2,70 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AwayView</name>
+    <message>
+        <source>Enjoy your break!</source>
+        <translation>Genieß deine Pause!</translation>
+    </message>
+    <message>
+        <source>Time left: %1</source>
+        <translation>Verbleibende Zeit: %1</translation>
+    </message>
+    <message>
+        <source>Your timer restarts when you&apos;re back.</source>
+        <translation>Dein Timer startet neu, wenn du zurück bist.</translation>
+    </message>
+    <message>
+        <source>I&apos;m back early</source>
+        <translation>Ich bin früher zurück</translation>
+    </message>
+</context>
+<context>
+    <name>BreakActions</name>
+    <message>
+        <source>Snooze</source>
+        <translation>Aufschieben</translation>
+    </message>
+    <message>
+        <source>Skip the rest</source>
+        <translation>Rest überspringen</translation>
+    </message>
+    <message>
+        <source>No emergency skips left today</source>
+        <translation>Für heute kein Notfall-Überspringen mehr</translation>
+    </message>
+</context>
+<context>
+    <name>BreakDisappointed</name>
+    <message>
+        <source>Emergency skip used</source>
+        <translation>Notfall-Überspringen genutzt</translation>
+    </message>
+</context>
+<context>
+    <name>BreakExercise</name>
+    <message>
+        <source>Exercise %1 of %2</source>
+        <translation>Übung %1 von %2</translation>
+    </message>
+    <message>
+        <source>%1 in this break</source>
+        <translation>%1 in dieser Pause</translation>
+    </message>
+    <message>
+        <source>in this break</source>
+        <translation>in dieser Pause</translation>
+    </message>
+    <message>
+        <source>This exercise</source>
+        <translation>Diese Übung</translation>
+    </message>
+    <message>
+        <source>This exercise: %1 left</source>
+        <translation>Diese Übung: noch %1</translation>
+    </message>
+</context>
+<context>
     <name>BreakMode</name>
     <message>
         <source>Easy</source>
@@ -37,6 +101,13 @@
     <message>
         <source>Recommended</source>
         <translation>Empfohlen</translation>
+    </message>
+</context>
+<context>
+    <name>BreakModePicker</name>
+    <message>
+        <source>Break mode</source>
+        <translation>Pausenmodus</translation>
     </message>
 </context>
 <context>
@@ -124,6 +195,25 @@
     <message>
         <source>We held it back while you were busy. Starting in %1.</source>
         <translation>Wir haben sie zurückgehalten, solange du beschäftigt warst. Start in %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ChartCard</name>
+    <message>
+        <source>Range of %1</source>
+        <translation>Zeitraum für %1</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Woche</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -225,6 +315,49 @@
     </message>
 </context>
 <context>
+    <name>ExportDialog</name>
+    <message>
+        <source>Export history</source>
+        <translation>Verlauf exportieren</translation>
+    </message>
+    <message>
+        <source>Every break, day and drink Nubo has kept, to open in a spreadsheet or keep elsewhere.</source>
+        <translation>Jede Pause, jeder Tag und jedes Getränk, das Nubo gespeichert hat – zum Öffnen in einer Tabellenkalkulation oder zum Aufbewahren.</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Auswählen …</translation>
+    </message>
+    <message>
+        <source>Choose the folder</source>
+        <translation>Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>Choose the file</source>
+        <translation>Datei auswählen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>HeadsUpScreen</name>
     <message>
         <source>Got it</source>
@@ -237,6 +370,119 @@
     <message>
         <source>Break in %1</source>
         <translation>Pause in %1</translation>
+    </message>
+</context>
+<context>
+    <name>MillilitreField</name>
+    <message>
+        <source>ml</source>
+        <translation>ml</translation>
+    </message>
+</context>
+<context>
+    <name>MonthCard</name>
+    <message numerus="yes">
+        <source>%n day(s) with the goal met</source>
+        <translation>
+            <numerusform>%n Tag mit erreichtem Ziel</numerusform>
+            <numerusform>%n Tage mit erreichtem Ziel</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingExtras</name>
+    <message>
+        <source>Water reminders</source>
+        <translation>Wasser-Erinnerungen</translation>
+    </message>
+    <message>
+        <source>I&apos;ll ask now and then how much you&apos;ve had and keep a tally.</source>
+        <translation>Ich frage ab und zu, wie viel du getrunken hast, und zähle mit.</translation>
+    </message>
+    <message>
+        <source>Remind me every</source>
+        <translation>Erinnere mich alle</translation>
+    </message>
+    <message>
+        <source>Daily goal</source>
+        <translation>Tagesziel</translation>
+    </message>
+    <message>
+        <source>Pause when I&apos;m away</source>
+        <translation>Pausieren, wenn ich weg bin</translation>
+    </message>
+    <message>
+        <source>Stop the timer when there is no keyboard or mouse.</source>
+        <translation>Hält den Timer an, wenn Tastatur und Maus ruhen.</translation>
+    </message>
+    <message>
+        <source>Hold breaks during calls</source>
+        <translation>Keine Pausen während Anrufen</translation>
+    </message>
+    <message>
+        <source>No stretch breaks while your camera or mic is on.</source>
+        <translation>Keine Dehnpausen, solange Kamera oder Mikrofon an sind.</translation>
+    </message>
+    <message>
+        <source>Heads-up</source>
+        <translation>Vorwarnung</translation>
+    </message>
+    <message>
+        <source>A short warning before each break.</source>
+        <translation>Ein kurzer Hinweis vor jeder Pause.</translation>
+    </message>
+    <message>
+        <source>Launch at login</source>
+        <translation>Beim Anmelden starten</translation>
+    </message>
+    <message>
+        <source>✓ Allowed</source>
+        <translation>✓ Erlaubt</translation>
+    </message>
+    <message>
+        <source>Launch at login allowed</source>
+        <translation>Start beim Anmelden erlaubt</translation>
+    </message>
+    <message>
+        <source>Press to turn it off</source>
+        <translation>Drücken zum Ausschalten</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Erlauben</translation>
+    </message>
+    <message>
+        <source>Allow launch at login</source>
+        <translation>Start beim Anmelden erlauben</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingName</name>
+    <message>
+        <source>Your name</source>
+        <translation>Dein Name</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingPage</name>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Schritt %1 von %2</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingRhythm</name>
+    <message>
+        <source>Focus length</source>
+        <translation>Länge der Fokuszeit</translation>
+    </message>
+    <message>
+        <source>How strict should I be?</source>
+        <translation>Wie streng soll ich sein?</translation>
     </message>
 </context>
 <context>
@@ -320,6 +566,97 @@
     <message>
         <source>So I&apos;m ready as soon as you start work.</source>
         <translation>Damit ich bereit bin, sobald du mit der Arbeit beginnst.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveNoticeBar</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>Ausblenden</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsBreakModePane</name>
+    <message>
+        <source>Emergency skips per day</source>
+        <translation>Notfall-Überspringen pro Tag</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFullScreenHold</name>
+    <message>
+        <source>Apps with their own rule</source>
+        <translation>Apps mit eigener Regel</translation>
+    </message>
+    <message>
+        <source>None yet. An app you add here holds breaks while it is in front, full screen or not, or never does.</source>
+        <translation>Noch keine. Eine App, die du hier hinzufügst, hält Pausen zurück, solange sie im Vordergrund ist – ob im Vollbild oder nicht –, oder nie.</translation>
+    </message>
+    <message>
+        <source>Rule for %1</source>
+        <translation>Regel für %1</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 entfernen</translation>
+    </message>
+    <message>
+        <source>Add an app…</source>
+        <translation>App hinzufügen …</translation>
+    </message>
+    <message>
+        <source>Add an app from the open windows</source>
+        <translation>App aus den offenen Fenstern hinzufügen</translation>
+    </message>
+    <message>
+        <source>Always hold for %1</source>
+        <translation>Pausen bei %1 immer zurückhalten</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsGeneralPane</name>
+    <message>
+        <source>Your name</source>
+        <translation>Dein Name</translation>
+    </message>
+    <message>
+        <source>Nubo greets you by name</source>
+        <translation>Nubo begrüßt dich mit Namen</translation>
+    </message>
+    <message>
+        <source>Launch at login</source>
+        <translation>Beim Anmelden starten</translation>
+    </message>
+    <message>
+        <source>Show timer in the panel</source>
+        <translation>Timer in der Leiste zeigen</translation>
+    </message>
+    <message>
+        <source>Show the countdown next to the character.</source>
+        <translation>Zeigt den Countdown neben der Figur.</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>Töne</translation>
+    </message>
+    <message>
+        <source>Play a soft chime when a break starts.</source>
+        <translation>Spielt einen sanften Klang, wenn eine Pause beginnt.</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Erscheinungsbild</translation>
+    </message>
+    <message>
+        <source>Reduce motion</source>
+        <translation>Weniger Bewegung</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPage</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
     </message>
 </context>
 <context>
@@ -434,6 +771,150 @@
         <source>System</source>
         <translation>System</translation>
     </message>
+    <message>
+        <source>Nubo holds still and screens change without animation.</source>
+        <translation>Nubo hält still, und Ansichten wechseln ohne Animation.</translation>
+    </message>
+    <message>
+        <source>Follows your desktop&apos;s animation setting until you change it.</source>
+        <translation>Folgt der Animationseinstellung deines Desktops, bis du sie änderst.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSmartPausingPane</name>
+    <message>
+        <source>Pause when I&apos;m away</source>
+        <translation>Pausieren, wenn ich weg bin</translation>
+    </message>
+    <message>
+        <source>No keyboard or mouse for a while counts as a break.</source>
+        <translation>Eine Weile ohne Tastatur und Maus zählt als Pause.</translation>
+    </message>
+    <message>
+        <source>Hold breaks during calls</source>
+        <translation>Keine Pausen während Anrufen</translation>
+    </message>
+    <message>
+        <source>Waits until your call ends. A camera or microphone in use counts as a call.</source>
+        <translation>Wartet, bis dein Anruf endet. Eine Kamera oder ein Mikrofon in Gebrauch zählt als Anruf.</translation>
+    </message>
+    <message>
+        <source>Do not disturb</source>
+        <translation>Nicht stören</translation>
+    </message>
+    <message>
+        <source>Silence all reminders until you turn this off.</source>
+        <translation>Alle Erinnerungen bleiben stumm, bis du das ausschaltest.</translation>
+    </message>
+    <message>
+        <source>Count me as away after</source>
+        <translation>Als abwesend zählen nach</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTimerPane</name>
+    <message>
+        <source>Focus length</source>
+        <translation>Länge der Fokuszeit</translation>
+    </message>
+    <message>
+        <source>Custom (minutes)</source>
+        <translation>Eigene Dauer (Minuten)</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>Break length</source>
+        <translation>Länge der Pause</translation>
+    </message>
+    <message>
+        <source>1 minute heads-up</source>
+        <translation>Vorwarnung 1 Minute vorher</translation>
+    </message>
+    <message>
+        <source>A gentle nudge before each break starts.</source>
+        <translation>Ein sanfter Hinweis, bevor eine Pause beginnt.</translation>
+    </message>
+    <message>
+        <source>Daily break goal</source>
+        <translation>Tagesziel für Pausen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWaterPane</name>
+    <message>
+        <source>Water reminders</source>
+        <translation>Wasser-Erinnerungen</translation>
+    </message>
+    <message>
+        <source>Only while the timer is running.</source>
+        <translation>Nur während der Timer läuft.</translation>
+    </message>
+    <message>
+        <source>Remind me every</source>
+        <translation>Erinnere mich alle</translation>
+    </message>
+    <message>
+        <source>Daily goal</source>
+        <translation>Tagesziel</translation>
+    </message>
+    <message>
+        <source>Quick amounts</source>
+        <translation>Schnellmengen</translation>
+    </message>
+    <message>
+        <source>Quick amount %1, in millilitres</source>
+        <translation>Schnellmenge %1, in Millilitern</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWorkingHours</name>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>%1, range %2, from</source>
+        <translation>%1, Zeitraum %2, von</translation>
+    </message>
+    <message>
+        <source>%1, range %2, until</source>
+        <translation>%1, Zeitraum %2, bis</translation>
+    </message>
+    <message>
+        <source>Remove this range</source>
+        <translation>Diesen Zeitraum entfernen</translation>
+    </message>
+    <message>
+        <source>Remove %1&apos;s range %2</source>
+        <translation>Zeitraum %2 am %1 entfernen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add a range on %1</source>
+        <translation>Zeitraum am %1 hinzufügen</translation>
+    </message>
+    <message>
+        <source>Copy to…</source>
+        <translation>Kopieren nach …</translation>
+    </message>
+    <message>
+        <source>Copy %1&apos;s hours to other days</source>
+        <translation>Zeiten vom %1 auf andere Tage kopieren</translation>
+    </message>
+    <message>
+        <source>Monday to Friday</source>
+        <translation>Montag bis Freitag</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Jeden Tag</translation>
+    </message>
 </context>
 <context>
     <name>StartupFailure</name>
@@ -448,6 +929,44 @@ Nubo keeps its settings in %2 and its history in %3.</source>
         <translation>%1
 
 Nubo speichert seine Einstellungen in %2 und seinen Verlauf in %3.</translation>
+    </message>
+</context>
+<context>
+    <name>StatCard</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>StatsPage</name>
+    <message>
+        <source>Stats</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportieren …</translation>
+    </message>
+    <message>
+        <source>Export history</source>
+        <translation>Verlauf exportieren</translation>
+    </message>
+    <message>
+        <source>Breaks today</source>
+        <translation>Pausen heute</translation>
+    </message>
+    <message>
+        <source>Focus time today</source>
+        <translation>Fokuszeit heute</translation>
+    </message>
+    <message>
+        <source>Current streak</source>
+        <translation>Aktuelle Serie</translation>
+    </message>
+    <message>
+        <source>Skips used today</source>
+        <translation>Heute übersprungen</translation>
     </message>
 </context>
 <context>
@@ -495,6 +1014,25 @@ Nubo speichert seine Einstellungen in %2 und seinen Verlauf in %3.</translation>
     <message>
         <source>Nothing logged yet today</source>
         <translation>Heute noch nichts eingetragen</translation>
+    </message>
+</context>
+<context>
+    <name>StatsStrip</name>
+    <message>
+        <source>Breaks today</source>
+        <translation>Pausen heute</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Fokuszeit</translation>
+    </message>
+    <message>
+        <source>Day streak</source>
+        <translation>Tage-Serie</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Wasser</translation>
     </message>
 </context>
 <context>
@@ -578,6 +1116,36 @@ Nubo speichert seine Einstellungen in %2 und seinen Verlauf in %3.</translation>
     </message>
 </context>
 <context>
+    <name>StepAwayPage</name>
+    <message>
+        <source>Step away</source>
+        <translation>Kurz weg</translation>
+    </message>
+    <message>
+        <source>Lunch, errands or a walk? We&apos;ll pause your timer and start fresh when you&apos;re back.</source>
+        <translation>Mittagessen, Besorgungen oder ein Spaziergang? Wir halten deinen Timer an und starten neu, wenn du zurück bist.</translation>
+    </message>
+    <message>
+        <source>How long</source>
+        <translation>Wie lange</translation>
+    </message>
+    <message>
+        <source>Custom (minutes)</source>
+        <translation>Eigene Dauer (Minuten)</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+</context>
+<context>
+    <name>StripItem</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>TimeFormat</name>
     <message>
         <source>%1m</source>
@@ -590,6 +1158,68 @@ Nubo speichert seine Einstellungen in %2 und seinen Verlauf in %3.</translation>
     <message>
         <source>%1h %2m</source>
         <translation>%1:%2 h</translation>
+    </message>
+</context>
+<context>
+    <name>TimerBody</name>
+    <message>
+        <source>Time left: %1</source>
+        <translation>Verbleibende Zeit: %1</translation>
+    </message>
+    <message>
+        <source>%1. Break mode: %2</source>
+        <translation>%1. Pausenmodus: %2</translation>
+    </message>
+    <message>
+        <source>Start anyway until the end of the day?</source>
+        <translation>Trotzdem bis zum Ende des Tages starten?</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Nicht jetzt</translation>
+    </message>
+    <message>
+        <source>Start anyway</source>
+        <translation>Trotzdem starten</translation>
+    </message>
+    <message>
+        <source>Start anyway until the end of the day</source>
+        <translation>Trotzdem bis zum Ende des Tages starten</translation>
+    </message>
+    <message>
+        <source>Take a break now</source>
+        <translation>Jetzt Pause</translation>
+    </message>
+    <message>
+        <source>Step away</source>
+        <translation>Kurz weg</translation>
+    </message>
+</context>
+<context>
+    <name>TimerPage</name>
+    <message>
+        <source>Stats</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>About Nubo</source>
+        <translation>Über Nubo</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>
@@ -698,6 +1328,37 @@ Nubo speichert seine Einstellungen in %2 und seinen Verlauf in %3.</translation>
     </message>
 </context>
 <context>
+    <name>WaterCard</name>
+    <message>
+        <source>How much did you drink?</source>
+        <translation>Wie viel hast du getrunken?</translation>
+    </message>
+    <message>
+        <source>Amount in millilitres</source>
+        <translation>Menge in Millilitern</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add this amount</source>
+        <translation>Diese Menge hinzufügen</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Andere</translation>
+    </message>
+    <message>
+        <source>Other amount</source>
+        <translation>Andere Menge</translation>
+    </message>
+    <message>
+        <source>Skip for now</source>
+        <translation>Diesmal überspringen</translation>
+    </message>
+</context>
+<context>
     <name>WaterCardScreen</name>
     <message>
         <source>%1 of %2 today</source>
@@ -713,6 +1374,21 @@ Nubo speichert seine Einstellungen in %2 und seinen Verlauf in %3.</translation>
     <message>
         <source>%1 L</source>
         <translation>%1 l</translation>
+    </message>
+</context>
+<context>
+    <name>WaterTodayCard</name>
+    <message>
+        <source>Water today</source>
+        <translation>Wasser heute</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo the last drink</source>
+        <translation>Letztes Getränk rückgängig machen</translation>
     </message>
 </context>
 <context>
@@ -743,6 +1419,28 @@ Nubo speichert seine Einstellungen in %2 und seinen Verlauf in %3.</translation>
     <message>
         <source>You were away for %1, so we paused your timer and counted it as a break.</source>
         <translation>Du warst %1 weg, also haben wir deinen Timer angehalten und das als Pause gezählt.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowButtons</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Vergrößern</translation>
+    </message>
+</context>
+<context>
+    <name>WindowFrame</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,10 @@ T.Button {
     rightPadding: Theme.space.x3
     font: control.small ? Theme.buttonSmallFont : Theme.buttonFont
     hoverEnabled: true
+    Accessible.role: Accessible.Button
+    Accessible.name: control.text
+    // Pressed through the accessibility interface as by Space.
+    Accessible.onPressAction: if (control.enabled) control.clicked()
     // Fill and label fade on their own, so the edge stays at full strength.
     function faded(c) {
         return Qt.rgba(c.r, c.g, c.b, c.a * Theme.disabledOpacity)
@@ -23,10 +27,9 @@ T.Button {
 
     Keys.onReturnPressed: control.clicked()
     Keys.onEnterPressed: control.clicked()
-    // A screen reader's press: the template alone does not click.
-    Accessible.onPressAction: if (control.enabled) control.clicked()
 
     contentItem: Text {
+        id: label
         text: control.text
         textFormat: Text.PlainText
         font: control.font
@@ -47,6 +50,16 @@ T.Button {
         FocusRing {
             targetRadius: parent.radius
             visible: control.visualFocus
+        }
+    }
+
+    // A label cut to fit (a long translation) is shown whole under the pointer;
+    // the tooltip is made only for such a label.
+    Loader {
+        active: label.truncated
+        sourceComponent: HoverToolTip {
+            text: control.text
+            visible: (control.hovered || control.visualFocus) && !control.down
         }
     }
 }

@@ -17,12 +17,15 @@ T.Button {
     font: control.small ? Theme.buttonSmallFont : Theme.buttonFont
     opacity: enabled ? 1 : Theme.disabledOpacity
     hoverEnabled: true
+    Accessible.role: Accessible.Button
+    Accessible.name: control.text
+    // Pressed through the accessibility interface as by Space.
+    Accessible.onPressAction: if (control.enabled) control.clicked()
     Keys.onReturnPressed: control.clicked()
     Keys.onEnterPressed: control.clicked()
-    // A screen reader's press: the template alone does not click.
-    Accessible.onPressAction: if (control.enabled) control.clicked()
 
     contentItem: Text {
+        id: label
         text: control.text
         textFormat: Text.PlainText
         font: control.font
@@ -40,6 +43,16 @@ T.Button {
         FocusRing {
             targetRadius: parent.radius
             visible: control.visualFocus
+        }
+    }
+
+    // A label cut to fit (a long translation) is shown whole under the pointer;
+    // the tooltip is made only for such a label.
+    Loader {
+        active: label.truncated
+        sourceComponent: HoverToolTip {
+            text: control.text
+            visible: (control.hovered || control.visualFocus) && !control.down
         }
     }
 }

@@ -17,7 +17,7 @@ Rectangle {
 
     WindowFrame {
         anchors.fill: parent
-        title: "Stats"
+        title: qsTr("Stats")
         backAction: function() { vm.back() }
 
         actions: [
@@ -73,25 +73,25 @@ Rectangle {
                         objectName: "breaksCard"
                         width: cards.cardWidth
                         value: vm.screen.breaksToday
-                        caption: "Breaks today"
+                        caption: qsTr("Breaks today")
                     }
                     StatCard {
                         objectName: "focusCard"
                         width: cards.cardWidth
                         value: vm.screen.focusToday
-                        caption: "Focus time today"
+                        caption: qsTr("Focus time today")
                     }
                     StatCard {
                         objectName: "streakCard"
                         width: cards.cardWidth
                         value: vm.screen.streak
-                        caption: "Current streak"
+                        caption: qsTr("Current streak")
                     }
                     StatCard {
                         objectName: "skipsCard"
                         width: cards.cardWidth
                         value: vm.screen.skipsToday
-                        caption: "Skips used today"
+                        caption: qsTr("Skips used today")
                     }
                 }
 
