@@ -567,6 +567,14 @@
         <source>So I&apos;m ready as soon as you start work.</source>
         <translation>Damit ich bereit bin, sobald du mit der Arbeit beginnst.</translation>
     </message>
+    <message>
+        <source>Let&apos;s go! 🎉</source>
+        <translation>Los geht's! 🎉</translation>
+    </message>
+    <message>
+        <source>You&apos;re all set</source>
+        <translation>Alles bereit</translation>
+    </message>
 </context>
 <context>
     <name>SaveNoticeBar</name>

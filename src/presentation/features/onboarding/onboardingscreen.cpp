@@ -20,6 +20,10 @@ QString primaryTextFor(const OnboardingInput &in)
 {
     if (in.step == 0)
         return QCoreApplication::translate("OnboardingScreen", "Sounds good →");
+    // The last step can be opened without a name (a route's step), and a
+    // greeting with a blank in it reads as broken.
+    if (in.step == OnboardingController::lastStep && in.trimmedName().isEmpty())
+        return QCoreApplication::translate("OnboardingScreen", "Let's go! 🎉");
     if (in.step == OnboardingController::lastStep)
         return QCoreApplication::translate("OnboardingScreen", "Let's go, %1! 🎉").arg(in.trimmedName());
     return QCoreApplication::translate("OnboardingScreen", "Continue");
@@ -32,7 +36,10 @@ QString titleFor(const OnboardingInput &in)
     case 1: return QCoreApplication::translate("OnboardingScreen", "What's your name?");
     case 2: return QCoreApplication::translate("OnboardingScreen", "How long do you like to focus?");
     case 3: return QCoreApplication::translate("OnboardingScreen", "Water and smart pause");
-    default: return QCoreApplication::translate("OnboardingScreen", "You're all set, %1").arg(in.trimmedName());
+    default:
+        if (in.trimmedName().isEmpty())
+            return QCoreApplication::translate("OnboardingScreen", "You're all set");
+        return QCoreApplication::translate("OnboardingScreen", "You're all set, %1").arg(in.trimmedName());
     }
 }
 
