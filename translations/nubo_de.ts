@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>Let&apos;s go! 🎉</source>
-        <translation>Los geht's! 🎉</translation>
+        <translation>Los geht’s! 🎉</translation>
     </message>
     <message>
         <source>You&apos;re all set</source>
