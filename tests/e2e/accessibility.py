@@ -66,6 +66,13 @@ def start_accessibility(desk):
                     "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:IsEnabled",
                     "variant:boolean:true"], env=desk.env, capture_output=True, timeout=10, check=False)
     desk.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+    # pyatspi runs in this process and looks for the accessibility bus on $DISPLAY's
+    # root window first: it must look at the private desktop, never at the display
+    # this test was started from, where another run may have left a dead address.
+    for var in ("DISPLAY", "XDG_RUNTIME_DIR", "DBUS_SESSION_BUS_ADDRESS"):
+        if var in desk.env:
+            os.environ[var] = desk.env[var]
+    os.environ.pop("AT_SPI_BUS_ADDRESS", None)
     global pyatspi
     import pyatspi as module
     pyatspi = module

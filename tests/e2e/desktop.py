@@ -184,6 +184,7 @@ class Desktop:
         self.rootless = spec["server"] in ("mutter-wayland", "sway")
         {"xvfb": self.start_xvfb, "xorg": self.start_xorg, "mutter-wayland": self.start_mutter_wayland,
          "sway": self.start_sway}[spec["server"]]()
+        self.point_bus_activation_here()
         if spec["panel"] == "xfce4-panel":
             # Xfce's settings daemon first, before the window manager asks the bus for it.
             self.start_xfconf()
@@ -337,6 +338,19 @@ class Desktop:
         return self.geometry(self.panel) if self.panel else None
 
     # --- processes ---
+
+    def point_bus_activation_here(self):
+        """Services the test's own bus starts on demand (the accessibility bus that
+        window managers ask for) get this desktop's display and folders, not the
+        ones this test was started from: there they would outlive the test's
+        display, and a later test would find their dead addresses."""
+        if not os.environ.get("NUBO_E2E_OWN_BUS"):
+            return
+        names = ("DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME",
+                 "XDG_CACHE_HOME")
+        pairs = [f"{n}={self.env[n]}" for n in names if self.env.get(n)]
+        subprocess.run(["dbus-update-activation-environment"] + pairs, env=self.env, capture_output=True,
+                       timeout=10, check=False)
 
     def spawn(self, name, args, env=None):
         log = open(os.path.join(self.work, name + ".log"), "ab")
