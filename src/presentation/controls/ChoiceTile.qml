@@ -47,7 +47,7 @@ T.Button {
             horizontalAlignment: Text.AlignHCenter
             text: tile.mainLabel
             textFormat: Text.PlainText
-            elide: Text.ElideRight
+            wrapMode: Text.WordWrap
             font: Theme.titleFont
             color: tile.ink
         }
@@ -57,7 +57,7 @@ T.Button {
             horizontalAlignment: Text.AlignHCenter
             text: tile.smallLabel
             textFormat: Text.PlainText
-            elide: Text.ElideRight
+            wrapMode: Text.WordWrap
             font: Theme.captionFont
             color: tile.ink
         }

@@ -25,12 +25,17 @@ T.Button {
     Keys.onEnterPressed: control.clicked()
 
     contentItem: Text {
+        id: label
         text: control.text
         textFormat: Text.PlainText
         font: control.font
         color: control.enabled ? Theme.onAccent : control.faded(Theme.onAccent)
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+        // A long translation takes a second line; beyond it the label ends in
+        // "…" and the tool tip shows it whole.
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
         elide: Text.ElideRight
     }
     background: Rectangle {
@@ -46,5 +51,10 @@ T.Button {
             targetRadius: parent.radius
             visible: control.visualFocus
         }
+    }
+
+    HoverToolTip {
+        text: control.text
+        visible: label.truncated && (control.hovered || control.visualFocus) && !control.down
     }
 }

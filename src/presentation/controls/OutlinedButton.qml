@@ -21,12 +21,17 @@ T.Button {
     Keys.onEnterPressed: control.clicked()
 
     contentItem: Text {
+        id: label
         text: control.text
         textFormat: Text.PlainText
         font: control.font
         color: Theme.text
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+        // A long translation takes a second line; beyond it the label ends in
+        // "…" and the tool tip shows it whole.
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
         elide: Text.ElideRight
     }
     background: Rectangle {
@@ -39,5 +44,10 @@ T.Button {
             targetRadius: parent.radius
             visible: control.visualFocus
         }
+    }
+
+    HoverToolTip {
+        text: control.text
+        visible: label.truncated && (control.hovered || control.visualFocus) && !control.down
     }
 }

@@ -1,7 +1,8 @@
 import QtQuick
 import Nubo
 
-// One of today's figures: a large value over a small muted caption.
+// One of today's figures: a large value over a small muted caption; both wrap
+// rather than lose words in a longer language.
 Rectangle {
     id: card
 
@@ -28,7 +29,7 @@ Rectangle {
             textFormat: Text.PlainText
             font: Theme.displayFont
             color: Theme.text
-            elide: Text.ElideRight
+            wrapMode: Text.WordWrap
         }
         Text {
             width: parent.width
@@ -36,7 +37,7 @@ Rectangle {
             textFormat: Text.PlainText
             font: Theme.captionFont
             color: Theme.textMuted
-            elide: Text.ElideRight
+            wrapMode: Text.WordWrap
         }
     }
 }

@@ -57,7 +57,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     font: Theme.bodyBoldFont
                     color: Theme.text
-                    elide: Text.ElideRight
+                    wrapMode: Text.WordWrap
                 }
                 Text {
                     objectName: "waterAmount"
@@ -66,7 +66,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     font: Theme.bodyFont
                     color: Theme.text
-                    elide: Text.ElideRight
+                    wrapMode: Text.WordWrap
                 }
                 Text {
                     objectName: "waterStreak"
@@ -75,7 +75,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     font: Theme.captionFont
                     color: Theme.textMuted
-                    elide: Text.ElideRight
+                    wrapMode: Text.WordWrap
                 }
             }
         }
@@ -87,7 +87,7 @@ Rectangle {
             textFormat: Text.PlainText
             font: Theme.captionFont
             color: Theme.textMuted
-            elide: Text.ElideRight
+            wrapMode: Text.WordWrap
         }
 
         Item {
@@ -104,7 +104,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 font: Theme.bodyFont
                 color: Theme.text
-                elide: Text.ElideRight
+                wrapMode: Text.WordWrap
             }
             TextButton {
                 id: undoButton
