@@ -651,8 +651,8 @@ void walk(QQuickItem *item, const QQuickItem *root, bool pseudo, std::vector<Fin
         walk(child, root, pseudo, out, texts, controls);
 }
 
-// A text or a control that another control stands over (or under): a layout
-// that ran out of room, as a page too short for what it holds.
+// A text or a control that another control or text stands over (or under): a
+// layout that ran out of room, as a page too short for what it holds.
 void checkOverlaps(const QQuickItem *root, const std::vector<Shown> &texts, const std::vector<Shown> &controls,
                    std::vector<Finding> &out)
 {
@@ -671,6 +671,16 @@ void checkOverlaps(const QQuickItem *root, const std::vector<Shown> &texts, cons
             if (!related(t.item, c.item) && overlap(t.rect, c.rect))
                 out.push_back({pathOf(t.item, root), t.item->property("text").toString(),
                                QStringLiteral("overlaps the control %1").arg(pathOf(c.item, root))});
+        }
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            const Shown &a = texts[i];
+            const Shown &b = texts[j];
+            if (!related(a.item, b.item) && overlap(a.rect, b.rect))
+                out.push_back({pathOf(a.item, root), a.item->property("text").toString(),
+                               QStringLiteral("overlaps the text %1 \"%2\"")
+                                   .arg(pathOf(b.item, root), b.item->property("text").toString())});
         }
     }
     for (std::size_t i = 0; i < controls.size(); ++i) {
@@ -749,6 +759,9 @@ private slots:
             Button { width: 100; height: 40; text: "[Öñé~~]" }
             Button { y: 20; width: 100; height: 40; text: "[Twö~~]" } })")
                                               << QStringLiteral("overlaps the control");
+        QTest::newRow("overlapping texts") << QByteArray(R"(Column { width: 100
+            Item { width: 100; height: 16; Text { width: 100; wrapMode: Text.Wrap; text: "[Á łöñg líñé öf téxt~~~~]" } }
+            Text { text: "[Štárt~~]" } })") << QStringLiteral("overlaps the text");
         QTest::newRow("hidden") << QByteArray(R"(Text { visible: false; text: "Start"; width: 2 })") << QString();
     }
     void checks_findEachFault()
