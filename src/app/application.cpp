@@ -3,6 +3,7 @@
 #include "app/desktopactions.h"
 
 #include "app/log.h"
+#include "app/translations.h"
 #include "core/route/approuter.h"
 #include "data/repositories/settingsrepository.h"
 #include "data/sources/local/statsdatabase.h"
@@ -62,9 +63,9 @@ Status Application::start()
     }
 
     // The root view is loaded hidden before the window service starts: its window
-    // is the one the service prepares. In Nubo's own font and its one locale.
+    // is the one the service prepares. In Nubo's own font, and in the locale of its texts.
     AppFonts::install();
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QLocale::setDefault(translationLocale());
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icons/app.nubo.Nubo_256.png")));
     m_router = &m_locator.get<AppRouter>();
     m_engine = std::make_unique<QQmlApplicationEngine>();

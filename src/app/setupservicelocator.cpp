@@ -29,6 +29,7 @@
 #include "services/headsupwatcher.h"
 #include "services/idleservice.h"
 #include "services/meetingservice.h"
+#include "services/motionpreference.h"
 #include "services/prompttracker.h"
 #include "services/soundservice.h"
 #include "services/startupservice.h"
@@ -150,6 +151,10 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
     locator.registerLazySingleton<HeadsUpWatcher>([](ServiceLocator &l) {
         return std::make_unique<HeadsUpWatcher>(l.get<TimerEngine>(), l.get<PromptTracker>());
     });
+    // The user's or the desktop's wish for less motion, which the tray and the theme follow.
+    locator.registerLazySingleton<MotionPreference>([channels, ownChannels](ServiceLocator &l) {
+        return std::make_unique<MotionPreference>(l.get<SettingsRepository>(), *channels);
+    });
     // The one window and the tray item.
     WindowManager *windowManager = config.windowManager;
     MenuBarItem *menuBarItem = config.menuBarItem;
@@ -165,8 +170,12 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
             return window;
         });
     locator.registerLazySingleton<TrayService>([menuBarItem](ServiceLocator &l) {
-        return std::make_unique<TrayService>(l.get<TimerEngine>(), l.get<WindowService>(), l.get<MeetingService>(),
-                                             l.get<SettingsRepository>(), *menuBarItem);
+        auto tray = std::make_unique<TrayService>(l.get<TimerEngine>(), l.get<WindowService>(), l.get<MeetingService>(),
+                                                  l.get<SettingsRepository>(), *menuBarItem);
+        auto &motion = l.get<MotionPreference>();
+        tray->setStill(motion.reduced());
+        QObject::connect(&motion, &MotionPreference::reducedChanged, tray.get(), &TrayService::setStill);
+        return tray;
     });
     // Screen controllers, a fresh one for each screen.
     locator.registerFactory<TimerSummaryController>([clock = config.clock](ServiceLocator &l) {
@@ -180,7 +189,8 @@ Status setupServiceLocator(ServiceLocator &locator, const LocatorConfig &config)
             qCWarning(lcApp).noquote() << QStringLiteral("SettingsController: cannot count skipped breaks: ")
                                               + skipped.error().message;
         return std::make_unique<SettingsController>(l.get<SettingsRepository>(), l.get<StartupService>(),
-                                                    l.get<MeetingService>(), skipped ? skipped.value() : 0);
+                                                    l.get<MeetingService>(), skipped ? skipped.value() : 0, nullptr,
+                                                    l.get<MotionPreference>().desktopReduces());
     });
     locator.registerFactory<OnboardingController>([](ServiceLocator &l) {
         return std::make_unique<OnboardingController>(l.get<TimerEngine>(), l.get<SettingsRepository>(),

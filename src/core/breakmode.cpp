@@ -1,5 +1,7 @@
 #include "core/breakmode.h"
 
+#include <QCoreApplication>
+
 namespace nubo {
 
 QString breakModeName(BreakMode m)
@@ -15,9 +17,9 @@ std::optional<BreakMode> breakModeFromName(const QString &name)
 QString breakModeLabel(BreakMode m)
 {
     switch (m) {
-    case BreakMode::easy: return QStringLiteral("Easy");
-    case BreakMode::medium: return QStringLiteral("Medium");
-    case BreakMode::hard: return QStringLiteral("Hard");
+    case BreakMode::easy: return QCoreApplication::translate("BreakMode", "Easy");
+    case BreakMode::medium: return QCoreApplication::translate("BreakMode", "Medium");
+    case BreakMode::hard: return QCoreApplication::translate("BreakMode", "Hard");
     }
     return {};
 }
@@ -25,16 +27,18 @@ QString breakModeLabel(BreakMode m)
 QString breakModeDescription(BreakMode m)
 {
     switch (m) {
-    case BreakMode::easy: return QStringLiteral("Skip or snooze any break, anytime.");
-    case BreakMode::medium: return QStringLiteral("Skip unlocks after part of the break is done.");
-    case BreakMode::hard: return QStringLiteral("No skipping. A couple of emergency skips a day.");
+    case BreakMode::easy: return QCoreApplication::translate("BreakMode", "Skip or snooze any break, anytime.");
+    case BreakMode::medium:
+        return QCoreApplication::translate("BreakMode", "Skip unlocks after part of the break is done.");
+    case BreakMode::hard:
+        return QCoreApplication::translate("BreakMode", "No skipping. A couple of emergency skips a day.");
     }
     return {};
 }
 
 QString breakModeChip(BreakMode m)
 {
-    return breakModeLabel(m) + QStringLiteral(" mode");
+    return QCoreApplication::translate("BreakMode", "%1 mode").arg(breakModeLabel(m));
 }
 
 } // namespace nubo

@@ -66,6 +66,7 @@ inline const QString meeting = QStringLiteral("nubo/meeting");
 inline const QString screens = QStringLiteral("nubo/screens");
 inline const QString launchAtStartup = QStringLiteral("launch_at_startup");
 inline const QString windows = QStringLiteral("nubo/windows");
+inline const QString desktop = QStringLiteral("nubo/desktop");
 } // namespace channel
 
 /// The channels' method names, shared by the library's callers and the host's handlers.
@@ -82,11 +83,13 @@ inline const QString launchAtStartupIsEnabled = QStringLiteral("launchAtStartupI
 inline const QString launchAtStartupSetEnabled = QStringLiteral("launchAtStartupSetEnabled");
 inline const QString getFrontWindow = QStringLiteral("getFrontWindow");
 inline const QString listWindows = QStringLiteral("listWindows");
+inline const QString getEnableAnimations = QStringLiteral("getEnableAnimations");
 } // namespace channelmethod
 
 /// What a channel reports on its own.
 namespace channelevent {
 inline const QString frontWindowChanged = QStringLiteral("frontWindowChanged");
+inline const QString animationsChanged = QStringLiteral("animationsChanged");
 } // namespace channelevent
 
 } // namespace nubo

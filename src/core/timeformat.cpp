@@ -1,5 +1,6 @@
 #include "core/timeformat.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace nubo {
@@ -34,10 +35,10 @@ QString formatFocusMinutes(int minutes)
 {
     const int m = std::max(minutes, 0);
     if (m < 60)
-        return QString::number(m) + u'm';
+        return QCoreApplication::translate("TimeFormat", "%1m").arg(m);
     if (m % 60 == 0)
-        return QString::number(m / 60) + u'h';
-    return QString::number(m / 60) + QStringLiteral("h ") + two(m % 60) + u'm';
+        return QCoreApplication::translate("TimeFormat", "%1h").arg(m / 60);
+    return QCoreApplication::translate("TimeFormat", "%1h %2m").arg(m / 60).arg(two(m % 60));
 }
 
 QString formatWhen(const LocalDateTime &at, const LocalDateTime &now)

@@ -3,6 +3,7 @@
 #include "core/hostchannels.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -46,7 +47,8 @@ void prepareProcess()
 }
 
 HostHandlers::HostHandlers(HostChannels &channels)
-    : m_channels(channels), m_windows(channels, QGuiApplication::platformName() == QLatin1String("xcb"))
+    : m_channels(channels), m_windows(channels, QGuiApplication::platformName() == QLatin1String("xcb")),
+      m_desktop(channels, QDBusConnection::sessionBus())
 {
     using namespace std::placeholders;
     channels.setHandler(channel::idle, std::bind(&IdleChannel::handle, &m_idle, _1, _2));
@@ -55,12 +57,13 @@ HostHandlers::HostHandlers(HostChannels &channels)
     channels.setHandler(channel::launchAtStartup, std::bind(&LaunchChannel::handle, &m_launch, _1, _2));
     channels.setHandler(channel::meeting, std::bind(&MeetingChannel::handle, &m_meeting, _1, _2));
     channels.setHandler(channel::windows, std::bind(&WindowsChannel::handle, &m_windows, _1, _2));
+    channels.setHandler(channel::desktop, std::bind(&DesktopSettingsChannel::handle, &m_desktop, _1, _2));
 }
 
 HostHandlers::~HostHandlers()
 {
     for (const QString &name : {channel::idle, channel::system, channel::screens, channel::launchAtStartup,
-                                channel::meeting, channel::windows})
+                                channel::meeting, channel::windows, channel::desktop})
         m_channels.removeHandler(name);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/channels/desktopsettingschannel.h"
 #include "host/channels/idlechannel.h"
 #include "host/channels/launchchannel.h"
 #include "host/channels/meetingchannel.h"
@@ -38,6 +39,7 @@ private:
     LaunchChannel m_launch;
     MeetingChannel m_meeting;
     WindowsChannel m_windows;
+    DesktopSettingsChannel m_desktop;
 };
 
 } // namespace nubo::host

@@ -8,6 +8,7 @@
 
 #include "app/application.h"
 #include "app/desktopactions.h"
+#include "app/translations.h"
 #include "core/hostchannels.h"
 #include "data/export/exportcommand.h"
 #include "data/sources/local/jsonpreferencesstore.h"
@@ -36,6 +37,7 @@ int main(int argc, char *argv[])
         if (nubo::ExportCommand::requested(arguments)) {
             QCoreApplication core(argc, argv);
             QCoreApplication::setApplicationName(QStringLiteral("nubo"));
+            nubo::installTranslations(core);
             return nubo::ExportCommand::run(QCoreApplication::arguments());
         }
     }
@@ -48,6 +50,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("nubo"));
     QApplication::setApplicationDisplayName(QStringLiteral("Nubo"));
     QApplication::setDesktopFileName(QStringLiteral("app.nubo.Nubo"));
+    nubo::installTranslations(app);
     // Nubo lives in the tray; hiding its window must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -1,5 +1,7 @@
 #include "host/startupfailure.h"
 
+#include <QCoreApplication>
+
 #include <QGuiApplication>
 #include <QMessageBox>
 
@@ -29,10 +31,12 @@ std::optional<QString> missingDisplay()
 std::unique_ptr<QMessageBox> startupFailureDialog(const QString &message, const StoragePlaces &places)
 {
     auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, QStringLiteral("Nubo"),
-                                             QStringLiteral("Nubo could not start."), QMessageBox::Close);
+                                             QCoreApplication::translate("StartupFailure", "Nubo could not start."),
+                                             QMessageBox::Close);
     box->setTextFormat(Qt::PlainText);
-    box->setInformativeText(QStringLiteral("%1\n\nNubo keeps its settings in %2 and its history in %3.")
-                                .arg(message, places.settingsFile, places.historyFolder));
+    box->setInformativeText(
+        QCoreApplication::translate("StartupFailure", "%1\n\nNubo keeps its settings in %2 and its history in %3.")
+            .arg(message, places.settingsFile, places.historyFolder));
     box->setObjectName(QStringLiteral("startupFailure"));
     return box;
 }

@@ -250,6 +250,23 @@ private slots:
         QCOMPARE(published.first().workMinutes, 1);
     }
 
+    void reduceMotion_isStoredOnlyOnceChosen()
+    {
+        Fixture f;
+        QCOMPARE(f.repo.load().reduceMotion, std::nullopt);
+        QVERIFY(f.repo.save(f.repo.load().copyWith({.userName = QStringLiteral("Ada")})));
+        QVERIFY(!f.store->values.contains(prefkey::reduceMotion)); // the desktop still decides
+
+        QVERIFY(f.repo.save(f.repo.load().copyWith({.reduceMotion = false})));
+        QCOMPARE(f.store->writes.last(), prefkey::reduceMotion);
+        QCOMPARE(f.repo.load().reduceMotion, std::optional<bool>(false));
+        // Another change keeps the choice.
+        QVERIFY(f.repo.save(f.repo.load().copyWith({.workMinutes = 25})));
+        QCOMPARE(f.repo.load().reduceMotion, std::optional<bool>(false));
+        f.store->values[prefkey::reduceMotion] = QStringLiteral("yes"); // another type reads as not chosen
+        QCOMPARE(f.repo.load().reduceMotion, std::nullopt);
+    }
+
     void save_failingWriteStopsAndPublishesNothing()
     {
         Fixture f;

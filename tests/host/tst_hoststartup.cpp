@@ -187,6 +187,47 @@ private slots:
         QCOMPARE(nubo.exitStatus(), QProcess::NormalExit);
         QCOMPARE(nubo.exitCode(), 1);
     }
+
+    // The user's languages in their order: the first Nubo speaks wins, English listed
+    // before it keeps English (which installs nothing and says nothing).
+    void nubo_speaksTheFirstLanguageOfTheSession_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("firstLine");
+        const QString failure = QStringLiteral("nubo: cannot open preferences");
+        QTest::newRow("German") << "de_DE.UTF-8" << QString() << "Translations: de_DE";
+        QTest::newRow("German of Austria") << "de_AT.UTF-8" << QString() << "Translations: de_AT";
+        QTest::newRow("no catalogue for French") << "fr_FR.UTF-8" << QString() << failure;
+        QTest::newRow("English first") << "de_DE.UTF-8"
+                                       << "en_GB:de" << failure;
+        QTest::newRow("French, then German") << "fr_FR.UTF-8"
+                                             << "fr:de"
+                                             << "Translations: de";
+    }
+    void nubo_speaksTheFirstLanguageOfTheSession()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, language);
+        QFETCH(QString, firstLine);
+        QDir().mkpath(m_dir.filePath("config/nubo/preferences.json"));
+        QProcessEnvironment env = environment();
+        for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+            env.remove(QString::fromLatin1(name));
+        env.insert(QStringLiteral("LANG"), lang);
+        if (!language.isEmpty())
+            env.insert(QStringLiteral("LANGUAGE"), language);
+        QProcess nubo;
+        nubo.setProcessEnvironment(env);
+        nubo.start(QStringLiteral(NUBO_EXECUTABLE), {});
+        QVERIFY(nubo.waitForStarted());
+        QByteArray err;
+        QTRY_VERIFY_WITH_TIMEOUT((err += nubo.readAllStandardError()).contains('\n'), 30000);
+        const QString first = QString::fromLocal8Bit(err).section(u'\n', 0, 0);
+        QVERIFY2(first.startsWith(firstLine), qPrintable(first));
+        ::kill(pid_t(nubo.processId()), SIGTERM);
+        QVERIFY(nubo.waitForFinished(30000));
+    }
 };
 
 QTEST_MAIN(TestHostStartup)

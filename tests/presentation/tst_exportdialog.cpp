@@ -117,6 +117,27 @@ private slots:
         QMetaObject::invokeMethod(page->findChild<QQuickItem *>(QStringLiteral("exportOpen")), "clicked");
         QVERIFY(dialog->isVisible());
 
+        // Tab and Shift+Tab stay on the dialog's card while it is open.
+        auto *card = dialog->findChild<QQuickItem *>(QStringLiteral("exportCard"));
+        app.window()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(app.window()));
+        const auto onCard = [&] {
+            for (QQuickItem *p = app.window()->activeFocusItem(); p; p = p->parentItem()) {
+                if (p == card)
+                    return true;
+            }
+            return false;
+        };
+        QSet<QQuickItem *> stops;
+        for (const auto modifier : {Qt::NoModifier, Qt::ShiftModifier}) {
+            for (int i = 0; i < 8; ++i) {
+                QTest::keyClick(app.window(), modifier == Qt::NoModifier ? Qt::Key_Tab : Qt::Key_Backtab, modifier);
+                QVERIFY2(onCard(), qPrintable(app.window()->activeFocusItem()->objectName()));
+                stops << app.window()->activeFocusItem();
+            }
+        }
+        QVERIFY(stops.size() >= 4); // the formats, Choose, Cancel and Export
+
         auto *vm = qobject_cast<HistoryExportViewModel *>(dialog->property("model").value<QObject *>());
         QVERIFY(vm);
         vm->setDestination(dir.filePath(QStringLiteral("export")));

@@ -189,6 +189,9 @@ private slots:
         World w;
         OnboardingViewModel vm(w.locator);
         vm.controller().goToStep(4);
+        // No blank where the name would go.
+        QCOMPARE(vm.screen().title, QStringLiteral("You're all set"));
+        QCOMPARE(vm.screen().primaryText, QStringLiteral("Let's go! 🎉"));
         vm.primary();
         QVERIFY(std::holds_alternative<OnboardingInput>(vm.controller().state()));
         QVERIFY(!w.stored().onboardingDone);

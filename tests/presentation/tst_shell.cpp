@@ -9,6 +9,7 @@
 #include "services/timerengine.h"
 #include "services/window/windowservice.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QLocale>
 #include <QPointer>
@@ -46,6 +47,9 @@ private slots:
     void timerPage_keepsOneLayoutInEveryState();
     void stepAwayPage_customFieldAndStart();
     void keyboard_reachesMenuEntriesAndTiles();
+    void accessibility_everyTabStopHasARoleAndAName_data();
+    void accessibility_everyTabStopHasARoleAndAName();
+    void accessibility_pressAndToggleActionsWork();
 
 private:
     void start(const QByteArray &prefs);
@@ -464,6 +468,114 @@ void TestShell::keyboard_reachesMenuEntriesAndTiles()
     QCOMPARE(focused(), QStringLiteral("tile3"));
     QTest::keyClick(window, Qt::Key_Return);
     QCOMPARE(model->property("screen").value<StepAwayScreen>().selected, 3);
+}
+
+void TestShell::accessibility_everyTabStopHasARoleAndAName_data()
+{
+    QTest::addColumn<QByteArray>("prefs");
+    QTest::addColumn<QString>("location");
+    QTest::addColumn<int>("pane");
+    const QByteArray done = R"({"onboarding_done": true, "water_enabled": true, "working_hours_enabled": true})";
+    QTest::newRow("timer") << done << QStringLiteral("/") << -1;
+    QTest::newRow("step away") << done << QStringLiteral("/step-away") << -1;
+    QTest::newRow("stats") << done << QStringLiteral("/stats") << -1;
+    for (int pane = 0; pane < 6; ++pane)
+        QTest::addRow("settings pane %d", pane) << done << QStringLiteral("/settings") << pane;
+    for (int step = 0; step < 5; ++step)
+        QTest::addRow("onboarding step %d", step)
+            << QByteArray("{}") << QStringLiteral("/onboarding?step=%1").arg(step) << -1;
+}
+
+// What a screen reader meets going round a page with Tab: every stop a control
+// with its role and a name.
+void TestShell::accessibility_everyTabStopHasARoleAndAName()
+{
+    QFETCH(QByteArray, prefs);
+    QFETCH(QString, location);
+    QFETCH(int, pane);
+    QAccessible::setActive(true);
+    start(prefs);
+    QQuickWindow *window = m_app->window();
+    m_app->locator().get<AppRouter>().go(location);
+    if (pane >= 0)
+        QVERIFY(
+            QMetaObject::invokeMethod(page()->property("model").value<QObject *>(), "selectPane", Q_ARG(int, pane)));
+    window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+
+    const std::set<QAccessible::Role> controls{
+        QAccessible::Button,       QAccessible::CheckBox, QAccessible::RadioButton, QAccessible::Slider,
+        QAccessible::EditableText, QAccessible::PageTab,  QAccessible::MenuItem,    QAccessible::ComboBox};
+    QList<QQuickItem *> seen;
+    for (int i = 0; i < 80; ++i) {
+        QTest::keyClick(window, Qt::Key_Tab);
+        QQuickItem *item = window->activeFocusItem();
+        QVERIFY(item);
+        if (seen.contains(item))
+            break;
+        seen << item;
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(item);
+        const QString what = item->objectName() + u' ' + QString::fromLatin1(item->metaObject()->className());
+        QVERIFY2(face, qPrintable(what));
+        QVERIFY2(controls.count(face->role()) == 1, qPrintable(what + QStringLiteral(" role %1").arg(face->role())));
+        QVERIFY2(!face->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(what));
+        if (face->role() == QAccessible::RadioButton || face->role() == QAccessible::CheckBox)
+            QVERIFY2(face->state().checkable, qPrintable(what));
+    }
+    QVERIFY(!seen.isEmpty());
+    QAccessible::setActive(false);
+}
+
+// A screen reader presses a button, picks a choice and flips a switch through
+// the accessibility interface, with the same effect as the keyboard.
+void TestShell::accessibility_pressAndToggleActionsWork()
+{
+    QAccessible::setActive(true);
+    start(R"({"onboarding_done": true})");
+    // Items a Repeater makes are the page's by their visual parents only.
+    const auto named = [](QQuickItem *root, const QString &objectName) {
+        QList<QQuickItem *> found;
+        QList<QQuickItem *> todo{root};
+        while (!todo.isEmpty()) {
+            QQuickItem *item = todo.takeFirst();
+            if (item->objectName() == objectName)
+                found << item;
+            todo << item->childItems();
+        }
+        return found;
+    };
+    const auto act = [this, named](const QString &objectName, const QString &action, int nth = 0) {
+        const auto items = named(page(), objectName);
+        QAccessibleInterface *face = items.size() > nth ? QAccessible::queryAccessibleInterface(items[nth]) : nullptr;
+        if (!face || !face->actionInterface() || !face->actionInterface()->actionNames().contains(action))
+            return false;
+        face->actionInterface()->doAction(action);
+        return true;
+    };
+
+    QVERIFY(act(QStringLiteral("primaryButton"), QAccessibleActionInterface::pressAction()));
+    QTRY_VERIFY(holds<TimerWorking>(m_app->locator().get<TimerEngine>().state()));
+
+    // Start hides the popover; it is shown again for the next pages.
+    auto &windows = m_app->locator().get<WindowService>();
+    QVERIFY(windows.showPopover(std::nullopt, QStringLiteral("/step-away")).ok());
+    m_app->locator().get<AppRouter>().go(QStringLiteral("/step-away"));
+    QCOMPARE(m_app->currentPath(), QStringLiteral("/step-away"));
+    QVERIFY(act(QStringLiteral("tile2"), QAccessibleActionInterface::toggleAction()));
+    QCOMPARE(page()->property("model").value<QObject *>()->property("screen").value<StepAwayScreen>().selected, 2);
+
+    QVERIFY(windows.showPopover(std::nullopt, QStringLiteral("/settings")).ok());
+    m_app->locator().get<AppRouter>().go(QStringLiteral("/settings"));
+    QCOMPARE(m_app->currentPath(), QStringLiteral("/settings"));
+    QVERIFY(QMetaObject::invokeMethod(page()->property("model").value<QObject *>(), "selectPane", Q_ARG(int, 5)));
+    // The general pane's switches: launch at login, the panel timer, sounds.
+    for (const QString &action :
+         {QAccessibleActionInterface::toggleAction(), QAccessibleActionInterface::pressAction()}) {
+        const bool before = m_app->locator().get<SettingsRepository>().load().soundsEnabled;
+        QVERIFY2(act(QStringLiteral("toggle"), action, 2), qPrintable(action));
+        QCOMPARE(m_app->locator().get<SettingsRepository>().load().soundsEnabled, !before);
+    }
+    QAccessible::setActive(false);
 }
 
 QTEST_MAIN(TestShell)

@@ -286,6 +286,30 @@ private slots:
         QCOMPARE(rig.tray.animationTimer().interval(), 1000);
     }
 
+    void still_holdsTheFirstFrameWithoutATimer()
+    {
+        TrayRig rig;
+        QVERIFY(rig.service.init().ok());
+        QVERIFY(rig.tray.init().ok());
+        FakeMenuBarItem &item = rig.WindowRig::tray;
+        rig.engine.start();
+        rig.settle();
+        rig.tray.advanceFrame();
+        QCOMPARE(item.icons.last(), "assets/tray/typing_2.png");
+
+        rig.tray.setStill(true);
+        QCOMPARE(item.icons.last(), "assets/tray/typing_1.png");
+        QVERIFY(!rig.tray.animationTimer().isActive());
+        rig.engineRig.tick(60); // into the final minute: a new animation starts still too
+        rig.settle();
+        QCOMPARE(item.icons.last(), "assets/tray/stretch_1.png");
+        QVERIFY(!rig.tray.animationTimer().isActive());
+
+        rig.tray.setStill(false);
+        QVERIFY(rig.tray.animationTimer().isActive());
+        QCOMPARE(rig.tray.animationTimer().interval(), 333);
+    }
+
     void menuCommands_data()
     {
         QTest::addColumn<QString>("setup"); // how far to drive the engine first

@@ -36,7 +36,10 @@
 
 #include "preview.h"
 
+#include "app/translations.h"
+
 #include <QApplication>
+#include <QLocale>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -49,6 +52,9 @@ int main(int argc, char *argv[])
 {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QApplication qapp(argc, argv);
+    // Renders in the language of LANG, as Nubo itself does.
+    nubo::installTranslations(qapp);
+    QLocale::setDefault(nubo::translationLocale());
     // One file a command, each with its own options.
     using Command = int (*)(const QStringList &);
     const std::map<QString, Command> commands{

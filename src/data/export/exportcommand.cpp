@@ -3,6 +3,7 @@
 #include "data/export/historyexport.h"
 #include "data/sources/local/statsdatabase.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace nubo {
@@ -35,12 +36,13 @@ int ExportCommand::run(const QStringList &arguments, const QString &dataDirector
         } else if (args[i] == replaceOption) {
             replace = true;
         } else {
-            print(err, QStringLiteral("usage: nubo --export FILE.json|FOLDER [--replace]"));
+            print(err,
+                  QCoreApplication::translate("ExportCommand", "usage: nubo --export FILE.json|FOLDER [--replace]"));
             return 2;
         }
     }
     if (destination.isEmpty()) {
-        print(err, QStringLiteral("usage: nubo --export FILE.json|FOLDER [--replace]"));
+        print(err, QCoreApplication::translate("ExportCommand", "usage: nubo --export FILE.json|FOLDER [--replace]"));
         return 2;
     }
     const auto format = destination.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive) ? HistoryExport::Format::json
@@ -53,20 +55,22 @@ int ExportCommand::run(const QStringList &arguments, const QString &dataDirector
     }
     const History history = HistoryExport::collect(db);
     if (const Status st = HistoryExport::write(history, format, destination, replace, LocalDateTime::now()); !st) {
-        print(err, st.error().message + (replace ? QString() : QStringLiteral("; nothing was written")));
+        print(err, st.error().message
+                       + (replace ? QString() : QCoreApplication::translate("ExportCommand", "; nothing was written")));
         if (!replace && !HistoryExport::existing(format, destination).isEmpty())
-            print(err, QStringLiteral("pass --replace to replace it"));
+            print(err, QCoreApplication::translate("ExportCommand", "pass --replace to replace it"));
         return 1;
     }
     const QStringList written = HistoryExport::targets(format, destination);
-    print(out, QStringLiteral("exported %1 break sessions, %2 days and %3 drinks to %4")
+    print(out, QCoreApplication::translate("ExportCommand", "exported %1 break sessions, %2 days and %3 drinks to %4")
                    .arg(history.sessions.size())
                    .arg(history.days.size())
                    .arg(history.water.size())
                    .arg(format == HistoryExport::Format::json ? QFileInfo(destination).absoluteFilePath()
                                                               : QFileInfo(destination).absoluteFilePath() + u'/'));
     if (history.unreadable > 0)
-        print(err, QStringLiteral("%1 records could not be read and were left out").arg(history.unreadable));
+        print(err, QCoreApplication::translate("ExportCommand", "%1 records could not be read and were left out")
+                       .arg(history.unreadable));
     return 0;
 }
 

@@ -23,7 +23,11 @@ struct Exercise {
     bool operator==(const Exercise &) const = default;
 };
 
-/// The nine exercises, in their fixed order.
+/// The nine exercises, in their fixed order. Titles and instructions are the English source
+/// texts: records and comparisons use them as they are, screens show them through exerciseText.
 [[nodiscard]] const std::vector<Exercise> &exerciseCatalogue();
+
+/// A title or instruction of the catalogue in the user's language.
+[[nodiscard]] QString exerciseText(const QString &english);
 
 } // namespace nubo

@@ -32,6 +32,7 @@ Settings Settings::copyWith(const SettingsPatch &p) const
     apply(s.waterPresetsMl, p.waterPresetsMl);
     apply(s.modeSuggestionHandled, p.modeSuggestionHandled);
     apply(s.userName, p.userName);
+    apply(s.reduceMotion, p.reduceMotion);
     return s;
 }
 

@@ -39,6 +39,8 @@ struct Settings {
     std::vector<int> waterPresetsMl{100, 250, 500};
     bool modeSuggestionHandled = false;
     QString userName;
+    /// The user's own choice; none follows the desktop's animation setting.
+    std::optional<bool> reduceMotion;
 
     [[nodiscard]] Settings copyWith(const SettingsPatch &patch) const;
     bool operator==(const Settings &) const = default;
@@ -69,6 +71,8 @@ struct SettingsPatch {
     std::optional<std::vector<int>> waterPresetsMl{};
     std::optional<bool> modeSuggestionHandled{};
     std::optional<QString> userName{};
+    /// An explicit choice; the record then stops following the desktop.
+    std::optional<bool> reduceMotion{};
 };
 
 /// The stored preference keys of the settings record.
@@ -96,6 +100,8 @@ inline const QString waterGoalMl = QStringLiteral("water_goal_ml");
 inline const QString waterPresetsMl = QStringLiteral("water_presets_ml");
 inline const QString modeSuggestionHandled = QStringLiteral("mode_suggestion_handled");
 inline const QString userName = QStringLiteral("user_name");
+/// Absent until the user chooses.
+inline const QString reduceMotion = QStringLiteral("reduce_motion");
 } // namespace prefkey
 
 } // namespace nubo

@@ -57,6 +57,7 @@ Settings SettingsRepository::load() const
     s.waterPresetsMl = parsePresets(m_prefs.getString(prefkey::waterPresetsMl)).value_or(defaultPresets);
     s.modeSuggestionHandled = boolean(prefkey::modeSuggestionHandled, d.modeSuggestionHandled);
     s.userName = m_prefs.getString(prefkey::userName).value_or(QString());
+    s.reduceMotion = m_prefs.getBool(prefkey::reduceMotion);
     // What another program or an older version wrote goes through the same ranges as a save.
     return normalise(std::move(s));
 }
@@ -153,7 +154,7 @@ Result<Settings> SettingsRepository::save(const Settings &settings)
     // Set in memory in this fixed order, then written to the file once: either the
     // whole record is saved or nothing is.
     using V = PreferencesStore::Value;
-    const std::vector<std::pair<QString, V>> values = {
+    std::vector<std::pair<QString, V>> values = {
         {prefkey::workMinutes, V(qint64(s.workMinutes))},
         {prefkey::breakMinutes, V(qint64(s.breakMinutes))},
         {prefkey::breakMode, V(breakModeName(s.breakMode))},
@@ -178,6 +179,9 @@ Result<Settings> SettingsRepository::save(const Settings &settings)
         {prefkey::modeSuggestionHandled, V(s.modeSuggestionHandled)},
         {prefkey::userName, V(s.userName)},
     };
+    // Written only once chosen, so that until then the desktop's setting decides.
+    if (s.reduceMotion)
+        values.emplace_back(prefkey::reduceMotion, V(*s.reduceMotion));
     const Status st = m_prefs.setValues(values);
     if (bool(st) != m_saving) {
         m_saving = bool(st);

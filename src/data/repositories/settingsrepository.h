@@ -16,7 +16,8 @@ public:
     /// Never fails; missing or unknown values take their defaults, and every value
     /// goes through normalise(), as a save would write it.
     [[nodiscard]] Settings load() const;
-    /// Sets all 23 keys in their fixed order and writes the preferences once, then
+    /// Sets all 23 keys in their fixed order (and "reduce_motion" once the user
+    /// chose) and writes the preferences once, then
     /// publishes the normalised record. A failing write changes nothing and
     /// publishes nothing.
     Result<Settings> save(const Settings &settings);

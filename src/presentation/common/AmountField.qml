@@ -10,6 +10,8 @@ Column {
 
     // What the field holds when it is created.
     property int amount
+    // What a screen reader calls the field.
+    property string name
     readonly property alias field: field
     readonly property bool valid: input.valid
 
@@ -28,6 +30,8 @@ Column {
         objectName: "amountText"
         width: parent.width
         invalid: !input.valid
+        Accessible.name: root.name
+        Accessible.description: input.errorText
         Component.onCompleted: text = root.amount > 0 ? String(root.amount) : ""
         onTextEdited: input.edit(text)
         onEditingFinished: input.commit()

@@ -15,6 +15,8 @@ Grid {
     objectName: "modeCards"
     columns: 3
     spacing: Theme.space.lg
+    Accessible.role: Accessible.Grouping
+    Accessible.name: qsTr("Break mode")
 
     readonly property real cardWidth: (width - (columns - 1) * spacing) / columns
     readonly property real cardHeight: {

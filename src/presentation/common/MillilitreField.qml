@@ -17,7 +17,8 @@ OutlinedTextField {
         anchors.right: parent.right
         anchors.rightMargin: Theme.space.lg
         anchors.verticalCenter: parent.verticalCenter
-        text: "ml"
+        text: qsTr("ml")
+        Accessible.ignored: true
         textFormat: Text.PlainText
         font: Theme.bodyFont
         color: Theme.textMuted

@@ -5,7 +5,7 @@ import Nubo
 // A choice shown as a card: title, description and an optional badge, below the
 // description or beside the title. Selected it is filled and bordered in the
 // accent with on-accent texts; the colours move over 200 ms.
-T.AbstractButton {
+T.RadioButton {
     id: card
 
     property string title
@@ -21,10 +21,17 @@ T.AbstractButton {
     padding: Theme.space.xxl
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
+    // A radio button to a screen reader, checked while selected. The selection is
+    // the owner's: a click that checks it hands it back to `selected`.
+    autoExclusive: false
+    checked: card.selected
+    onToggled: card.checked = Qt.binding(() => card.selected)
     Accessible.role: Accessible.RadioButton
     Accessible.name: title
     Accessible.description: description
-    Accessible.checked: selected
+    // Pressed or toggled through the accessibility interface as by Space.
+    Accessible.onPressAction: if (card.enabled) card.clicked()
+    Accessible.onToggleAction: if (card.enabled) card.clicked()
 
     Keys.onReturnPressed: card.clicked()
     Keys.onEnterPressed: card.clicked()

@@ -6,7 +6,7 @@ import Nubo
 // default), a choice: selected, filled and outlined in the accent with dark
 // text; otherwise the surface with the outline and the ink. Not interactive, a
 // label in a muted pill (the timer's break mode) that takes no focus or clicks.
-T.AbstractButton {
+T.RadioButton {
     id: chip
 
     property bool selected: false
@@ -24,8 +24,16 @@ T.AbstractButton {
     enabled: interactive
     hoverEnabled: interactive
     focusPolicy: interactive ? Qt.StrongFocus : Qt.NoFocus
+    // A radio button to a screen reader, checked while selected. The selection is
+    // the owner's: a click that checks it hands it back to `selected`.
+    autoExclusive: false
+    checked: chip.selected
+    onToggled: chip.checked = Qt.binding(() => chip.selected)
     Accessible.role: interactive ? Accessible.RadioButton : Accessible.StaticText
-    Accessible.checked: selected
+    Accessible.name: chip.text
+    // Pressed or toggled through the accessibility interface as by Space.
+    Accessible.onPressAction: if (chip.enabled) chip.clicked()
+    Accessible.onToggleAction: if (chip.enabled) chip.clicked()
 
     Keys.onReturnPressed: chip.clicked()
     Keys.onEnterPressed: chip.clicked()

@@ -11,6 +11,8 @@ Flow {
     signal chosen(int index)
 
     spacing: Theme.space.md
+    // The page names the group after the label above it.
+    Accessible.role: Accessible.Grouping
 
     Repeater {
         model: choice.labels

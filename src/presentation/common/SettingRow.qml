@@ -76,6 +76,7 @@ Item {
             checked: row.checked
             enabled: row.toggleEnabled
             Accessible.name: row.title
+            Accessible.description: row.subtitle
             onToggled: {
                 const on = checked
                 checked = Qt.binding(function() { return row.checked })

@@ -8,7 +8,7 @@ namespace nubo {
 
 QString AmountInput::errorText() const
 {
-    return m_edited && !m_valid ? QStringLiteral("Enter %1 to %2").arg(minTypedMl).arg(maxTypedMl) : QString();
+    return m_edited && !m_valid ? tr("Enter %1 to %2").arg(minTypedMl).arg(maxTypedMl) : QString();
 }
 
 void AmountInput::edit(const QString &text)

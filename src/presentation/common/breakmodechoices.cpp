@@ -1,5 +1,7 @@
 #include "presentation/common/breakmodechoices.h"
 
+#include <QCoreApplication>
+
 #include "presentation/common/choices.h"
 
 namespace nubo {
@@ -34,7 +36,7 @@ QStringList BreakModeChoices::badges()
 {
     QStringList out;
     for (const BreakMode mode : modes)
-        out << (mode == BreakMode::medium ? QStringLiteral("Recommended") : QString());
+        out << (mode == BreakMode::medium ? QCoreApplication::translate("BreakModeChoices", "Recommended") : QString());
     return out;
 }
 

@@ -191,11 +191,10 @@ void PixelCharacter::componentComplete()
     followTheme();
 }
 
-// In the app the halo comes from Theme; tools and tests without it set it themselves.
+// In the app the halo and the stillness come from Theme; tools and tests without it
+// set them themselves.
 void PixelCharacter::followTheme()
 {
-    if (m_haloSet)
-        return;
     QQmlEngine *engine = qmlEngine(this);
     if (!engine)
         return;
@@ -203,9 +202,34 @@ void PixelCharacter::followTheme()
     auto *theme = themeType >= 0 ? engine->singletonInstance<Theme *>(themeType) : nullptr;
     if (!theme)
         return;
+    if (!m_themeMotion) {
+        m_themeMotion =
+            connect(theme, &Theme::reduceMotionChanged, this, [this, theme] { setStill(theme->reduceMotion()); });
+        setStill(theme->reduceMotion());
+    }
+    if (m_haloSet)
+        return;
     disconnect(m_themeDark);
     m_themeDark = connect(theme, &Theme::darkChanged, this, [this, theme] { applyHalo(theme->characterHalo()); });
     applyHalo(theme->characterHalo());
+}
+
+void PixelCharacter::setStill(bool still)
+{
+    if (still == m_still)
+        return;
+    m_still = still;
+    emit stillChanged();
+    updateTimer();
+}
+
+void PixelCharacter::setDemonstrates(bool demonstrates)
+{
+    if (demonstrates == m_demonstrates)
+        return;
+    m_demonstrates = demonstrates;
+    emit stillChanged();
+    updateTimer();
 }
 
 std::optional<int> PixelCharacter::timerInterval() const
@@ -234,8 +258,13 @@ bool PixelCharacter::seen() const
 
 void PixelCharacter::updateTimer()
 {
+    if (holdsStill() && m_frame != 0) {
+        m_frame = 0;
+        emit frameChanged();
+        update();
+    }
     const auto interval = timerInterval();
-    if (!interval || !seen()) {
+    if (!interval || !seen() || holdsStill()) {
         m_timer.stop();
         return;
     }

@@ -14,8 +14,8 @@ namespace nubo {
 /// enlarged by a whole number of device pixels per art pixel: one timer per
 /// character at 1000 / fps ms, back to frame 0 whenever the animation changes
 /// (not when only the size does). The timer rests while the character is hidden
-/// or its window is. On dark grounds he wears a light halo, since his navy
-/// outline disappears there; it follows Theme unless set.
+/// or its window is, and while motion is reduced (he then holds frame 0). On dark grounds he wears a light halo, since
+/// his navy outline disappears there; it follows Theme unless set.
 ///
 /// Each frame is enlarged once into an image of whole device pixels and becomes
 /// a texture of the scene graph, so a frame step only swaps the node's texture:
@@ -34,6 +34,10 @@ class PixelCharacter : public QQuickItem {
     Q_PROPERTY(int fitArt READ fitArt WRITE setFitArt NOTIFY sizeChanged)
     Q_PROPERTY(int frame READ frame NOTIFY frameChanged)
     Q_PROPERTY(QColor halo READ halo WRITE setHalo RESET resetHalo NOTIFY haloChanged)
+    /// Holds frame 0 with no timer running (motion reduced); follows Theme.reduceMotion.
+    Q_PROPERTY(bool still READ still WRITE setStill NOTIFY stillChanged)
+    /// He shows how an exercise is done: he keeps moving when motion is reduced.
+    Q_PROPERTY(bool demonstrates READ demonstrates WRITE setDemonstrates NOTIFY stillChanged)
 public:
     explicit PixelCharacter(QQuickItem *parent = nullptr);
 
@@ -50,6 +54,10 @@ public:
     [[nodiscard]] QColor halo() const { return m_halo; }
     void setHalo(const QColor &halo);
     void resetHalo();
+    [[nodiscard]] bool still() const { return m_still; }
+    void setStill(bool still);
+    [[nodiscard]] bool demonstrates() const { return m_demonstrates; }
+    void setDemonstrates(bool demonstrates);
 
     /// The frame timer's period; none when the sheet does not animate.
     [[nodiscard]] std::optional<int> timerInterval() const;
@@ -79,12 +87,14 @@ signals:
     void sizeChanged();
     void frameChanged();
     void haloChanged();
+    void stillChanged();
 
 private:
     void restart();
     void applyHalo(const QColor &halo);
     void followTheme();
     void updateTimer();
+    [[nodiscard]] bool holdsStill() const { return m_still && !m_demonstrates; }
     void setSheet(const QImage &sheet);
     [[nodiscard]] bool seen() const;
 
@@ -98,6 +108,9 @@ private:
     QColor m_halo = Qt::transparent;
     bool m_haloSet = false;
     QMetaObject::Connection m_themeDark;
+    QMetaObject::Connection m_themeMotion;
+    bool m_still = false;
+    bool m_demonstrates = false;
     QTimer m_timer;
     QMetaObject::Connection m_windowVisibility;
 };

@@ -5,7 +5,7 @@ import Nubo
 // A large choice among a few: icon, main label, small label. Selected: filled and
 // bordered in the accent with on-accent ink. A button, so Tab reaches it and
 // Space or Enter choose it.
-T.Button {
+T.RadioButton {
     id: tile
 
     property string glyph
@@ -21,6 +21,17 @@ T.Button {
     leftPadding: Theme.space.md
     rightPadding: Theme.space.md
     hoverEnabled: true
+    // A radio button to a screen reader, checked while selected. The selection is
+    // the owner's: a click that checks it hands it back to `selected`.
+    autoExclusive: false
+    checked: tile.selected
+    onToggled: tile.checked = Qt.binding(() => tile.selected)
+    Accessible.role: Accessible.RadioButton
+    Accessible.name: tile.mainLabel
+    Accessible.description: tile.smallLabel
+    // Pressed or toggled through the accessibility interface as by Space.
+    Accessible.onPressAction: if (tile.enabled) tile.clicked()
+    Accessible.onToggleAction: if (tile.enabled) tile.clicked()
     opacity: enabled ? 1 : Theme.disabledOpacity
     Keys.onReturnPressed: tile.clicked()
     Keys.onEnterPressed: tile.clicked()

@@ -16,6 +16,10 @@ T.Button {
     rightPadding: Theme.space.x3
     font: control.small ? Theme.buttonSmallFont : Theme.buttonFont
     hoverEnabled: true
+    Accessible.role: Accessible.Button
+    Accessible.name: control.text
+    // Pressed through the accessibility interface as by Space.
+    Accessible.onPressAction: if (control.enabled) control.clicked()
     // Fill and label fade on their own, so the edge stays at full strength.
     function faded(c) {
         return Qt.rgba(c.r, c.g, c.b, c.a * Theme.disabledOpacity)
@@ -53,8 +57,13 @@ T.Button {
         }
     }
 
-    HoverToolTip {
-        text: control.text
-        visible: label.truncated && (control.hovered || control.visualFocus) && !control.down
+    // A label cut to fit (a long translation) is shown whole under the pointer;
+    // the tooltip is made only for such a label.
+    Loader {
+        active: label.truncated
+        sourceComponent: HoverToolTip {
+            text: control.text
+            visible: (control.hovered || control.visualFocus) && !control.down
+        }
     }
 }

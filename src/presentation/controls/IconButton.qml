@@ -17,6 +17,13 @@ T.Button {
     implicitHeight: Theme.control.compactHeight
     opacity: enabled ? 1 : Theme.disabledOpacity
     hoverEnabled: true
+    // An icon says nothing to a screen reader: the tooltip is the name, and a
+    // button without one is reported when the page is built.
+    Accessible.role: Accessible.Button
+    Accessible.name: control.toolTipText
+    // Pressed through the accessibility interface as by Space.
+    Accessible.onPressAction: if (control.enabled) control.clicked()
+    Component.onCompleted: if (Accessible.name.length === 0) console.warn("IconButton without an accessible name:", objectName)
     Keys.onReturnPressed: control.clicked()
     Keys.onEnterPressed: control.clicked()
 

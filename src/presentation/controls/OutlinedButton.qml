@@ -17,6 +17,10 @@ T.Button {
     font: control.small ? Theme.buttonSmallFont : Theme.buttonFont
     opacity: enabled ? 1 : Theme.disabledOpacity
     hoverEnabled: true
+    Accessible.role: Accessible.Button
+    Accessible.name: control.text
+    // Pressed through the accessibility interface as by Space.
+    Accessible.onPressAction: if (control.enabled) control.clicked()
     Keys.onReturnPressed: control.clicked()
     Keys.onEnterPressed: control.clicked()
 
@@ -46,8 +50,13 @@ T.Button {
         }
     }
 
-    HoverToolTip {
-        text: control.text
-        visible: label.truncated && (control.hovered || control.visualFocus) && !control.down
+    // A label cut to fit (a long translation) is shown whole under the pointer;
+    // the tooltip is made only for such a label.
+    Loader {
+        active: label.truncated
+        sourceComponent: HoverToolTip {
+            text: control.text
+            visible: (control.hovered || control.visualFocus) && !control.down
+        }
     }
 }

@@ -23,6 +23,10 @@ T.TextField {
     selectedTextColor: Theme.onAccent
     placeholderTextColor: Theme.textMuted
     verticalAlignment: TextInput.AlignVCenter
+    // Named by its floating label, or by its placeholder when it has none.
+    Accessible.role: Accessible.EditableText
+    Accessible.name: control.label.length > 0 ? control.label : control.placeholderText
+    Accessible.description: control.label.length > 0 ? control.placeholderText : ""
 
     readonly property bool floating: control.activeFocus || control.text.length > 0
 

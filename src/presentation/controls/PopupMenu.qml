@@ -9,6 +9,8 @@ T.Popup {
     id: menu
 
     default property alias entries: column.data
+    // What a screen reader calls the menu.
+    property string title
 
     padding: Theme.space.sm
     width: Theme.control.menuWidth
@@ -29,6 +31,9 @@ T.Popup {
 
     contentItem: Column {
         id: column
+
+        Accessible.role: Accessible.PopupMenu
+        Accessible.name: menu.title
 
         Keys.onDownPressed: column.move(1)
         Keys.onUpPressed: column.move(-1)

@@ -15,6 +15,9 @@ T.ItemDelegate {
     leftPadding: Theme.space.ml
     rightPadding: Theme.space.ml
     hoverEnabled: true
+    Accessible.role: Accessible.MenuItem
+    Accessible.name: item.text
+    Accessible.onPressAction: if (item.enabled) item.triggered()
     opacity: enabled ? 1 : Theme.disabledOpacity
     onClicked: item.triggered()
     Keys.onReturnPressed: item.triggered()
@@ -23,6 +26,7 @@ T.ItemDelegate {
     contentItem: Row {
         spacing: Theme.space.ml
         LineIcon {
+            Accessible.ignored: true
             anchors.verticalCenter: parent.verticalCenter
             glyph: item.glyph
             iconSize: Theme.control.menuIcon

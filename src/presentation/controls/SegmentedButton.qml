@@ -17,6 +17,7 @@ Item {
     implicitWidth: row.implicitWidth
     implicitHeight: Theme.control.segmentHeight
     opacity: enabled ? 1 : Theme.disabledOpacity
+    Accessible.role: Accessible.Grouping
 
     Row {
         id: row
@@ -25,7 +26,7 @@ Item {
         Repeater {
             model: segmented.model
 
-            T.Button {
+            T.RadioButton {
                 id: segment
 
                 required property int index
@@ -41,6 +42,14 @@ Item {
                 text: String(modelData)
                 font: Theme.buttonSmallFont
                 hoverEnabled: true
+                // Checked while selected; the selection is currentIndex's.
+                autoExclusive: false
+                checked: segment.selected
+                onToggled: segment.checked = Qt.binding(() => segment.selected)
+                Accessible.role: Accessible.RadioButton
+                Accessible.name: segment.text
+                Accessible.onPressAction: if (segment.enabled) segment.clicked()
+                Accessible.onToggleAction: if (segment.enabled) segment.clicked()
                 // The ring reaches over the neighbours.
                 z: visualFocus ? 1 : 0
                 Keys.onReturnPressed: segment.clicked()

@@ -15,6 +15,10 @@ T.Button {
     font: Theme.buttonFont
     opacity: enabled ? 1 : Theme.disabledOpacity
     hoverEnabled: true
+    Accessible.role: Accessible.Button
+    Accessible.name: control.text
+    // Pressed through the accessibility interface as by Space.
+    Accessible.onPressAction: if (control.enabled) control.clicked()
     Keys.onReturnPressed: control.clicked()
     Keys.onEnterPressed: control.clicked()
 

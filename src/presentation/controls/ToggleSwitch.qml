@@ -12,6 +12,13 @@ T.Switch {
     padding: Theme.space.xs
     opacity: enabled ? 1 : Theme.disabledOpacity
     hoverEnabled: true
+    // The page names it after its row. Pressed through the accessibility
+    // interface a switch flips as it does under Space.
+    Accessible.role: Accessible.CheckBox
+    Accessible.checkable: true
+    Accessible.checked: control.checked
+    Accessible.onPressAction: if (control.enabled) { control.toggle(); control.toggled() }
+    Accessible.onToggleAction: if (control.enabled) { control.toggle(); control.toggled() }
     Keys.onReturnPressed: { control.toggle(); control.toggled() }
     Keys.onEnterPressed: { control.toggle(); control.toggled() }
 

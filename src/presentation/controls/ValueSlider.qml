@@ -13,6 +13,7 @@ T.Slider {
     padding: Theme.space.ml
     opacity: enabled ? 1 : Theme.disabledOpacity
     hoverEnabled: true
+    Accessible.role: Accessible.Slider
 
     background: Item {
         x: control.leftPadding

@@ -12,6 +12,7 @@ list(APPEND nubo_qml_files
   controls/PopupMenuItem.qml
   controls/PopupMenuSeparator.qml
   controls/SegmentedButton.qml
+  controls/SpokenText.qml
   controls/TextButton.qml
   controls/ToggleSwitch.qml
   controls/ValueSlider.qml

@@ -30,6 +30,11 @@ Window {
         property: "appearance"
         value: root.appearance
     }
+    Binding {
+        target: Theme
+        property: "reduceMotion"
+        value: root.reduceMotion
+    }
 
     Loader {
         id: pageLoader

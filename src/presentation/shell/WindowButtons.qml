@@ -24,6 +24,8 @@ Row {
         height: width
         hoverEnabled: true
         opacity: enabled ? 1 : Theme.disabledOpacity
+        Accessible.role: Accessible.Button
+        Accessible.onPressAction: if (dot.enabled) dot.clicked()
         Keys.onReturnPressed: dot.clicked()
         Keys.onEnterPressed: dot.clicked()
 
@@ -52,18 +54,21 @@ Row {
     Dot {
         objectName: "closeButton"
         glyph: "×"
+        Accessible.name: qsTr("Close")
         fill: Theme.coral
         onClicked: if (Window.window) Window.window.close()
     }
     Dot {
         objectName: "minimiseButton"
         glyph: "−"
+        Accessible.name: qsTr("Minimise")
         fill: Theme.accent
         onClicked: if (Window.window) Window.window.showMinimized()
     }
     Dot {
         objectName: "zoomButton"
         glyph: "+"
+        Accessible.name: qsTr("Zoom")
         fill: Theme.windowZoom
         enabled: Window.window !== null && Window.window.windowResizable === true
         onClicked: controls.zoom()

@@ -57,7 +57,7 @@ Item {
                 visible: frame.backAction !== null
                 glyph: "back"
                 iconSize: Theme.control.icon
-                toolTipText: "Back"
+                toolTipText: qsTr("Back")
                 onClicked: {
                     backButton.toolTip.hide()
                     frame.backAction()
@@ -67,6 +67,7 @@ Item {
             Text {
                 id: titleText
                 objectName: "windowTitle"
+                Accessible.role: Accessible.Heading
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.leftMargin: backButton.visible ? Theme.space.xs : 0

@@ -3,17 +3,29 @@
 #include "core/route/approuter.h"
 #include "core/servicelocator.h"
 #include "data/repositories/settingsrepository.h"
+#include "services/motionpreference.h"
 
 namespace nubo {
 
+namespace {
+MotionPreference *motionOf(ServiceLocator &locator)
+{
+    return locator.isRegistered<MotionPreference>() ? &locator.get<MotionPreference>() : nullptr;
+}
+} // namespace
+
 AppRoot::AppRoot(QObject *parent)
-    : AppRoot(ServiceLocator::current().get<SettingsRepository>(), ServiceLocator::current().get<AppRouter>(), parent)
+    : AppRoot(ServiceLocator::current().get<SettingsRepository>(), ServiceLocator::current().get<AppRouter>(), parent,
+              motionOf(ServiceLocator::current()))
 {
 }
 
-AppRoot::AppRoot(SettingsRepository &settings, AppRouter &router, QObject *parent)
-    : QObject(parent), m_settings(settings), m_router(router), m_appearance(settings.load().appearance)
+AppRoot::AppRoot(SettingsRepository &settings, AppRouter &router, QObject *parent, MotionPreference *motion)
+    : QObject(parent), m_settings(settings), m_router(router), m_motion(motion),
+      m_appearance(settings.load().appearance)
 {
+    if (m_motion)
+        connect(m_motion, &MotionPreference::reducedChanged, this, &AppRoot::reduceMotionChanged);
     m_subscription = m_settings.changes().listen([this](const Settings &s) {
         if (s.appearance == m_appearance)
             return;
@@ -21,6 +33,11 @@ AppRoot::AppRoot(SettingsRepository &settings, AppRouter &router, QObject *paren
         emit appearanceChanged();
     });
     connect(&m_router, &AppRouter::locationChanged, this, &AppRoot::onLocationChanged);
+}
+
+bool AppRoot::reduceMotion() const
+{
+    return m_motion && m_motion->reduced();
 }
 
 QString AppRoot::location() const

@@ -17,6 +17,7 @@
 namespace nubo {
 
 class AppRouter;
+class MotionPreference;
 class SettingsRepository;
 
 /// The root view's state: follows the saved appearance (changing only when the
@@ -28,6 +29,8 @@ class AppRoot : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(nubo::appearances::Appearance appearance READ appearance NOTIFY appearanceChanged)
+    /// The user's or the desktop's wish for less motion, which Theme follows.
+    Q_PROPERTY(bool reduceMotion READ reduceMotion NOTIFY reduceMotionChanged)
     Q_PROPERTY(QString location READ location NOTIFY locationChanged)
     Q_PROPERTY(QString path READ path NOTIFY locationChanged)
     Q_PROPERTY(QString routeName READ routeName NOTIFY locationChanged)
@@ -38,9 +41,12 @@ class AppRoot : public QObject {
 public:
     /// Takes the settings and the router from the process-wide locator (QML creates it).
     explicit AppRoot(QObject *parent = nullptr);
-    AppRoot(SettingsRepository &settings, AppRouter &router, QObject *parent = nullptr);
+    /// Without `motion`, motion is never reduced.
+    AppRoot(SettingsRepository &settings, AppRouter &router, QObject *parent = nullptr,
+            MotionPreference *motion = nullptr);
 
     [[nodiscard]] Appearance appearance() const { return m_appearance; }
+    [[nodiscard]] bool reduceMotion() const;
     [[nodiscard]] QString location() const;
     [[nodiscard]] QString path() const;
     [[nodiscard]] QString routeName() const;
@@ -65,6 +71,7 @@ public:
 
 signals:
     void appearanceChanged();
+    void reduceMotionChanged();
     void locationChanged();
     void windowChanged();
     void windowVisibleChanged();
@@ -78,6 +85,7 @@ private:
 
     SettingsRepository &m_settings;
     AppRouter &m_router;
+    QPointer<MotionPreference> m_motion;
     Appearance m_appearance;
     Subscription m_subscription;
     QPointer<QWindow> m_window;

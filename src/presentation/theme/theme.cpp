@@ -51,7 +51,7 @@ void Theme::update(Transition transition)
 
     m_transition.stop();
     m_to = dark ? AppPalette::dark() : AppPalette::light();
-    if (transition == Transition::jump) {
+    if (transition == Transition::jump || m_reduceMotion) {
         m_from = m_to;
         setPalette(m_to);
         return;
@@ -59,6 +59,27 @@ void Theme::update(Transition transition)
     // Start from wherever the palette is now, so a change mid-way does not jump.
     m_from = m_palette;
     m_transition.start();
+}
+
+DurationTokens Theme::durationFor(bool reduceMotion)
+{
+    DurationTokens d;
+    if (reduceMotion)
+        d.quick = d.normal = d.slow = 0;
+    return d;
+}
+
+void Theme::setReduceMotion(bool reduce)
+{
+    if (reduce == m_reduceMotion)
+        return;
+    m_reduceMotion = reduce;
+    // A change of the palette under way ends where it was going.
+    if (reduce && m_transition.state() == QAbstractAnimation::Running) {
+        m_transition.stop();
+        setPalette(m_to);
+    }
+    emit reduceMotionChanged();
 }
 
 void Theme::setPalette(const AppPalette &palette)

@@ -20,7 +20,7 @@ class SystemColorScheme;
 
 /// The current theme for QML: picks light or dark from the appearance (and, for
 /// "system", the desktop's preference) and moves the palette between them over
-/// 200 ms through AppPalette::lerp.
+/// 200 ms through AppPalette::lerp, or at once when motion is reduced.
 class Theme : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -66,7 +66,11 @@ class Theme : public QObject {
     Q_PROPERTY(nubo::SpaceTokens space READ space CONSTANT)
     Q_PROPERTY(nubo::RadiusTokens radius READ radius CONSTANT)
     Q_PROPERTY(nubo::FontSizeTokens fontSize READ fontSize CONSTANT)
-    Q_PROPERTY(nubo::DurationTokens duration READ duration CONSTANT)
+    /// Zero for every motion while reduceMotion holds; the tool tip's delays stay.
+    Q_PROPERTY(nubo::DurationTokens duration READ duration NOTIFY reduceMotionChanged)
+    /// Hold the characters still and make transitions instant (the app binds it
+    /// to the "Reduce motion" setting).
+    Q_PROPERTY(bool reduceMotion READ reduceMotion WRITE setReduceMotion NOTIFY reduceMotionChanged)
     Q_PROPERTY(nubo::ControlTokens control READ control CONSTANT)
     Q_PROPERTY(nubo::CharacterTokens character READ character CONSTANT)
     Q_PROPERTY(nubo::LayoutTokens layout READ layout CONSTANT)
@@ -139,7 +143,10 @@ public:
     [[nodiscard]] static SpaceTokens space() { return {}; }
     [[nodiscard]] static RadiusTokens radius() { return {}; }
     [[nodiscard]] static FontSizeTokens fontSize() { return {}; }
-    [[nodiscard]] static DurationTokens duration() { return {}; }
+    [[nodiscard]] DurationTokens duration() const { return durationFor(m_reduceMotion); }
+    [[nodiscard]] static DurationTokens durationFor(bool reduceMotion);
+    [[nodiscard]] bool reduceMotion() const { return m_reduceMotion; }
+    void setReduceMotion(bool reduce);
     [[nodiscard]] static ControlTokens control() { return {}; }
     [[nodiscard]] static CharacterTokens character() { return {}; }
     [[nodiscard]] static LayoutTokens layout() { return {}; }
@@ -151,6 +158,7 @@ signals:
     void appearanceChanged();
     void darkChanged();
     void paletteChanged();
+    void reduceMotionChanged();
 
 private:
     enum class Transition { jump, animate };
@@ -161,6 +169,7 @@ private:
     Appearance m_appearance = Appearance::system;
     bool m_appearanceSet = false;
     bool m_dark = false;
+    bool m_reduceMotion = false;
     AppPalette m_palette;
     AppPalette m_from;
     AppPalette m_to;

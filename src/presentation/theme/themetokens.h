@@ -119,12 +119,16 @@ struct DurationTokens {
     Q_PROPERTY(int slow MEMBER slow CONSTANT)
     Q_PROPERTY(int toolTipDelay MEMBER toolTipDelay CONSTANT)
     Q_PROPERTY(int toolTipTimeout MEMBER toolTipTimeout CONSTANT)
+    Q_PROPERTY(int spokenRefresh MEMBER spokenRefresh CONSTANT)
 public:
     int quick = 120;
     int normal = 200;
     int slow = 400;
     int toolTipDelay = 500;
     int toolTipTimeout = 4000;
+    // How often a countdown's accessible name may change: a reader told of every
+    // second would speak of nothing else.
+    int spokenRefresh = 10000;
 };
 
 /// Sizes every control shares.

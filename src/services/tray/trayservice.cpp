@@ -67,28 +67,28 @@ QString TrayService::titleFor(const TimerState &state, bool doNotDisturb, bool s
             if constexpr (std::is_same_v<S, TimerIdle>)
                 return {};
             else if constexpr (std::is_same_v<S, TimerWarning>)
-                return s.isBreakHeld() ? QStringLiteral("On hold") : formatShortClock(s.remaining);
+                return s.isBreakHeld() ? tr("On hold") : formatShortClock(s.remaining);
             else if constexpr (std::is_same_v<S, TimerWorking>)
                 return formatShortClock(s.remaining);
             else if constexpr (std::is_same_v<S, TimerSnoozed>)
-                return QStringLiteral("Snoozed ") + formatShortClock(s.remaining);
+                return tr("Snoozed %1").arg(formatShortClock(s.remaining));
             else if constexpr (std::is_same_v<S, TimerSteppedAway>)
-                return QStringLiteral("Away ") + formatShortClock(s.remaining);
+                return tr("Away %1").arg(formatShortClock(s.remaining));
             else if constexpr (std::is_same_v<S, TimerPaused> || std::is_same_v<S, TimerIdlePaused>)
-                return QStringLiteral("Paused");
+                return tr("Paused");
             else if constexpr (std::is_same_v<S, TimerWelcomeBack>)
-                return QStringLiteral("Hi!");
+                return tr("Hi!");
             else if constexpr (std::is_same_v<S, TimerOnBreak>)
-                return QStringLiteral("Break");
+                return tr("Break");
             else if constexpr (std::is_same_v<S, TimerBreakComplete>)
-                return QStringLiteral("Done!");
+                return tr("Done!");
             else
-                return QStringLiteral("Stretch?");
+                return tr("Stretch?");
         },
         state);
     if (!doNotDisturb)
         return base;
-    return base.isEmpty() ? QStringLiteral("DND") : base + QStringLiteral(" \u00B7 DND");
+    return base.isEmpty() ? tr("DND") : tr("%1 · DND").arg(base);
 }
 
 QString TrayService::menuKeyFor(const TimerState &state, bool doNotDisturb)
@@ -108,30 +108,30 @@ std::vector<MenuItem> TrayService::buildMenu(const TimerState &state, bool doNot
     const bool canPause = holds<TimerWorking>(state) || paused || (warning && warning->remaining > Duration::zero());
     const bool awayDisabled = !(running && !onBreak && !resting);
 
-    MenuItem stepAway{QString(), MenuItemType::submenu, QStringLiteral("Step away"), false, false, {}};
+    MenuItem stepAway{QString(), MenuItemType::submenu, tr("Step away"), false, false, {}};
     stepAway.submenu = {
-        normal(QStringLiteral("away_10"), QStringLiteral("10 minutes"), awayDisabled),
-        normal(QStringLiteral("away_30"), QStringLiteral("30 minutes"), awayDisabled),
-        normal(QStringLiteral("away_60"), QStringLiteral("1 hour"), awayDisabled),
-        normal(QStringLiteral("away_custom"), QStringLiteral("Custom\u2026"), awayDisabled),
+        normal(QStringLiteral("away_10"), tr("10 minutes"), awayDisabled),
+        normal(QStringLiteral("away_30"), tr("30 minutes"), awayDisabled),
+        normal(QStringLiteral("away_60"), tr("1 hour"), awayDisabled),
+        normal(QStringLiteral("away_custom"), tr("Custom…"), awayDisabled),
     };
     return {
         normal(QStringLiteral("toggle"),
                resting   ? tr("Start anyway until the end of the day")
-               : running ? QStringLiteral("Stop")
-                         : QStringLiteral("Start"),
+               : running ? tr("Stop")
+                         : tr("Start"),
                onBreak),
-        normal(QStringLiteral("pause"), paused ? QStringLiteral("Resume") : QStringLiteral("Pause"), !canPause),
-        normal(QStringLiteral("break_now"), QStringLiteral("Take a break now"), !canBreakNow),
+        normal(QStringLiteral("pause"), paused ? tr("Resume") : tr("Pause"), !canPause),
+        normal(QStringLiteral("break_now"), tr("Take a break now"), !canBreakNow),
         separator(),
         stepAway,
         separator(),
-        {QStringLiteral("dnd"), MenuItemType::checkbox, QStringLiteral("Do Not Disturb"), false, doNotDisturb, {}},
+        {QStringLiteral("dnd"), MenuItemType::checkbox, tr("Do Not Disturb"), false, doNotDisturb, {}},
         separator(),
-        normal(QStringLiteral("settings"), QStringLiteral("Settings"), false),
-        normal(QStringLiteral("stats"), QStringLiteral("Stats"), false),
+        normal(QStringLiteral("settings"), tr("Settings"), false),
+        normal(QStringLiteral("stats"), tr("Stats"), false),
         separator(),
-        normal(QStringLiteral("quit"), QStringLiteral("Quit"), onBreak),
+        normal(QStringLiteral("quit"), tr("Quit"), onBreak),
     };
 }
 
@@ -174,11 +174,33 @@ Status TrayService::updateIcon(const TimerState &state)
     for (int i = 0; i < trayanimation::frameCount(animation); ++i)
         m_framePaths.append(trayanimation::frame(animation, i));
     NUBO_TRY(m_item.setIcon(m_framePaths.first()));
-    const auto period = trayanimation::framePeriod(animation);
-    if (trayanimation::frameCount(animation) <= 1 || !period)
-        return ok();
-    m_animationTimer.start(*period);
+    startAnimation();
     return ok();
+}
+
+void TrayService::startAnimation()
+{
+    const auto period = m_currentAnimation ? trayanimation::framePeriod(*m_currentAnimation) : std::nullopt;
+    if (m_still || m_framePaths.size() <= 1 || !period)
+        return;
+    m_animationTimer.start(*period);
+}
+
+void TrayService::setStill(bool still)
+{
+    if (still == m_still)
+        return;
+    m_still = still;
+    m_animationTimer.stop();
+    if (m_framePaths.isEmpty())
+        return;
+    if (still && m_frame != 0) {
+        m_frame = 0;
+        if (const Status st = m_item.setIcon(m_framePaths.first()); !st)
+            qCWarning(lcServices).noquote()
+                << QStringLiteral("TrayService: icon frame failed: %1").arg(st.error().message);
+    }
+    startAnimation();
 }
 
 void TrayService::advanceFrame()

@@ -66,6 +66,9 @@ public:
 
     /// One step of the icon animation (what the animation timer does).
     void advanceFrame();
+    /// Still: every animation shows its first frame and no animation timer runs.
+    void setStill(bool still);
+    [[nodiscard]] bool still() const { return m_still; }
 
     [[nodiscard]] std::optional<TrayAnimation> currentAnimation() const { return m_currentAnimation; }
     [[nodiscard]] int currentFrame() const { return m_frame; }
@@ -77,6 +80,7 @@ private:
     Status refresh();
     void refreshLogged();
     Status updateIcon(const TimerState &state);
+    void startAnimation();
 
     TimerEngine &m_engine;
     WindowService &m_windows;
@@ -96,6 +100,7 @@ private:
     // step only picks one.
     QStringList m_framePaths;
     int m_frame = 0;
+    bool m_still = false;
 };
 
 } // namespace nubo

@@ -34,13 +34,13 @@ Item {
         id: snoozeAndSkip
         Row {
             spacing: Theme.space.ml
-            OutlinedButton { objectName: "snoozeButton"; text: "Snooze"; onClicked: actions.model.snooze() }
-            OutlinedButton { objectName: "skipButton"; text: "Skip the rest"; onClicked: actions.model.skip() }
+            OutlinedButton { objectName: "snoozeButton"; text: qsTr("Snooze"); onClicked: actions.model.snooze() }
+            OutlinedButton { objectName: "skipButton"; text: qsTr("Skip the rest"); onClicked: actions.model.skip() }
         }
     }
     Component {
         id: skipOnly
-        OutlinedButton { objectName: "skipButton"; text: "Skip the rest"; onClicked: actions.model.skip() }
+        OutlinedButton { objectName: "skipButton"; text: qsTr("Skip the rest"); onClicked: actions.model.skip() }
     }
     Component {
         id: emergency
@@ -54,7 +54,7 @@ Item {
         id: noneLeft
         Text {
             objectName: "noSkipsLeft"
-            text: "No emergency skips left today"
+            text: qsTr("No emergency skips left today")
             textFormat: Text.PlainText
             font: Theme.captionFont
             color: Theme.textMuted
@@ -64,6 +64,12 @@ Item {
         id: locked
         Rectangle {
             objectName: "lockedSkip"
+            // Read as how far the skip is from unlocking.
+            readonly property real value: Math.max(0, Math.min(1, actions.model.screen.unlockProgress))
+            readonly property real from: 0
+            readonly property real to: 1
+            Accessible.role: Accessible.ProgressBar
+            Accessible.name: actions.model.screen.lockedText
             width: Theme.layout.lockedCardWidth
             implicitWidth: Theme.layout.lockedCardWidth
             implicitHeight: lockedColumn.implicitHeight + 2 * Theme.space.xl

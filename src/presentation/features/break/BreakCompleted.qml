@@ -116,7 +116,7 @@ Item {
                     objectName: "countdownNumber"
                     anchors.verticalCenter: parent.verticalCenter
                     visible: completed.model.screen.showCount
-                    text: completed.model.screen.count
+                    text: Number(completed.model.screen.count).toLocaleString(Qt.locale(), "f", 0)
                     font.family: Theme.bodyFont.family
                     font.pixelSize: Theme.fontSize.count
                     font.bold: true

@@ -15,7 +15,7 @@ Column {
     Item { width: 1; height: Theme.space.x4 }
     Text {
         anchors.horizontalCenter: parent.horizontalCenter
-        text: "Emergency skip used"
+        text: qsTr("Emergency skip used")
         textFormat: Text.PlainText
         font.family: Theme.bodyFont.family
         font.pixelSize: Theme.fontSize.display

@@ -109,6 +109,8 @@ Item {
                 spacing: Theme.space.xl
                 SegmentDots {
                     objectName: "segmentDots"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: qsTr("Exercise %1 of %2").arg(exercise.model.screen.dotIndex + 1).arg(exercise.model.screen.dotCount)
                     anchors.verticalCenter: parent.verticalCenter
                     count: exercise.model.screen.dotCount
                     current: exercise.model.screen.dotIndex
@@ -117,6 +119,13 @@ Item {
                     objectName: "breakRemaining"
                     anchors.verticalCenter: parent.verticalCenter
                     text: exercise.model.screen.remainingText
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: qsTr("%1 in this break").arg(spokenRemaining.text)
+
+                    SpokenText {
+                        id: spokenRemaining
+                        source: exercise.model.screen.remainingText
+                    }
                     textFormat: Text.PlainText
                     font.family: Theme.bodyFont.family
                     font.pixelSize: Theme.fontSize.body
@@ -126,7 +135,8 @@ Item {
                     Text {
                         anchors.left: parent.right
                         anchors.baseline: parent.baseline
-                        text: " in this break"
+                        text: " " + qsTr("in this break")
+                        Accessible.ignored: true
                         textFormat: Text.PlainText
                         font.family: Theme.bodyFont.family
                         font.pixelSize: Theme.fontSize.body
@@ -144,7 +154,8 @@ Item {
                 Text {
                     objectName: "segmentLabel"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: "This exercise"
+                    text: qsTr("This exercise")
+                    Accessible.ignored: true
                     textFormat: Text.PlainText
                     font.family: Theme.bodyFont.family
                     font.pixelSize: Theme.fontSize.breakText
@@ -154,6 +165,13 @@ Item {
                     objectName: "segmentCountdown"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: exercise.model.screen.segmentText
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: qsTr("This exercise: %1 left").arg(spokenSegment.text)
+
+                    SpokenText {
+                        id: spokenSegment
+                        source: exercise.model.screen.segmentText
+                    }
                     textFormat: Text.PlainText
                     font.family: Theme.bodyFont.family
                     font.pixelSize: Theme.fontSize.countdown

@@ -32,6 +32,8 @@ Item {
                     anchors.centerIn: parent
                     size: Theme.character.media
                     animationName: media.placeholderAnimation
+                    // He shows the exercise: he moves even when motion is reduced.
+                    demonstrates: true
                 }
             }
             ExerciseVideo {

@@ -47,8 +47,8 @@ void BreakSessionViewModel::onState()
 
     if (next != m_view) {
         if (next == View::Completed) {
-            const QString plain = QStringLiteral("Nice stretch!");
-            const QString named = QStringLiteral("Nice stretch, {name}!");
+            const QString plain = tr("Nice stretch!");
+            const QString named = tr("Nice stretch, {name}!");
             const QString line = m_greeter.line(plain, named);
             const auto name = m_greeter.name();
             const qsizetype at = named.indexOf(QStringLiteral("{name}"));

@@ -1,5 +1,7 @@
 #include "presentation/features/catch_up/catchupscreen.h"
 
+#include <QCoreApplication>
+
 #include "core/timeformat.h"
 
 namespace nubo {
@@ -7,10 +9,10 @@ namespace nubo {
 CatchUpScreen CatchUpScreen::of(const TimerState &state, bool canLater)
 {
     CatchUpScreen s;
-    s.title = QStringLiteral("You missed a break");
+    s.title = QCoreApplication::translate("CatchUpScreen", "You missed a break");
     s.startingText = startingTextFor(state);
-    s.stretchText = QStringLiteral("Stretch now");
-    s.laterText = QStringLiteral("Later");
+    s.stretchText = QCoreApplication::translate("CatchUpScreen", "Stretch now");
+    s.laterText = QCoreApplication::translate("CatchUpScreen", "Later");
     s.canLater = canLater;
     return s;
 }
@@ -18,7 +20,7 @@ CatchUpScreen CatchUpScreen::of(const TimerState &state, bool canLater)
 QString CatchUpScreen::startingTextFor(const TimerState &state)
 {
     const auto *catchUp = std::get_if<TimerCatchUp>(&state);
-    return QStringLiteral("We held it back while you were busy. Starting in %1.")
+    return QCoreApplication::translate("CatchUpScreen", "We held it back while you were busy. Starting in %1.")
         .arg(formatShortClock(catchUp ? catchUp->remaining : Duration::zero()));
 }
 

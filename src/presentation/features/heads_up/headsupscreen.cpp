@@ -1,5 +1,7 @@
 #include "presentation/features/heads_up/headsupscreen.h"
 
+#include <QCoreApplication>
+
 #include "core/timeformat.h"
 #include "presentation/common/spriteanimation.h"
 
@@ -9,18 +11,20 @@ HeadsUpScreen HeadsUpScreen::of(const TimerState &state, const WarningChain &cha
 {
     HeadsUpScreen s;
     s.breakInText = breakInTextFor(state);
-    s.message = chain.steps[std::size_t(step)].message;
+    s.message =
+        QCoreApplication::translate("WarningChain", chain.steps[std::size_t(step)].message.toUtf8().constData());
     s.sprite = SpriteAnimations::name(chain.steps[std::size_t(step)].animation);
     s.step = step;
-    s.gotItText = QStringLiteral("Got it");
-    s.startNowText = QStringLiteral("Start now");
+    s.gotItText = QCoreApplication::translate("HeadsUpScreen", "Got it");
+    s.startNowText = QCoreApplication::translate("HeadsUpScreen", "Start now");
     return s;
 }
 
 QString HeadsUpScreen::breakInTextFor(const TimerState &state)
 {
     const auto *warning = std::get_if<TimerWarning>(&state);
-    return QStringLiteral("Break in ") + formatShortClock(warning ? warning->remaining : Duration::zero());
+    return QCoreApplication::translate("HeadsUpScreen", "Break in %1")
+        .arg(formatShortClock(warning ? warning->remaining : Duration::zero()));
 }
 
 } // namespace nubo

@@ -10,7 +10,8 @@ namespace {
 
 WarningStep finish()
 {
-    return {SpriteAnimation::beckon, QStringLiteral("Finish your thought, then we'll stretch together."), std::nullopt};
+    return {SpriteAnimation::beckon,
+            QT_TRANSLATE_NOOP("WarningChain", "Finish your thought, then we'll stretch together."), std::nullopt};
 }
 
 } // namespace
@@ -25,21 +26,22 @@ const std::vector<WarningChain> &WarningChain::all()
     static const std::vector<WarningChain> chains = {
         {QStringLiteral("yawn-tap"),
          {DayPart::morning, DayPart::afternoon, DayPart::evening},
-         {{SpriteAnimation::yawn, QStringLiteral("*yaaawn*"), 2000ms},
-          {SpriteAnimation::wristTap, QStringLiteral("Almost time..."), 2000ms},
+         {{SpriteAnimation::yawn, QT_TRANSLATE_NOOP("WarningChain", "*yaaawn*"), 2000ms},
+          {SpriteAnimation::wristTap, QT_TRANSLATE_NOOP("WarningChain", "Almost time..."), 2000ms},
           finish()}},
         {QStringLiteral("thinking"),
          {DayPart::morning, DayPart::afternoon, DayPart::evening},
-         {{SpriteAnimation::thinking, QStringLiteral("Hmm, how long has it been?"), 2500ms},
-          {SpriteAnimation::wristTap, QStringLiteral("Oh. A while."), 2000ms},
+         {{SpriteAnimation::thinking, QT_TRANSLATE_NOOP("WarningChain", "Hmm, how long has it been?"), 2500ms},
+          {SpriteAnimation::wristTap, QT_TRANSLATE_NOOP("WarningChain", "Oh. A while."), 2000ms},
           finish()}},
         {QStringLiteral("coffee"),
          {DayPart::morning, DayPart::afternoon},
-         {{SpriteAnimation::coffee, QStringLiteral("Nice run. Coffee can wait a minute."), 3000ms}, finish()}},
+         {{SpriteAnimation::coffee, QT_TRANSLATE_NOOP("WarningChain", "Nice run. Coffee can wait a minute."), 3000ms},
+          finish()}},
         {QStringLiteral("tired"),
          {DayPart::afternoon, DayPart::evening},
-         {{SpriteAnimation::tired, QStringLiteral("Long stretch of focus..."), 2500ms},
-          {SpriteAnimation::yawn, QStringLiteral("Your shoulders agree."), 2000ms},
+         {{SpriteAnimation::tired, QT_TRANSLATE_NOOP("WarningChain", "Long stretch of focus..."), 2500ms},
+          {SpriteAnimation::yawn, QT_TRANSLATE_NOOP("WarningChain", "Your shoulders agree."), 2000ms},
           finish()}},
     };
     return chains;
@@ -47,9 +49,10 @@ const std::vector<WarningChain> &WarningChain::all()
 
 const WarningChain &WarningChain::calm()
 {
-    static const WarningChain chain = {QStringLiteral("calm"),
-                                       {DayPart::morning, DayPart::afternoon, DayPart::evening},
-                                       {{SpriteAnimation::idle, QStringLiteral("Break coming up."), std::nullopt}}};
+    static const WarningChain chain = {
+        QStringLiteral("calm"),
+        {DayPart::morning, DayPart::afternoon, DayPart::evening},
+        {{SpriteAnimation::idle, QT_TRANSLATE_NOOP("WarningChain", "Break coming up."), std::nullopt}}};
     return chain;
 }
 

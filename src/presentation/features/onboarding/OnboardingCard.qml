@@ -39,6 +39,7 @@ Column {
 
         Text {
             objectName: "cardTitle"
+            Accessible.role: Accessible.Heading
             width: parent.width
             text: card.model.screen.title
             textFormat: Text.PlainText

@@ -13,8 +13,8 @@ OnboardingCard {
         SettingRow {
             objectName: "waterRow"
             width: parent.width
-            title: "Water reminders"
-            subtitle: "I'll ask now and then how much you've had and keep a tally."
+            title: qsTr("Water reminders")
+            subtitle: qsTr("I'll ask now and then how much you've had and keep a tally.")
             showDivider: !card.model.screen.waterEnabled
             isToggle: true
             checked: card.model.screen.waterEnabled
@@ -29,25 +29,27 @@ OnboardingCard {
             bottomPadding: Theme.space.lg
 
             Text {
-                text: "Remind me every"
+                text: qsTr("Remind me every")
                 textFormat: Text.PlainText
                 font: Theme.bodyBoldFont
                 color: Theme.text
             }
             PillChoice {
                 width: parent.width
+                Accessible.name: qsTr("Remind me every")
                 labels: card.model.screen.waterIntervalLabels
                 currentIndex: card.model.screen.waterIntervalIndex
                 onChosen: index => card.model.chooseWaterInterval(index)
             }
             Text {
-                text: "Daily goal"
+                text: qsTr("Daily goal")
                 textFormat: Text.PlainText
                 font: Theme.bodyBoldFont
                 color: Theme.text
             }
             PillChoice {
                 width: parent.width
+                Accessible.name: qsTr("Daily goal")
                 labels: card.model.screen.waterGoalLabels
                 currentIndex: card.model.screen.waterGoalIndex
                 onChosen: index => card.model.chooseWaterGoal(index)
@@ -61,24 +63,24 @@ OnboardingCard {
 
         SettingRow {
             width: parent.width
-            title: "Pause when I'm away"
-            subtitle: "Stop the timer when there is no keyboard or mouse."
+            title: qsTr("Pause when I'm away")
+            subtitle: qsTr("Stop the timer when there is no keyboard or mouse.")
             isToggle: true
             checked: card.model.screen.pauseWhenAway
             onToggled: on => card.model.setPauseWhenAway(on)
         }
         SettingRow {
             width: parent.width
-            title: "Hold breaks during calls"
-            subtitle: "No stretch breaks while your camera or mic is on."
+            title: qsTr("Hold breaks during calls")
+            subtitle: qsTr("No stretch breaks while your camera or mic is on.")
             isToggle: true
             checked: card.model.screen.holdDuringCalls
             onToggled: on => card.model.setHoldDuringCalls(on)
         }
         SettingRow {
             width: parent.width
-            title: "Heads-up"
-            subtitle: "A short warning before each break."
+            title: qsTr("Heads-up")
+            subtitle: qsTr("A short warning before each break.")
             isToggle: true
             checked: card.model.screen.headsUp
             onToggled: on => card.model.setHeadsUp(on)
@@ -88,21 +90,24 @@ OnboardingCard {
         SettingRow {
             objectName: "allowRow"
             width: parent.width
-            title: "Launch at login"
+            title: qsTr("Launch at login")
             subtitle: card.model.screen.launchLine
 
             FilledButton {
                 objectName: "allowedButton"
                 visible: card.model.screen.launchAtLogin
                 small: true
-                text: "✓ Allowed"
+                text: qsTr("✓ Allowed")
+                Accessible.name: qsTr("Launch at login allowed")
+                Accessible.description: qsTr("Press to turn it off")
                 onClicked: card.model.setLaunchAtLogin(false)
             }
             OutlinedButton {
                 objectName: "allowButton"
                 visible: !card.model.screen.launchAtLogin
                 small: true
-                text: "Allow"
+                text: qsTr("Allow")
+                Accessible.name: qsTr("Allow launch at login")
                 onClicked: card.model.setLaunchAtLogin(true)
             }
         }

@@ -22,6 +22,7 @@ OnboardingCard {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: modelData.emoji
+                    Accessible.ignored: true
                     textFormat: Text.PlainText
                     font.family: Theme.bodyFont.family
                     font.pixelSize: Theme.control.icon

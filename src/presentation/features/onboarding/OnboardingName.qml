@@ -10,7 +10,7 @@ OnboardingCard {
         objectName: "nameField"
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(parent.width, Theme.space.x6 * 7 + Theme.space.x4)
-        placeholderText: "Your name"
+        placeholderText: qsTr("Your name")
         capitalizeWords: true
         Component.onCompleted: {
             text = card.model.screen.name

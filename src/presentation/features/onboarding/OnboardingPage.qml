@@ -119,6 +119,8 @@ Rectangle {
         SegmentDots {
             id: dots
             objectName: "dots"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: qsTr("Step %1 of %2").arg(vm.screen.step + 1).arg(vm.screen.stepCount)
             count: vm.screen.stepCount
             current: vm.screen.step
         }
@@ -129,7 +131,7 @@ Rectangle {
             id: backButton
             objectName: "backButton"
             visible: vm.screen.backVisible
-            text: "Back"
+            text: qsTr("Back")
             onClicked: vm.back()
         }
         FilledButton {

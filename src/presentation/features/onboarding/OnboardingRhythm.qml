@@ -7,6 +7,8 @@ OnboardingCard {
 
     Row {
         objectName: "workChoice"
+        Accessible.role: Accessible.Grouping
+        Accessible.name: qsTr("Focus length")
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: Theme.space.md
         Repeater {
@@ -25,7 +27,7 @@ OnboardingCard {
     Text {
         width: parent.width
         topPadding: Theme.space.md
-        text: "How strict should I be?"
+        text: qsTr("How strict should I be?")
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignHCenter
         font: Theme.bodyBoldFont

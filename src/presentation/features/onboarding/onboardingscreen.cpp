@@ -1,5 +1,7 @@
 #include "presentation/features/onboarding/onboardingscreen.h"
 
+#include <QCoreApplication>
+
 #include "presentation/common/breakmodechoices.h"
 #include "presentation/common/choices.h"
 
@@ -17,31 +19,43 @@ using choices::indexOf;
 QString primaryTextFor(const OnboardingInput &in)
 {
     if (in.step == 0)
-        return QStringLiteral("Sounds good →");
+        return QCoreApplication::translate("OnboardingScreen", "Sounds good →");
+    // The last step can be opened without a name (a route's step), and a
+    // greeting with a blank in it reads as broken.
+    if (in.step == OnboardingController::lastStep && in.trimmedName().isEmpty())
+        return QCoreApplication::translate("OnboardingScreen", "Let's go! 🎉");
     if (in.step == OnboardingController::lastStep)
-        return QStringLiteral("Let's go, %1! 🎉").arg(in.trimmedName());
-    return QStringLiteral("Continue");
+        return QCoreApplication::translate("OnboardingScreen", "Let's go, %1! 🎉").arg(in.trimmedName());
+    return QCoreApplication::translate("OnboardingScreen", "Continue");
 }
 
 QString titleFor(const OnboardingInput &in)
 {
     switch (in.step) {
-    case 0: return QStringLiteral("Meet Nubo");
-    case 1: return QStringLiteral("What's your name?");
-    case 2: return QStringLiteral("How long do you like to focus?");
-    case 3: return QStringLiteral("Water and smart pause");
-    default: return QStringLiteral("You're all set, %1").arg(in.trimmedName());
+    case 0: return QCoreApplication::translate("OnboardingScreen", "Meet Nubo");
+    case 1: return QCoreApplication::translate("OnboardingScreen", "What's your name?");
+    case 2: return QCoreApplication::translate("OnboardingScreen", "How long do you like to focus?");
+    case 3: return QCoreApplication::translate("OnboardingScreen", "Water and smart pause");
+    default:
+        if (in.trimmedName().isEmpty())
+            return QCoreApplication::translate("OnboardingScreen", "You're all set");
+        return QCoreApplication::translate("OnboardingScreen", "You're all set, %1").arg(in.trimmedName());
     }
 }
 
 QString lineFor(int step)
 {
     switch (step) {
-    case 0: return QStringLiteral("A little companion who works beside you, not a tool that nags.");
-    case 1: return QStringLiteral("Nubo likes greeting friends by name.");
-    case 2: return QStringLiteral("50 minutes is a good place to start. You can change it anytime.");
-    case 3: return QStringLiteral("Both are optional. Change them anytime in Settings.");
-    default: return QStringLiteral("Find Settings any time in the tray icon's menu.");
+    case 0:
+        return QCoreApplication::translate("OnboardingScreen",
+                                           "A little companion who works beside you, not a tool that nags.");
+    case 1: return QCoreApplication::translate("OnboardingScreen", "Nubo likes greeting friends by name.");
+    case 2:
+        return QCoreApplication::translate("OnboardingScreen",
+                                           "50 minutes is a good place to start. You can change it anytime.");
+    case 3:
+        return QCoreApplication::translate("OnboardingScreen", "Both are optional. Change them anytime in Settings.");
+    default: return QCoreApplication::translate("OnboardingScreen", "Find Settings any time in the tray icon's menu.");
     }
 }
 
@@ -70,10 +84,13 @@ QVariantList meetRowsList()
         return QVariantMap{{QStringLiteral("emoji"), emoji}, {QStringLiteral("text"), text}};
     };
     return {
-        row(QStringLiteral("🧘"), QStringLiteral("Reminds you to stretch and take breaks.")),
-        row(QStringLiteral("💧"), QStringLiteral("Nudges you to drink water through the day.")),
-        row(QStringLiteral("⏸\uFE0F"), QStringLiteral("Pauses itself when you step away or join a call.")),
-        row(QStringLiteral("🔥"), QStringLiteral("Keeps your streaks and stats.")),
+        row(QStringLiteral("🧘"),
+            QCoreApplication::translate("OnboardingScreen", "Reminds you to stretch and take breaks.")),
+        row(QStringLiteral("💧"),
+            QCoreApplication::translate("OnboardingScreen", "Nudges you to drink water through the day.")),
+        row(QStringLiteral("⏸\uFE0F"),
+            QCoreApplication::translate("OnboardingScreen", "Pauses itself when you step away or join a call.")),
+        row(QStringLiteral("🔥"), QCoreApplication::translate("OnboardingScreen", "Keeps your streaks and stats.")),
     };
 }
 
@@ -101,12 +118,13 @@ OnboardingScreen OnboardingScreen::of(const OnboardingState &state, bool modePic
 
     s.meetRows = meetRowsList();
     s.name = in.name;
-    s.workLabels = choices::labels(choices::workMinutes, QStringLiteral("%1 min"));
+    s.workLabels = choices::labels(choices::workMinutes, QCoreApplication::translate("OnboardingScreen", "%1 min"));
     s.workIndex = indexOf(choices::workMinutes, in.workMinutes);
     s.modeIndex = BreakModeChoices::indexOf(in.mode);
 
     s.waterEnabled = in.waterEnabled;
-    s.waterIntervalLabels = choices::labels(choices::waterIntervals, QStringLiteral("%1 min"));
+    s.waterIntervalLabels =
+        choices::labels(choices::waterIntervals, QCoreApplication::translate("OnboardingScreen", "%1 min"));
     s.waterIntervalIndex = indexOf(choices::waterIntervals, in.waterIntervalMinutes);
     s.waterGoalLabels = choices::mlLabels(choices::waterGoals);
     s.waterGoalIndex = indexOf(choices::waterGoals, in.waterGoalMl);
@@ -115,8 +133,9 @@ OnboardingScreen OnboardingScreen::of(const OnboardingState &state, bool modePic
     s.headsUp = in.headsUp;
     s.launchAtLogin = in.launchAtLogin;
     s.launchLine = in.launchAtLoginFailed
-                       ? QStringLiteral("Your system did not allow this. You can try again in Settings.")
-                       : QStringLiteral("So I'm ready as soon as you start work.");
+                       ? QCoreApplication::translate("OnboardingScreen",
+                                                     "Your system did not allow this. You can try again in Settings.")
+                       : QCoreApplication::translate("OnboardingScreen", "So I'm ready as soon as you start work.");
     return s;
 }
 

@@ -122,9 +122,10 @@ Column {
         visible: pane.model.screen.emergencyVisible
         width: parent.width
 
-        SettingsLabel { text: "Emergency skips per day" }
+        SettingsLabel { text: qsTr("Emergency skips per day") }
         PillChoice {
             objectName: "emergencyChoice"
+        Accessible.name: qsTr("Emergency skips per day")
             width: parent.width
             labels: pane.model.screen.emergencyLabels
             currentIndex: pane.model.screen.emergencyIndex

@@ -1,18 +1,19 @@
 import QtQuick
 import Nubo
 
-// The user's name, launch at login, the menu-bar timer, sounds and appearance.
+// The user's name, launch at login, the menu-bar timer, sounds, motion and appearance.
 Column {
     id: pane
 
     required property SettingsViewModel model
 
-    SettingsLabel { text: "Your name" }
+    SettingsLabel { text: qsTr("Your name") }
     OutlinedTextField {
         id: nameField
         objectName: "nameField"
         width: Math.min(parent.width, Theme.space.x6 * 6 + Theme.space.x5)
-        placeholderText: "Nubo greets you by name"
+        placeholderText: qsTr("Nubo greets you by name")
+        Accessible.name: qsTr("Your name")
         capitalizeWords: true
         // Filled once from the stored name; the field keeps what is typed.
         Component.onCompleted: text = pane.model.screen.userName
@@ -28,7 +29,7 @@ Column {
     SettingRow {
         objectName: "launchRow"
         width: parent.width
-        title: "Launch at login"
+        title: qsTr("Launch at login")
         subtitle: pane.model.screen.launchSubtitle
         isToggle: true
         checked: pane.model.screen.launchAtLogin
@@ -36,25 +37,35 @@ Column {
     }
     SettingRow {
         width: parent.width
-        title: "Show timer in the panel"
-        subtitle: "Show the countdown next to the character."
+        title: qsTr("Show timer in the panel")
+        subtitle: qsTr("Show the countdown next to the character.")
         isToggle: true
         checked: pane.model.screen.showTimerInMenuBar
         onToggled: on => pane.model.setShowTimerInMenuBar(on)
     }
     SettingRow {
         width: parent.width
-        title: "Sounds"
-        subtitle: "Play a soft chime when a break starts."
-        showDivider: false
+        title: qsTr("Sounds")
+        subtitle: qsTr("Play a soft chime when a break starts.")
         isToggle: true
         checked: pane.model.screen.sounds
         onToggled: on => pane.model.setSounds(on)
     }
+    SettingRow {
+        objectName: "reduceMotionRow"
+        width: parent.width
+        title: qsTr("Reduce motion")
+        subtitle: pane.model.screen.reduceMotionSubtitle
+        showDivider: false
+        isToggle: true
+        checked: pane.model.screen.reduceMotion
+        onToggled: on => pane.model.setReduceMotion(on)
+    }
 
-    SettingsLabel { text: "Appearance" }
+    SettingsLabel { text: qsTr("Appearance") }
     PillChoice {
         objectName: "appearanceChoice"
+        Accessible.name: qsTr("Appearance")
         width: parent.width
         labels: pane.model.screen.appearanceLabels
         currentIndex: pane.model.screen.appearanceIndex

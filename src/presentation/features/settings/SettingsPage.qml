@@ -17,7 +17,7 @@ Rectangle {
 
     WindowFrame {
         anchors.fill: parent
-        title: "Settings"
+        title: qsTr("Settings")
         backAction: function() { vm.back() }
 
         Rectangle {
@@ -33,6 +33,8 @@ Rectangle {
                 anchors.fill: parent
                 anchors.margins: Theme.space.lg
                 spacing: Theme.space.xs
+                Accessible.role: Accessible.PageTabList
+                Accessible.name: qsTr("Settings")
 
                 Repeater {
                     model: vm.screen.paneLabels

@@ -12,6 +12,7 @@ Column {
 
     Text {
         objectName: "paneTitle"
+        Accessible.role: Accessible.Heading
         width: parent.width
         text: header.title
         textFormat: Text.PlainText

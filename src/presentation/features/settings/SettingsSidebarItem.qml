@@ -15,7 +15,10 @@ T.AbstractButton {
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.PageTab
+    Accessible.name: item.text
     Accessible.selected: selected
+    // Pressed through the accessibility interface as by Space.
+    Accessible.onPressAction: if (item.enabled) item.clicked()
 
     Keys.onReturnPressed: item.clicked()
     Keys.onEnterPressed: item.clicked()

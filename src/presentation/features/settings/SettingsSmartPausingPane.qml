@@ -12,16 +12,16 @@ Column {
 
     SettingRow {
         width: parent.width
-        title: "Pause when I'm away"
-        subtitle: "No keyboard or mouse for a while counts as a break."
+        title: qsTr("Pause when I'm away")
+        subtitle: qsTr("No keyboard or mouse for a while counts as a break.")
         isToggle: true
         checked: pane.model.screen.pauseWhenAway
         onToggled: on => pane.model.setPauseWhenAway(on)
     }
     SettingRow {
         width: parent.width
-        title: "Hold breaks during calls"
-        subtitle: "Waits until your call ends. A camera or microphone in use counts as a call."
+        title: qsTr("Hold breaks during calls")
+        subtitle: qsTr("Waits until your call ends. A camera or microphone in use counts as a call.")
         isToggle: true
         checked: pane.model.screen.holdDuringCalls
         onToggled: on => pane.model.setHoldDuringCalls(on)
@@ -33,16 +33,17 @@ Column {
     SettingRow {
         objectName: "doNotDisturbRow"
         width: parent.width
-        title: "Do not disturb"
-        subtitle: "Silence all reminders until you turn this off."
+        title: qsTr("Do not disturb")
+        subtitle: qsTr("Silence all reminders until you turn this off.")
         isToggle: true
         checked: pane.model.screen.doNotDisturb
         onToggled: on => pane.model.setDoNotDisturb(on)
     }
 
-    SettingsLabel { text: "Count me as away after" }
+    SettingsLabel { text: qsTr("Count me as away after") }
     PillChoice {
         objectName: "idleChoice"
+        Accessible.name: qsTr("Count me as away after")
         width: parent.width
         labels: pane.model.screen.idleLabels
         currentIndex: pane.model.screen.idleIndex

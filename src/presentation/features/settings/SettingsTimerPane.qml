@@ -8,9 +8,10 @@ Column {
 
     required property SettingsViewModel model
 
-    SettingsLabel { text: "Focus length" }
+    SettingsLabel { text: qsTr("Focus length") }
     PillChoice {
         objectName: "workChoice"
+        Accessible.name: qsTr("Focus length")
         width: parent.width
         labels: pane.model.screen.workLabels
         currentIndex: pane.model.screen.workIndex
@@ -29,7 +30,7 @@ Column {
                 id: field
                 objectName: "customMinutes"
                 width: Math.min(parent ? parent.width : 0, Theme.control.height * 6)
-                label: "Custom (minutes)"
+                label: qsTr("Custom (minutes)")
                 inputMethodHints: Qt.ImhDigitsOnly
                 validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
                 Component.onCompleted: text = pane.model.screen.customText
@@ -40,7 +41,9 @@ Column {
             Text {
                 objectName: "customHint"
                 leftPadding: Theme.space.lg
-                text: pane.model.screen.customError.length > 0 ? pane.model.screen.customError : "1 to 240"
+                readonly property string range: qsTr("%1 to %2").arg(Number(1).toLocaleString(Qt.locale(), "f", 0))
+                                                                 .arg(Number(240).toLocaleString(Qt.locale(), "f", 0))
+                text: pane.model.screen.customError.length > 0 ? pane.model.screen.customError : range
                 textFormat: Text.PlainText
                 font: Theme.captionFont
                 color: pane.model.screen.customError.length > 0 ? Theme.error : Theme.textMuted
@@ -48,9 +51,10 @@ Column {
         }
     }
 
-    SettingsLabel { text: "Break length" }
+    SettingsLabel { text: qsTr("Break length") }
     PillChoice {
         objectName: "breakChoice"
+        Accessible.name: qsTr("Break length")
         width: parent.width
         labels: pane.model.screen.breakLabels
         currentIndex: pane.model.screen.breakIndex
@@ -60,16 +64,17 @@ Column {
     Item { width: 1; height: Theme.space.md }
     SettingRow {
         width: parent.width
-        title: "1 minute heads-up"
-        subtitle: "A gentle nudge before each break starts."
+        title: qsTr("1 minute heads-up")
+        subtitle: qsTr("A gentle nudge before each break starts.")
         isToggle: true
         checked: pane.model.screen.headsUp
         onToggled: on => pane.model.setHeadsUp(on)
     }
 
-    SettingsLabel { text: "Daily break goal" }
+    SettingsLabel { text: qsTr("Daily break goal") }
     PillChoice {
         objectName: "goalChoice"
+        Accessible.name: qsTr("Daily break goal")
         width: parent.width
         labels: pane.model.screen.goalLabels
         currentIndex: pane.model.screen.goalIndex

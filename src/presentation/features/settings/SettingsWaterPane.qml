@@ -12,32 +12,34 @@ Column {
     SettingRow {
         objectName: "waterRow"
         width: parent.width
-        title: "Water reminders"
-        subtitle: "Only while the timer is running."
+        title: qsTr("Water reminders")
+        subtitle: qsTr("Only while the timer is running.")
         isToggle: true
         checked: pane.model.screen.waterEnabled
         onToggled: on => pane.model.setWaterEnabled(on)
     }
 
-    SettingsLabel { text: "Remind me every" }
+    SettingsLabel { text: qsTr("Remind me every") }
     PillChoice {
         objectName: "waterIntervalChoice"
+        Accessible.name: qsTr("Remind me every")
         width: parent.width
         labels: pane.model.screen.waterIntervalLabels
         currentIndex: pane.model.screen.waterIntervalIndex
         onChosen: index => pane.model.chooseWaterInterval(index)
     }
 
-    SettingsLabel { text: "Daily goal" }
+    SettingsLabel { text: qsTr("Daily goal") }
     PillChoice {
         objectName: "waterGoalChoice"
+        Accessible.name: qsTr("Daily goal")
         width: parent.width
         labels: pane.model.screen.waterGoalLabels
         currentIndex: pane.model.screen.waterGoalIndex
         onChosen: index => pane.model.chooseWaterGoal(index)
     }
 
-    SettingsLabel { text: "Quick amounts" }
+    SettingsLabel { text: qsTr("Quick amounts") }
     Flow {
         width: parent.width
         spacing: Theme.space.lg
@@ -47,6 +49,7 @@ Column {
             AmountField {
                 required property int index
                 objectName: "preset" + index
+                name: qsTr("Quick amount %1, in millilitres").arg(index + 1)
                 amount: pane.model.screen.waterPresets[index]
                 onAmountEdited: ml => pane.model.setWaterPreset(index, ml)
             }

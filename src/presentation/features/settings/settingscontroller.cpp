@@ -23,8 +23,9 @@ std::optional<BreakMode> SettingsLoaded::modeSuggestion() const
 }
 
 SettingsController::SettingsController(SettingsRepository &settings, StartupService &startup, MeetingService &meeting,
-                                       int skippedInARow, QObject *parent)
-    : StateHolder<SettingsLoaded>(SettingsLoaded{settings.load(), skippedInARow, false, false}, parent),
+                                       int skippedInARow, QObject *parent, bool desktopReducesMotion)
+    : StateHolder<SettingsLoaded>(SettingsLoaded{settings.load(), skippedInARow, false, false, desktopReducesMotion},
+                                  parent),
       m_settings(settings), m_startup(startup), m_meeting(meeting)
 {
     syncLaunchAtLogin();
@@ -49,7 +50,7 @@ void SettingsController::apply(const Settings &settings)
         return;
     }
     // A successful save clears both flags.
-    emitState(SettingsLoaded{saved.value(), state().skippedInARow, false, false});
+    emitState(SettingsLoaded{saved.value(), state().skippedInARow, false, false, state().desktopReducesMotion});
 }
 
 void SettingsController::save(const SettingsPatch &patch)
@@ -249,6 +250,11 @@ void SettingsController::setSounds(bool on)
 void SettingsController::setAppearance(Appearance appearance)
 {
     save({.appearance = appearance});
+}
+
+void SettingsController::setReduceMotion(bool on)
+{
+    save({.reduceMotion = on});
 }
 
 } // namespace nubo

@@ -24,6 +24,11 @@ struct SettingsLoaded {
     bool customWorkInvalid = false;
     /// The last launch-at-login change was refused by the system.
     bool launchAtLoginFailed = false;
+    /// What "Reduce motion" shows until the user chooses: the desktop's wish.
+    bool desktopReducesMotion = false;
+
+    /// The record's own choice, else the desktop's.
+    [[nodiscard]] bool reduceMotion() const { return settings.reduceMotion.value_or(desktopReducesMotion); }
 
     /// The easier mode to offer after repeated skips, while not yet accepted or dismissed.
     [[nodiscard]] std::optional<BreakMode> modeSuggestion() const;
@@ -37,7 +42,7 @@ class SettingsController : public StateHolder<SettingsLoaded> {
     Q_OBJECT
 public:
     SettingsController(SettingsRepository &settings, StartupService &startup, MeetingService &meeting,
-                       int skippedInARow, QObject *parent = nullptr);
+                       int skippedInARow, QObject *parent = nullptr, bool desktopReducesMotion = false);
 
     static constexpr int minWorkMinutes = 1;
     static constexpr int maxWorkMinutes = 240;
@@ -75,6 +80,8 @@ public:
     void setShowTimerInMenuBar(bool on);
     void setSounds(bool on);
     void setAppearance(Appearance appearance);
+    /// The user's choice, kept from now on instead of the desktop's.
+    void setReduceMotion(bool on);
 
 protected:
     void aboutToClose() override;

@@ -1,5 +1,7 @@
 #include "presentation/features/settings/settingspane.h"
 
+#include <QCoreApplication>
+
 namespace nubo::settingspanes {
 
 QString name(SettingsPane pane)
@@ -15,12 +17,12 @@ std::optional<SettingsPane> fromName(const QString &text)
 QString label(SettingsPane pane)
 {
     switch (pane) {
-    case SettingsPane::timer: return QStringLiteral("Timer");
-    case SettingsPane::breakMode: return QStringLiteral("Break mode");
-    case SettingsPane::exercises: return QStringLiteral("Exercises");
-    case SettingsPane::water: return QStringLiteral("Water");
-    case SettingsPane::smartPausing: return QStringLiteral("Smart pausing");
-    case SettingsPane::general: return QStringLiteral("General");
+    case SettingsPane::timer: return QCoreApplication::translate("SettingsPane", "Timer");
+    case SettingsPane::breakMode: return QCoreApplication::translate("SettingsPane", "Break mode");
+    case SettingsPane::exercises: return QCoreApplication::translate("SettingsPane", "Exercises");
+    case SettingsPane::water: return QCoreApplication::translate("SettingsPane", "Water");
+    case SettingsPane::smartPausing: return QCoreApplication::translate("SettingsPane", "Smart pausing");
+    case SettingsPane::general: return QCoreApplication::translate("SettingsPane", "General");
     }
     return {};
 }
@@ -28,13 +30,18 @@ QString label(SettingsPane pane)
 QString subtitle(SettingsPane pane)
 {
     switch (pane) {
-    case SettingsPane::timer: return QStringLiteral("How long you focus before each stretch break.");
-    case SettingsPane::breakMode: return QStringLiteral("How strict should your buddy be about breaks?");
-    case SettingsPane::exercises: return QStringLiteral("We rotate these so breaks never feel repetitive.");
-    case SettingsPane::water: return QStringLiteral("A small card now and then asks how much you drank.");
+    case SettingsPane::timer:
+        return QCoreApplication::translate("SettingsPane", "How long you focus before each stretch break.");
+    case SettingsPane::breakMode:
+        return QCoreApplication::translate("SettingsPane", "How strict should your buddy be about breaks?");
+    case SettingsPane::exercises:
+        return QCoreApplication::translate("SettingsPane", "We rotate these so breaks never feel repetitive.");
+    case SettingsPane::water:
+        return QCoreApplication::translate("SettingsPane", "A small card now and then asks how much you drank.");
     case SettingsPane::smartPausing:
-        return QStringLiteral("Your buddy won't nag you when you're already away or busy.");
-    case SettingsPane::general: return QStringLiteral("App behaviour and appearance.");
+        return QCoreApplication::translate("SettingsPane",
+                                           "Your buddy won't nag you when you're already away or busy.");
+    case SettingsPane::general: return QCoreApplication::translate("SettingsPane", "App behaviour and appearance.");
     }
     return {};
 }

@@ -1,10 +1,13 @@
 #include "presentation/features/settings/settingsscreen.h"
 
+#include <QCoreApplication>
+
 #include "data/models/exercise.h"
 #include "data/repositories/settingsrepository.h"
 #include "presentation/common/breakmodechoices.h"
 #include "presentation/features/settings/settingscontroller.h"
 
+#include <QCoreApplication>
 #include <QVariantMap>
 
 namespace nubo {
@@ -27,9 +30,9 @@ QVariantList exerciseRows(const Settings &settings)
         const bool enabled = !disabled.contains(e.id);
         out << QVariantMap{
             {QStringLiteral("id"), e.id},
-            {QStringLiteral("title"), e.title},
-            {QStringLiteral("instruction"), e.instruction},
-            {QStringLiteral("lengthText"), QStringLiteral("%1s").arg(e.seconds)},
+            {QStringLiteral("title"), exerciseText(e.title)},
+            {QStringLiteral("instruction"), exerciseText(e.instruction)},
+            {QStringLiteral("lengthText"), QCoreApplication::translate("SettingsScreen", "%1s").arg(e.seconds)},
             {QStringLiteral("enabled"), enabled},
             // The last enabled exercise cannot be switched off.
             {QStringLiteral("locked"), enabled && enabledCount == 1},
@@ -51,30 +54,36 @@ SettingsScreen SettingsScreen::of(const SettingsLoaded &state, SettingsPane pane
     s.paneTitle = settingspanes::label(pane);
     s.paneSubtitle = settingspanes::subtitle(pane);
 
-    s.workLabels = labels(choices::workMinutes, QStringLiteral("%1 min")) << QStringLiteral("Custom");
+    s.workLabels = labels(choices::workMinutes, QCoreApplication::translate("SettingsScreen", "%1 min"))
+                   << QCoreApplication::translate("SettingsScreen", "Custom");
     const int workChip = indexOf(choices::workMinutes, settings.workMinutes);
     s.customOpen = customClicked || workChip < 0;
     s.workIndex = s.customOpen ? sc::customChip : workChip;
     s.customText = workChip < 0 ? QString::number(settings.workMinutes) : QString();
-    s.customError = state.customWorkInvalid ? QStringLiteral("Enter 1 to 240") : QString();
-    s.breakLabels = labels(sc::breakMinutes, QStringLiteral("%1 min"));
+    s.customError =
+        state.customWorkInvalid ? QCoreApplication::translate("SettingsScreen", "Enter 1 to 240") : QString();
+    s.breakLabels = labels(sc::breakMinutes, QCoreApplication::translate("SettingsScreen", "%1 min"));
     s.breakIndex = indexOf(sc::breakMinutes, settings.breakMinutes);
     s.headsUp = settings.headsUpEnabled;
-    s.goalLabels = labels(sc::dailyGoals, QStringLiteral("%1 breaks"));
+    s.goalLabels = labels(sc::dailyGoals, QCoreApplication::translate("SettingsScreen", "%1 breaks"));
     s.goalIndex = indexOf(sc::dailyGoals, settings.dailyBreakGoal);
 
     if (const auto suggested = state.modeSuggestion()) {
         s.suggestionVisible = true;
-        s.suggestionText = QStringLiteral("You skipped your last %1 breaks. Would %2 mode suit you better?")
-                               .arg(state.skippedInARow)
+        s.suggestionText = QCoreApplication::translate(
+                               "SettingsScreen", "You skipped your last %n breaks. Would %1 mode suit you better?",
+                               nullptr, state.skippedInARow)
                                .arg(breakModeLabel(*suggested));
-        s.suggestionAcceptText = QStringLiteral("Switch to %1").arg(breakModeLabel(*suggested));
-        s.suggestionKeepText = QStringLiteral("Keep %1").arg(breakModeLabel(settings.breakMode));
+        s.suggestionAcceptText =
+            QCoreApplication::translate("SettingsScreen", "Switch to %1").arg(breakModeLabel(*suggested));
+        s.suggestionKeepText =
+            QCoreApplication::translate("SettingsScreen", "Keep %1").arg(breakModeLabel(settings.breakMode));
     }
     s.modeIndex = BreakModeChoices::indexOf(settings.breakMode);
     s.unlockVisible = settings.breakMode == BreakMode::medium;
     s.unlockPercent = settings.skipUnlockPercent;
-    s.unlockText = QStringLiteral("Skip unlocks after %1% of the break").arg(settings.skipUnlockPercent);
+    s.unlockText = QCoreApplication::translate("SettingsScreen", "Skip unlocks after %1% of the break")
+                       .arg(settings.skipUnlockPercent);
     s.emergencyVisible = settings.breakMode == BreakMode::hard;
     s.emergencyLabels = labels(sc::emergencySkips, QStringLiteral("%1"));
     s.emergencyIndex = indexOf(sc::emergencySkips, settings.emergencySkipsPerDay);
@@ -82,7 +91,7 @@ SettingsScreen SettingsScreen::of(const SettingsLoaded &state, SettingsPane pane
     s.exercises = exerciseRows(settings);
 
     s.waterEnabled = settings.waterEnabled;
-    s.waterIntervalLabels = labels(choices::waterIntervals, QStringLiteral("%1 min"));
+    s.waterIntervalLabels = labels(choices::waterIntervals, QCoreApplication::translate("SettingsScreen", "%1 min"));
     s.waterIntervalIndex = indexOf(choices::waterIntervals, settings.waterIntervalMinutes);
     s.waterGoalLabels = choices::mlLabels(choices::waterGoals);
     s.waterGoalIndex = indexOf(choices::waterGoals, settings.waterGoalMl);
@@ -92,18 +101,27 @@ SettingsScreen SettingsScreen::of(const SettingsLoaded &state, SettingsPane pane
     s.pauseWhenAway = settings.pauseWhenAway;
     s.holdDuringCalls = settings.holdDuringCalls;
     s.doNotDisturb = settings.doNotDisturb;
-    s.idleLabels = labels(sc::idleMinutes, QStringLiteral("%1 min"));
+    s.idleLabels = labels(sc::idleMinutes, QCoreApplication::translate("SettingsScreen", "%1 min"));
     s.idleIndex = indexOf(sc::idleMinutes, settings.idleThresholdMinutes);
 
     s.userName = settings.userName;
     s.maxNameLength = SettingsRepository::maxUserNameLength;
     s.launchAtLogin = settings.launchAtLogin;
-    s.launchSubtitle = state.launchAtLoginFailed ? QStringLiteral("Your system did not allow this change.")
-                                                 : QStringLiteral("Start Nubo when you log in.");
+    s.launchSubtitle = state.launchAtLoginFailed
+                           ? QCoreApplication::translate("SettingsScreen", "Your system did not allow this change.")
+                           : QCoreApplication::translate("SettingsScreen", "Start Nubo when you log in.");
     s.showTimerInMenuBar = settings.showTimerInMenuBar;
     s.sounds = settings.soundsEnabled;
-    s.appearanceLabels = {QStringLiteral("Light"), QStringLiteral("Dark"), QStringLiteral("System")};
+    s.appearanceLabels = {QCoreApplication::translate("SettingsScreen", "Light"),
+                          QCoreApplication::translate("SettingsScreen", "Dark"),
+                          QCoreApplication::translate("SettingsScreen", "System")};
     s.appearanceIndex = indexOf(sc::appearances, settings.appearance);
+    s.reduceMotion = state.reduceMotion();
+    s.reduceMotionSubtitle =
+        settings.reduceMotion
+            ? QCoreApplication::translate("SettingsScreen", "Nubo holds still and screens change without animation.")
+            : QCoreApplication::translate("SettingsScreen",
+                                          "Follows your desktop's animation setting until you change it.");
     return s;
 }
 

@@ -81,6 +81,8 @@ struct SettingsScreen {
     Q_PROPERTY(bool sounds MEMBER sounds CONSTANT)
     Q_PROPERTY(QStringList appearanceLabels MEMBER appearanceLabels CONSTANT)
     Q_PROPERTY(int appearanceIndex MEMBER appearanceIndex CONSTANT)
+    Q_PROPERTY(bool reduceMotion MEMBER reduceMotion CONSTANT)
+    Q_PROPERTY(QString reduceMotionSubtitle MEMBER reduceMotionSubtitle CONSTANT)
 public:
     // Sidebar.
     QStringList paneLabels;
@@ -143,6 +145,8 @@ public:
     bool sounds = false;
     QStringList appearanceLabels;
     int appearanceIndex = -1;
+    bool reduceMotion = false;
+    QString reduceMotionSubtitle;
 
     /// `customClicked`: "Custom" was clicked on the timer pane since it was shown.
     [[nodiscard]] static SettingsScreen of(const SettingsLoaded &state, SettingsPane pane, bool customClicked);

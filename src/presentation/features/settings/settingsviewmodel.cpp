@@ -133,7 +133,7 @@ void SettingsViewModel::setSkipUnlockPercent(double value)
 
 QString SettingsViewModel::percentText(double value) const
 {
-    return QStringLiteral("%1%").arg(std::lround(value));
+    return tr("%1%").arg(std::lround(value));
 }
 
 void SettingsViewModel::chooseEmergency(int index)
@@ -179,7 +179,7 @@ QString SettingsViewModel::presetError(const QString &text) const
     const int ml = text.trimmed().toInt(&ok, 10);
     if (ok && ml >= SettingsController::minPresetMl && ml <= SettingsController::maxPresetMl)
         return {};
-    return QStringLiteral("Enter 50 to 2000");
+    return tr("Enter 50 to 2000");
 }
 
 // --- smart pausing ---
@@ -236,6 +236,11 @@ void SettingsViewModel::chooseAppearance(int index)
 {
     if (const auto appearance = at(sc::appearances, index))
         m_controller->setAppearance(*appearance);
+}
+
+void SettingsViewModel::setReduceMotion(bool on)
+{
+    m_controller->setReduceMotion(on);
 }
 
 void SettingsViewModel::back()

@@ -71,6 +71,7 @@ public:
     Q_INVOKABLE void setShowTimerInMenuBar(bool on);
     Q_INVOKABLE void setSounds(bool on);
     Q_INVOKABLE void chooseAppearance(int index);
+    Q_INVOKABLE void setReduceMotion(bool on);
     /// Back to the timer screen.
     Q_INVOKABLE void back();
 

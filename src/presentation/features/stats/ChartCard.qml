@@ -47,11 +47,12 @@ Rectangle {
             SegmentedButton {
                 id: range
                 objectName: "rangeSwitch"
+                Accessible.name: qsTr("Range of %1").arg(card.title)
                 visible: card.rangeSwitch
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 height: Theme.control.compactHeight
-                model: ["Week", "Year"]
+                model: [qsTr("Week"), qsTr("Year")]
                 currentIndex: card.year ? 1 : 0
                 onActivated: index => card.rangeChosen(index === 1)
             }
@@ -59,6 +60,10 @@ Rectangle {
 
         BarChart {
             objectName: "barChart"
+            // The bars as words: each label with its value.
+            Accessible.role: Accessible.Chart
+            Accessible.name: card.title
+            Accessible.description: card.labels.map((l, i) => qsTr("%1: %2").arg(l).arg(card.valueLabels[i] !== undefined ? card.valueLabels[i] : card.values[i])).join(", ")
             width: parent.width
             height: implicitHeight
             values: card.values

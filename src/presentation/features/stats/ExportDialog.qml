@@ -20,6 +20,40 @@ FocusScope {
         dialog.closed()
     }
 
+    // Tab and Shift+Tab go round the card's controls, never to the page behind:
+    // focus that leaves the card comes back at its other end.
+    function inCard(item) {
+        for (let p = item; p; p = p.parent) {
+            if (p === card)
+                return true
+        }
+        return false
+    }
+    function edge(from, forward) {
+        let item = from
+        for (let i = 0; i < 200 && item && !dialog.inCard(item); ++i)
+            item = item.nextItemInFocusChain(forward)
+        return item && dialog.inCard(item) ? item : null
+    }
+    property Item lastInCard: null
+    Connections {
+        target: dialog.Window.window
+        enabled: dialog.visible
+        function onActiveFocusItemChanged() {
+            const item = dialog.Window.activeFocusItem
+            if (!item || dialog.inCard(item)) {
+                dialog.lastInCard = item
+                return
+            }
+            const first = dialog.edge(item, true)
+            const last = dialog.edge(item, false)
+            // Shift+Tab from the first control goes to the last; Tab from the last to the first.
+            const target = dialog.lastInCard === first ? last : first
+            if (target)
+                target.forceActiveFocus(target === first ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+        }
+    }
+
     visible: false
     Keys.onEscapePressed: dialog.close()
 

@@ -42,6 +42,8 @@ Item {
         Text {
             id: message
             objectName: "mascotMessage"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             x: Theme.space.xxl
             anchors.verticalCenter: parent.verticalCenter
             width: bubble.width - 2 * Theme.space.xxl

@@ -35,6 +35,15 @@ Rectangle {
 
         Grid {
             objectName: "monthGrid"
+            // The cells as one line: how many days met the goal so far.
+            Accessible.role: Accessible.StaticText
+            Accessible.name: {
+                const cells = card.model ? card.model.screen.monthCells : []
+                let met = 0
+                for (const c of cells)
+                    met += c.goalMet ? 1 : 0
+                return qsTr("%n day(s) with the goal met", "", met)
+            }
             columns: 7
             spacing: Theme.space.xs
 
@@ -55,7 +64,8 @@ Rectangle {
 
                     Text {
                         anchors.centerIn: parent
-                        text: modelData.number
+                        text: Number(modelData.number).toLocaleString(Qt.locale(), "f", 0)
+                        Accessible.ignored: true
                         textFormat: Text.PlainText
                         font.family: Theme.captionFont.family
                         font.pixelSize: Theme.fontSize.caption

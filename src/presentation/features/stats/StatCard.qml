@@ -10,6 +10,9 @@ Rectangle {
     property string caption
 
     implicitHeight: column.implicitHeight + 2 * Theme.space.xxl
+    // Read as one line, "Breaks today: 3".
+    Accessible.role: Accessible.StaticText
+    Accessible.name: qsTr("%1: %2").arg(card.caption).arg(card.value)
     radius: Theme.radius.lg
     color: Theme.surface
     border.width: Theme.control.border
@@ -24,6 +27,7 @@ Rectangle {
 
         Text {
             objectName: "cardValue"
+            Accessible.ignored: true
             width: parent.width
             text: card.value
             textFormat: Text.PlainText
@@ -34,6 +38,7 @@ Rectangle {
         Text {
             width: parent.width
             text: card.caption
+            Accessible.ignored: true
             textFormat: Text.PlainText
             font: Theme.captionFont
             color: Theme.textMuted

@@ -17,7 +17,7 @@ Rectangle {
 
     WindowFrame {
         anchors.fill: parent
-        title: "Stats"
+        title: qsTr("Stats")
         backAction: function() { vm.back() }
 
         actions: [
@@ -78,7 +78,7 @@ Rectangle {
                         width: cards.cardWidth
                         height: cards.cardHeight
                         value: vm.screen.breaksToday
-                        caption: "Breaks today"
+                        caption: qsTr("Breaks today")
                     }
                     StatCard {
                         id: focusCard
@@ -86,7 +86,7 @@ Rectangle {
                         width: cards.cardWidth
                         height: cards.cardHeight
                         value: vm.screen.focusToday
-                        caption: "Focus time today"
+                        caption: qsTr("Focus time today")
                     }
                     StatCard {
                         id: streakCard
@@ -94,7 +94,7 @@ Rectangle {
                         width: cards.cardWidth
                         height: cards.cardHeight
                         value: vm.screen.streak
-                        caption: "Current streak"
+                        caption: qsTr("Current streak")
                     }
                     StatCard {
                         id: skipsCard
@@ -102,7 +102,7 @@ Rectangle {
                         width: cards.cardWidth
                         height: cards.cardHeight
                         value: vm.screen.skipsToday
-                        caption: "Skips used today"
+                        caption: qsTr("Skips used today")
                     }
                 }
 

@@ -31,6 +31,7 @@ Rectangle {
 
                 RingPainter {
                     objectName: "waterRing"
+                    Accessible.ignored: true
                     anchors.fill: parent
                     progress: card.model ? card.model.screen.waterProgress : 0
                     color: Theme.accent
@@ -53,7 +54,7 @@ Rectangle {
 
                 Text {
                     width: parent.width
-                    text: "Water today"
+                    text: qsTr("Water today")
                     textFormat: Text.PlainText
                     font: Theme.bodyBoldFont
                     color: Theme.text
@@ -112,7 +113,8 @@ Rectangle {
                 visible: card.model ? card.model.screen.undoVisible : false
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                text: "Undo"
+                text: qsTr("Undo")
+                Accessible.name: qsTr("Undo the last drink")
                 onClicked: card.model.undoLastWater()
             }
         }

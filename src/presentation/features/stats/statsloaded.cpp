@@ -1,5 +1,7 @@
 #include "presentation/features/stats/statsloaded.h"
 
+#include <QLocale>
+
 #include <array>
 
 namespace nubo {
@@ -15,12 +17,9 @@ bool WaterStats::operator==(const WaterStats &other) const
 
 QString monthName(int month)
 {
-    static const std::array<const char *, 12> names = {"January",   "February", "March",    "April",
-                                                       "May",       "June",     "July",     "August",
-                                                       "September", "October",  "November", "December"};
     if (month < 1 || month > 12)
         return {};
-    return QString::fromLatin1(names[std::size_t(month - 1)]);
+    return QLocale().standaloneMonthName(month, QLocale::LongFormat);
 }
 
 } // namespace nubo

@@ -1,9 +1,12 @@
 #include "presentation/features/stats/statsscreen.h"
 
+#include <QCoreApplication>
+
 #include "core/timeformat.h"
 #include "core/waterformat.h"
 #include "presentation/features/stats/statstexts.h"
 
+#include <QLocale>
 #include <QVariantMap>
 
 #include <algorithm>
@@ -38,19 +41,17 @@ std::vector<LocalDateTime> datesOf(const std::vector<Day> &days)
 
 ChartValues waterChartOf(const WaterStats &water, StatsScreen::WaterRange range)
 {
-    static const std::array<const char *, 12> months = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     ChartValues c;
     c.goal = water.goalMl;
     if (range == StatsScreen::WaterRange::week) {
-        c.title = QStringLiteral("Water this week");
+        c.title = QCoreApplication::translate("StatsScreen", "Water this week");
         c.labels = weekLabels(datesOf(water.week));
         for (const auto &d : water.week)
             c.values << d.ml;
     } else {
-        c.title = QStringLiteral("Water this year");
+        c.title = QCoreApplication::translate("StatsScreen", "Water this year");
         for (const auto &m : water.months) {
-            c.labels << QString::fromLatin1(months[std::size_t(std::clamp(m.month, 1, 12) - 1)]);
+            c.labels << QLocale().standaloneMonthName(std::clamp(m.month, 1, 12), QLocale::ShortFormat);
             c.values << m.averageMl;
         }
     }
@@ -69,7 +70,7 @@ StatsScreen StatsScreen::of(const StatsLoaded &state, const std::optional<QStrin
     s.streak = streakLabel(state.streak);
     s.skipsToday = QString::number(state.today.skipsUsed);
 
-    s.week.title = QStringLiteral("Breaks this week");
+    s.week.title = QCoreApplication::translate("StatsScreen", "Breaks this week");
     s.week.labels = weekLabels(datesOf(state.week));
     for (const auto &d : state.week) {
         s.week.values << d.breaks;
@@ -77,28 +78,31 @@ StatsScreen StatsScreen::of(const StatsLoaded &state, const std::optional<QStrin
     }
     s.week.goal = state.dailyGoal;
 
-    s.monthTitle = QStringLiteral("%1 streak").arg(state.monthName);
+    s.monthTitle = QCoreApplication::translate("StatsScreen", "%1 streak").arg(state.monthName);
     s.month.reserve(state.month.size());
     for (const auto &d : state.month)
         s.month.push_back({QString::number(d.day), d.status == MonthDayStatus::goalMet,
                            d.status == MonthDayStatus::upcoming, d.isToday});
-    s.goalNote = QStringLiteral("Filled days hit the daily break goal (%1).").arg(state.dailyGoal);
+    s.goalNote =
+        QCoreApplication::translate("StatsScreen", "Filled days hit the daily break goal (%1).").arg(state.dailyGoal);
 
     if (const auto &w = state.water) {
         s.waterVisible = true;
         // A goal of nothing is met by anything at all.
         const double share = w->goalMl > 0 ? double(w->todayMl) / w->goalMl : (w->todayMl > 0 ? 1.0 : 0.0);
         s.waterProgress = std::clamp(share, 0.0, 1.0);
-        s.waterPercent = QStringLiteral("%1%").arg(std::lround(s.waterProgress * 100));
-        s.waterAmount = QStringLiteral("%1 of %2").arg(groupMl(w->todayMl), formatMl(w->goalMl));
-        s.waterStreak = QStringLiteral("Hydration streak: %1").arg(streakLabel(w->streak));
-        s.waterCounts = QStringLiteral("%1 answered · %2 skipped").arg(w->answered).arg(w->skipped);
+        s.waterPercent = QCoreApplication::translate("StatsScreen", "%1%").arg(std::lround(s.waterProgress * 100));
+        s.waterAmount =
+            QCoreApplication::translate("StatsScreen", "%1 of %2").arg(groupMl(w->todayMl), formatMl(w->goalMl));
+        s.waterStreak = QCoreApplication::translate("StatsScreen", "Hydration streak: %1").arg(streakLabel(w->streak));
+        s.waterCounts =
+            QCoreApplication::translate("StatsScreen", "%1 answered · %2 skipped").arg(w->answered).arg(w->skipped);
         if (w->lastEntry) {
-            s.waterLast =
-                QStringLiteral("Last: %1 at %2").arg(formatMl(w->lastEntry->ml), clockTime(w->lastEntry->time));
+            s.waterLast = QCoreApplication::translate("StatsScreen", "Last: %1 at %2")
+                              .arg(formatMl(w->lastEntry->ml), clockTime(w->lastEntry->time));
             s.undoVisible = true;
         } else {
-            s.waterLast = QStringLiteral("Nothing logged yet today");
+            s.waterLast = QCoreApplication::translate("StatsScreen", "Nothing logged yet today");
         }
         s.waterChart = waterChartOf(*w, range);
     }

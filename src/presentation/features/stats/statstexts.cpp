@@ -1,26 +1,26 @@
 #include "presentation/features/stats/statstexts.h"
 
-#include <array>
+#include <QCoreApplication>
 
 namespace nubo {
 
 QString streakLabel(int days)
 {
-    return days == 1 ? QStringLiteral("1 day") : QStringLiteral("%1 days").arg(days);
+    return days == 1 ? QCoreApplication::translate("StatsTexts", "1 day")
+                     : QCoreApplication::translate("StatsTexts", "%n days", nullptr, days);
 }
 
-QStringList weekLabels(const std::vector<LocalDateTime> &dates)
+QStringList weekLabels(const std::vector<LocalDateTime> &dates, const QLocale &locale)
 {
-    static const std::array<const char *, 7> names = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
     QStringList labels;
     labels.reserve(qsizetype(dates.size()));
     for (std::size_t i = 0; i < dates.size(); ++i) {
         if (i + 1 == dates.size()) {
-            labels << QStringLiteral("Today");
+            labels << QCoreApplication::translate("StatsTexts", "Today");
             continue;
         }
         const std::chrono::weekday weekday{std::chrono::local_days(dates[i].date())};
-        labels << QString::fromLatin1(names[weekday.c_encoding()]);
+        labels << locale.dayName(int(weekday.iso_encoding()), QLocale::ShortFormat);
     }
     return labels;
 }
@@ -28,15 +28,15 @@ QStringList weekLabels(const std::vector<LocalDateTime> &dates)
 QString mascotMessage(const StatsLoaded &state, const std::optional<QString> &name)
 {
     if (state.today.breaksTaken >= state.dailyGoal)
-        return QStringLiteral("Goal reached. Your back thanks you!");
+        return QCoreApplication::translate("StatsTexts", "Goal reached. Your back thanks you!");
     if (state.today.breaksTaken > 0) {
         if (state.streak < 3)
-            return QStringLiteral("Your back thanks you!");
-        return QStringLiteral("%1 days in a row. Keep going!").arg(state.streak);
+            return QCoreApplication::translate("StatsTexts", "Your back thanks you!");
+        return QCoreApplication::translate("StatsTexts", "%n days in a row. Keep going!", nullptr, state.streak);
     }
     if (name && !name->isEmpty())
-        return QStringLiteral("Ready for your first stretch, %1?").arg(*name);
-    return QStringLiteral("Ready for your first stretch?");
+        return QCoreApplication::translate("StatsTexts", "Ready for your first stretch, %1?").arg(*name);
+    return QCoreApplication::translate("StatsTexts", "Ready for your first stretch?");
 }
 
 } // namespace nubo

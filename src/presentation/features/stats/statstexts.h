@@ -3,6 +3,7 @@
 #include "core/localdatetime.h"
 #include "presentation/features/stats/statsloaded.h"
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -13,8 +14,9 @@ namespace nubo {
 
 /// "1 day", otherwise "0 days", "2 days".
 [[nodiscard]] QString streakLabel(int days);
-/// One label per date: "Today" for the last, otherwise "Mon" to "Sun".
-[[nodiscard]] QStringList weekLabels(const std::vector<LocalDateTime> &dates);
+/// One label per date: "Today" for the last, otherwise the weekday's short name in `locale`
+/// ("Mon" to "Sun" in English).
+[[nodiscard]] QStringList weekLabels(const std::vector<LocalDateTime> &dates, const QLocale &locale = QLocale());
 /// The character's line for the day's breaks and streak; `name` is the user's
 /// name, or nothing when none is set.
 [[nodiscard]] QString mascotMessage(const StatsLoaded &state, const std::optional<QString> &name);

@@ -17,7 +17,7 @@ Rectangle {
 
     WindowFrame {
         anchors.fill: parent
-        title: "Step away"
+        title: qsTr("Step away")
         backAction: function() { vm.back() }
 
         // The custom field and its hint must fit above Start with a full gap in
@@ -34,7 +34,7 @@ Rectangle {
 
                 Text {
                     width: parent.width
-                    text: "Lunch, errands or a walk? We'll pause your timer and start fresh when you're back."
+                    text: qsTr("Lunch, errands or a walk? We'll pause your timer and start fresh when you're back.")
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
                     font: Theme.bodyFont
@@ -45,6 +45,8 @@ Rectangle {
 
                 Grid {
                     objectName: "tiles"
+                    Accessible.role: Accessible.Grouping
+                    Accessible.name: qsTr("How long")
                     width: parent.width
                     columns: 2
                     spacing: Theme.space.ml
@@ -76,7 +78,7 @@ Rectangle {
                             id: field
                             objectName: "customMinutes"
                             width: parent ? parent.width : Theme.control.fieldWidth
-                            label: "Custom (minutes)"
+                            label: qsTr("Custom (minutes)")
                             inputMethodHints: Qt.ImhDigitsOnly
                             validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
                             Component.onCompleted: {
@@ -114,6 +116,7 @@ Rectangle {
                             objectName: "customHint"
                             leftPadding: Theme.space.lg
                             text: vm.screen.customHint
+                            Accessible.role: vm.screen.customError ? Accessible.AlertMessage : Accessible.StaticText
                             textFormat: Text.PlainText
                             font: Theme.captionFont
                             color: vm.screen.customError ? Theme.text : Theme.textMuted
@@ -127,7 +130,7 @@ Rectangle {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
-                text: "Start"
+                text: qsTr("Start")
                 enabled: vm.screen.startEnabled
                 onClicked: vm.start()
             }

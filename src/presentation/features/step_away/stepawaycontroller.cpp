@@ -1,5 +1,7 @@
 #include "presentation/features/step_away/stepawaycontroller.h"
 
+#include <QCoreApplication>
+
 #include "core/stepawayinput.h"
 #include "services/timerengine.h"
 
@@ -19,17 +21,18 @@ std::optional<int> presetMinutes(StepAwayChoice choice)
 QString stepAwayLabel(StepAwayChoice choice)
 {
     switch (choice) {
-    case StepAwayChoice::coffee: return QStringLiteral("Coffee");
-    case StepAwayChoice::lunch: return QStringLiteral("Lunch");
-    case StepAwayChoice::walk: return QStringLiteral("Walk or errands");
-    case StepAwayChoice::custom: return QStringLiteral("Custom");
+    case StepAwayChoice::coffee: return QCoreApplication::translate("StepAway", "Coffee");
+    case StepAwayChoice::lunch: return QCoreApplication::translate("StepAway", "Lunch");
+    case StepAwayChoice::walk: return QCoreApplication::translate("StepAway", "Walk or errands");
+    case StepAwayChoice::custom: return QCoreApplication::translate("StepAway", "Custom");
     }
     return {};
 }
 
 QString minutesLabel(int minutes)
 {
-    return minutes == 60 ? QStringLiteral("1 hour") : QStringLiteral("%1 min").arg(minutes);
+    return minutes == 60 ? QCoreApplication::translate("StepAway", "1 hour")
+                         : QCoreApplication::translate("StepAway", "%1 min").arg(minutes);
 }
 
 std::optional<Duration> StepAwayInput::duration() const

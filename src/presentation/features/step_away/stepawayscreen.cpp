@@ -1,5 +1,7 @@
 #include "presentation/features/step_away/stepawayscreen.h"
 
+#include <QCoreApplication>
+
 namespace nubo {
 
 StepAwayScreen StepAwayScreen::of(const StepAwayState &state, bool customEdited)
@@ -13,16 +15,18 @@ StepAwayScreen StepAwayScreen::of(const StepAwayState &state, bool customEdited)
     s.customSelected = in.selected == StepAwayChoice::custom;
     for (const StepAwayChoice choice : stepAwayTiles) {
         const auto preset = presetMinutes(choice);
-        s.mainLabels << (preset ? minutesLabel(*preset) : QStringLiteral("Custom"));
+        s.mainLabels << (preset ? minutesLabel(*preset) : QCoreApplication::translate("StepAway", "Custom"));
         if (choice != StepAwayChoice::custom)
             s.smallLabels << stepAwayLabel(choice);
         else
-            s.smallLabels << (in.customMinutes ? minutesLabel(*in.customMinutes) : QStringLiteral("Set minutes"));
+            s.smallLabels << (in.customMinutes ? minutesLabel(*in.customMinutes)
+                                               : QCoreApplication::translate("StepAway", "Set minutes"));
     }
     s.customText = in.customMinutes ? QString::number(*in.customMinutes) : QString();
     s.startEnabled = input && input->duration().has_value();
     s.customError = customEdited && input && input->selected == StepAwayChoice::custom && !input->customMinutes;
-    s.customHint = s.customError ? QStringLiteral("Enter 1 to 480") : QStringLiteral("1 to 480");
+    s.customHint = s.customError ? QCoreApplication::translate("StepAway", "Enter 1 to 480")
+                                 : QCoreApplication::translate("StepAway", "1 to 480");
     return s;
 }
 

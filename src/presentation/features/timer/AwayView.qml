@@ -31,7 +31,7 @@ Item {
 
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Enjoy your break!"
+            text: qsTr("Enjoy your break!")
             textFormat: Text.PlainText
             font: Theme.titleFont
             color: Theme.text
@@ -43,18 +43,25 @@ Item {
             objectName: "awayClock"
             anchors.horizontalCenter: parent.horizontalCenter
             text: away.model.screen.awayClock
+            Accessible.role: Accessible.StaticText
+            Accessible.name: qsTr("Time left: %1").arg(spokenAway.text)
             textFormat: Text.PlainText
             font.family: Theme.displayFont.family
             font.pixelSize: Theme.fontSize.clockLarge
             font.weight: Font.Bold
             color: Theme.text
+
+            SpokenText {
+                id: spokenAway
+                source: away.model.screen.awayClock
+            }
         }
 
         Item { width: 1; height: Theme.space.md }
 
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Your timer restarts when you're back."
+            text: qsTr("Your timer restarts when you're back.")
             textFormat: Text.PlainText
             font: Theme.captionFont
             color: Theme.textMuted
@@ -65,7 +72,7 @@ Item {
         OutlinedButton {
             objectName: "backEarlyButton"
             width: parent.width
-            text: "I'm back early"
+            text: qsTr("I'm back early")
             onClicked: away.model.endStepAway()
         }
     }

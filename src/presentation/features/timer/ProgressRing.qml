@@ -8,6 +8,13 @@ Item {
     property real progress: 0
     default property alias content: centre.data
 
+    // Read as a progress bar; the page names it with the time left. The value
+    // interface reads value, from and to.
+    readonly property real value: progress
+    readonly property real from: 0
+    readonly property real to: 1
+    Accessible.role: Accessible.ProgressBar
+
     implicitWidth: Theme.character.tile
     implicitHeight: Theme.character.tile
 

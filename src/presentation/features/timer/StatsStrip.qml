@@ -20,17 +20,17 @@ Rectangle {
         StripItem {
             width: strip.width / strip.cells
             value: strip.model ? strip.model.screen.breaksText : ""
-            label: "Breaks today"
+            label: qsTr("Breaks today")
         }
         StripItem {
             width: strip.width / strip.cells
             value: strip.model ? strip.model.screen.focusText : ""
-            label: "Focus"
+            label: qsTr("Focus")
         }
         StripItem {
             width: strip.width / strip.cells
             value: strip.model ? strip.model.screen.streakText : ""
-            label: "Day streak"
+            label: qsTr("Day streak")
             icon: "flame"
         }
         StripItem {
@@ -38,7 +38,7 @@ Rectangle {
             visible: strip.cells === 4
             width: strip.width / strip.cells
             value: strip.model ? strip.model.screen.waterText : ""
-            label: "Water"
+            label: qsTr("Water")
         }
     }
 }

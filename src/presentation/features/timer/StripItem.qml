@@ -10,6 +10,9 @@ Item {
     property string icon
 
     implicitHeight: valueRow.height + labelText.height
+    // One line for a screen reader, "Breaks today: 3", not two loose texts.
+    Accessible.role: Accessible.StaticText
+    Accessible.name: qsTr("%1: %2").arg(item.label).arg(item.value)
 
     Row {
         id: valueRow
@@ -24,6 +27,7 @@ Item {
         }
         Text {
             objectName: "stripValue"
+            Accessible.ignored: true
             width: Math.min(implicitWidth, item.width - (item.icon.length > 0 ? Theme.control.smallIcon + valueRow.spacing : 0))
             height: Theme.control.largeIcon
             text: item.value
@@ -39,6 +43,7 @@ Item {
     Text {
         id: labelText
         objectName: "stripLabel"
+        Accessible.ignored: true
         anchors.top: valueRow.bottom
         width: item.width
         text: item.label

@@ -23,6 +23,14 @@ Item {
             objectName: "progressRing"
             anchors.horizontalCenter: parent.horizontalCenter
             progress: body.model.screen.ring
+            Accessible.name: body.model.screen.hasClock ? qsTr("Time left: %1").arg(spokenClock.text)
+                                                       : body.model.screen.clockNote
+            Accessible.description: qsTr("%1. Break mode: %2").arg(body.model.screen.caption).arg(body.model.screen.modeText)
+
+            SpokenText {
+                id: spokenClock
+                source: body.model.screen.clock
+            }
 
             DelightCharacter {
                 objectName: "delightCharacter"
@@ -53,6 +61,7 @@ Item {
                 anchors.centerIn: parent
                 visible: body.model.screen.hasClock
                 text: body.model.screen.clock
+                Accessible.ignored: true
                 textFormat: Text.PlainText
                 font.family: Theme.displayFont.family
                 font.pixelSize: Theme.fontSize.clock
@@ -90,6 +99,8 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             interactive: false
             text: body.model.screen.modeText
+            // The ring's description says it.
+            Accessible.ignored: true
         }
 
         Item { width: 1; height: Theme.space.xxl }
@@ -143,7 +154,7 @@ Item {
                 objectName: "takeBreakButton"
                 width: (parent.width - parent.spacing) / 2
                 small: true
-                text: "Take a break now"
+                text: qsTr("Take a break now")
                 enabled: body.model.screen.takeBreakEnabled
                 onClicked: body.model.takeBreakNow()
             }
@@ -151,7 +162,7 @@ Item {
                 objectName: "stepAwayButton"
                 width: (parent.width - parent.spacing) / 2
                 small: true
-                text: "Step away"
+                text: qsTr("Step away")
                 enabled: body.model.screen.stepAwayEnabled
                 onClicked: body.model.openStepAway()
             }

@@ -25,7 +25,7 @@ Rectangle {
                 objectName: "statsButton"
                 visible: !vm.screen.away
                 glyph: "bars"
-                toolTipText: "Stats"
+                toolTipText: qsTr("Stats")
                 onClicked: { statsButton.toolTip.hide(); vm.openStats() }
             },
             IconButton {
@@ -33,7 +33,7 @@ Rectangle {
                 objectName: "settingsButton"
                 visible: !vm.screen.away
                 glyph: "gear"
-                toolTipText: "Settings"
+                toolTipText: qsTr("Settings")
                 onClicked: { settingsButton.toolTip.hide(); vm.openSettings() }
             },
             IconButton {
@@ -41,7 +41,7 @@ Rectangle {
                 objectName: "moreButton"
                 visible: !vm.screen.away
                 glyph: "dots"
-                toolTipText: "More"
+                toolTipText: qsTr("More")
                 onClicked: { moreButton.toolTip.hide(); moreMenu.open() }
             }
         ]
@@ -79,19 +79,20 @@ Rectangle {
     PopupMenu {
         id: moreMenu
         objectName: "moreMenu"
+        title: qsTr("More")
         parent: page
         x: page.width - width - Theme.space.md
         y: Theme.control.height
 
         PopupMenuItem {
             objectName: "aboutItem"
-            text: "About Nubo"
+            text: qsTr("About Nubo")
             glyph: "info"
             onTriggered: { moreMenu.close(); vm.about() }
         }
         PopupMenuItem {
             objectName: "shareItem"
-            text: "Share"
+            text: qsTr("Share")
             glyph: "share"
             onTriggered: {
                 const anchor = page.moreButtonOnScreen()
@@ -102,7 +103,7 @@ Rectangle {
         PopupMenuSeparator {}
         PopupMenuItem {
             objectName: "quitItem"
-            text: "Quit"
+            text: qsTr("Quit")
             glyph: "power"
             onTriggered: { moreMenu.close(); vm.quit() }
         }
@@ -121,6 +122,8 @@ Rectangle {
 
         Text {
             id: noteText
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: text
             anchors.centerIn: parent
             text: vm.screen.shareNote
             textFormat: Text.PlainText

@@ -1,5 +1,7 @@
 #include "presentation/features/timer/timerscreen.h"
 
+#include <QCoreApplication>
+
 #include "core/breakmode.h"
 #include "core/timeformat.h"
 #include "core/waterformat.h"
@@ -34,30 +36,30 @@ TimerScreen TimerScreen::of(const TimerState &state, const TimerSummary &summary
         s.hasClock = true;
         s.clock = *text;
     } else if (isBreakHeld(state)) {
-        s.clockNote = QStringLiteral("Break due");
+        s.clockNote = QCoreApplication::translate("TimerScreen", "Break due");
     } else if (const auto *r = std::get_if<TimerResting>(&state)) {
         s.clockNote = TrayService::restingText(*r, now);
     }
-    s.caption =
-        idle && userName ? QStringLiteral("Ready when you are, ") + *userName : TimerStateView::clockCaption(state);
+    s.caption = idle && userName ? QCoreApplication::translate("TimerScreen", "Ready when you are, %1").arg(*userName)
+                                 : TimerStateView::clockCaption(state);
     s.ring = TimerStateView::ringProgress(state, workLength);
     s.sprite = SpriteAnimations::name(TimerStateView::sprite(state));
 
     if (idle) {
         s.primary = Primary::start;
-        s.primaryText = QStringLiteral("Start");
+        s.primaryText = QCoreApplication::translate("TimerScreen", "Start");
         s.primaryEnabled = true;
     } else if (std::holds_alternative<TimerResting>(state)) {
         s.primary = Primary::startAnyway;
-        s.primaryText = QStringLiteral("Start");
+        s.primaryText = QCoreApplication::translate("TimerScreen", "Start");
         s.primaryEnabled = true;
     } else if (std::holds_alternative<TimerPaused>(state)) {
         s.primary = Primary::resume;
-        s.primaryText = QStringLiteral("Resume");
+        s.primaryText = QCoreApplication::translate("TimerScreen", "Resume");
         s.primaryEnabled = true;
     } else {
         s.primary = Primary::pause;
-        s.primaryText = QStringLiteral("Pause");
+        s.primaryText = QCoreApplication::translate("TimerScreen", "Pause");
         s.primaryEnabled = TimerStateView::canPause(state);
     }
     s.takeBreakEnabled = mayTakeBreak(state);

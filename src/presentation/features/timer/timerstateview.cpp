@@ -61,19 +61,24 @@ QString clockCaption(const TimerState &state)
 {
     return std::visit(
         Overload{
-            [](const TimerIdle &) { return QStringLiteral("not started"); },
-            [](const TimerWorking &) { return QStringLiteral("until your next break"); },
+            [](const TimerIdle &) { return QCoreApplication::translate("TimerStateView", "not started"); },
+            [](const TimerWorking &) { return QCoreApplication::translate("TimerStateView", "until your next break"); },
             [](const TimerWarning &s) {
-                return s.isBreakHeld() ? QStringLiteral("break on hold") : QStringLiteral("until your next break");
+                return s.isBreakHeld() ? QCoreApplication::translate("TimerStateView", "break on hold")
+                                       : QCoreApplication::translate("TimerStateView", "until your next break");
             },
             [](const TimerPaused &) { return QStringLiteral("paused"); },
-            [](const TimerIdlePaused &) { return QStringLiteral("paused, no activity"); },
-            [](const TimerSnoozed &) { return QStringLiteral("until your snoozed break"); },
-            [](const TimerCatchUp &) { return QStringLiteral("break waiting"); },
-            [](const TimerOnBreak &) { return QStringLiteral("stretch break"); },
-            [](const TimerBreakComplete &) { return QStringLiteral("nice stretch!"); },
+            [](const TimerIdlePaused &) {
+                return QCoreApplication::translate("TimerStateView", "paused, no activity");
+            },
+            [](const TimerSnoozed &) {
+                return QCoreApplication::translate("TimerStateView", "until your snoozed break");
+            },
+            [](const TimerCatchUp &) { return QCoreApplication::translate("TimerStateView", "break waiting"); },
+            [](const TimerOnBreak &) { return QCoreApplication::translate("TimerStateView", "stretch break"); },
+            [](const TimerBreakComplete &) { return QCoreApplication::translate("TimerStateView", "nice stretch!"); },
             [](const TimerSteppedAway &) { return QStringLiteral("away"); },
-            [](const TimerWelcomeBack &) { return QStringLiteral("welcome back"); },
+            [](const TimerWelcomeBack &) { return QCoreApplication::translate("TimerStateView", "welcome back"); },
             [](const TimerResting &) { return QCoreApplication::translate("TimerStateView", "outside working hours"); },
         },
         state);

@@ -78,6 +78,8 @@ Rectangle {
         Row {
             id: presets
             objectName: "presets"
+            Accessible.role: Accessible.Grouping
+            Accessible.name: qsTr("How much did you drink?")
             width: parent.width
             spacing: Theme.space.md
 
@@ -107,6 +109,7 @@ Rectangle {
                 MillilitreField {
                     id: typed
                     objectName: "typedAmount"
+                    Accessible.name: qsTr("Amount in millilitres")
                     width: parent.width - add.width - parent.spacing
                     // The text stays with the card while the row is closed.
                     Component.onCompleted: {
@@ -119,7 +122,8 @@ Rectangle {
                 FilledButton {
                     id: add
                     objectName: "addButton"
-                    text: "Add"
+                    text: qsTr("Add")
+                    Accessible.name: qsTr("Add this amount")
                     enabled: vm.screen.addEnabled
                     onClicked: vm.addTyped()
                 }
@@ -138,13 +142,14 @@ Rectangle {
             id: other
             objectName: "otherButton"
             anchors.left: parent.left
-            text: "Other"
+            text: qsTr("Other")
+            Accessible.name: qsTr("Other amount")
             onClicked: vm.toggleOther()
         }
         TextButton {
             objectName: "skipButton"
             anchors.right: parent.right
-            text: "Skip for now"
+            text: qsTr("Skip for now")
             onClicked: vm.skip()
         }
     }

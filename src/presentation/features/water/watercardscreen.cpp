@@ -1,5 +1,7 @@
 #include "presentation/features/water/watercardscreen.h"
 
+#include <QCoreApplication>
+
 #include "core/waterformat.h"
 
 namespace nubo {
@@ -9,7 +11,8 @@ WaterCardScreen WaterCardScreen::of(const WaterCardState &state, const QString &
 {
     WaterCardScreen s;
     s.greeting = greeting;
-    s.todayText = groupMl(state.todayMl) + QStringLiteral(" of ") + formatMl(state.goalMl) + QStringLiteral(" today");
+    s.todayText = QCoreApplication::translate("WaterCardScreen", "%1 of %2 today")
+                      .arg(groupMl(state.todayMl), formatMl(state.goalMl));
     for (const int ml : state.presetsMl)
         s.presetLabels << formatMl(ml);
     s.otherOpen = otherOpen;

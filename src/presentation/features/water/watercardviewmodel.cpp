@@ -11,8 +11,7 @@ WaterCardViewModel::WaterCardViewModel(QObject *parent) : WaterCardViewModel(Ser
 
 WaterCardViewModel::WaterCardViewModel(ServiceLocator &locator, QObject *parent)
     : QObject(parent), m_controller(locator.create<WaterCardController>()),
-      m_greeting(locator.get<Greeter>().line(QStringLiteral("Time for some water?"),
-                                             QStringLiteral("Time for some water, {name}?")))
+      m_greeting(locator.get<Greeter>().line(tr("Time for some water?"), tr("Time for some water, {name}?")))
 {
     m_screen = WaterCardScreen::of(m_controller->state(), m_greeting, false, QString());
 }

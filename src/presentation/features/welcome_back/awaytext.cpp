@@ -1,15 +1,17 @@
 #include "presentation/features/welcome_back/awaytext.h"
 
+#include <QCoreApplication>
+
 namespace nubo {
 
 QString awayText(Duration away)
 {
     const auto minutes = std::chrono::floor<std::chrono::minutes>(away).count();
     if (minutes < 1)
-        return QStringLiteral("a moment");
+        return QCoreApplication::translate("WelcomeBackScreen", "a moment");
     if (minutes == 1)
-        return QStringLiteral("1 minute");
-    return QStringLiteral("%1 minutes").arg(minutes);
+        return QCoreApplication::translate("WelcomeBackScreen", "1 minute");
+    return QCoreApplication::translate("WelcomeBackScreen", "%n minutes", nullptr, int(minutes));
 }
 
 } // namespace nubo

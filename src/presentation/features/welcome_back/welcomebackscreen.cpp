@@ -1,5 +1,7 @@
 #include "presentation/features/welcome_back/welcomebackscreen.h"
 
+#include <QCoreApplication>
+
 #include "presentation/features/welcome_back/awaytext.h"
 
 namespace nubo {
@@ -9,15 +11,16 @@ WelcomeBackScreen WelcomeBackScreen::of(const TimerState &state, const QString &
     WelcomeBackScreen s;
     s.greeting = greeting;
     s.awayLine = awayLineFor(state);
-    s.startText = QStringLiteral("Start focus");
-    s.notNowText = QStringLiteral("Not now");
+    s.startText = QCoreApplication::translate("WelcomeBackScreen", "Start focus");
+    s.notNowText = QCoreApplication::translate("WelcomeBackScreen", "Not now");
     return s;
 }
 
 QString WelcomeBackScreen::awayLineFor(const TimerState &state)
 {
     const auto *back = std::get_if<TimerWelcomeBack>(&state);
-    return QStringLiteral("You were away for %1, so we paused your timer and counted it as a break.")
+    return QCoreApplication::translate("WelcomeBackScreen",
+                                       "You were away for %1, so we paused your timer and counted it as a break.")
         .arg(awayText(back ? back->awayFor : Duration::zero()));
 }
 

@@ -11,8 +11,8 @@ WelcomeBackViewModel::WelcomeBackViewModel(QObject *parent) : WelcomeBackViewMod
 
 WelcomeBackViewModel::WelcomeBackViewModel(ServiceLocator &locator, QObject *parent)
     : QObject(parent), m_locator(locator), m_engine(locator.get<TimerEngine>()), m_state(m_engine.state()),
-      m_screen(WelcomeBackScreen::of(m_state, locator.get<Greeter>().line(QStringLiteral("Welcome back!"),
-                                                                          QStringLiteral("Welcome back, {name}!"))))
+      m_screen(
+          WelcomeBackScreen::of(m_state, locator.get<Greeter>().line(tr("Welcome back!"), tr("Welcome back, {name}!"))))
 {
     m_subscription = m_engine.states().listen([this](const TimerState &s) {
         m_state = s;

@@ -1,0 +1,73 @@
+#include "app/translations.h"
+
+#include "app/log.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <memory>
+#include <optional>
+
+namespace nubo {
+
+namespace {
+
+const QString catalogues = QStringLiteral(":/i18n");
+
+std::optional<QLocale> &installedLanguage()
+{
+    static std::optional<QLocale> language;
+    return language;
+}
+
+// The first of the user's languages that Nubo speaks, or nullopt for English. English listed
+// before a translated language wins: QTranslator would skip it, having no file for it.
+std::optional<QLocale> chosenLanguage()
+{
+    for (const QString &name : QLocale::system().uiLanguages()) {
+        const QLocale language(name);
+        if (language.language() == QLocale::English || language.language() == QLocale::C)
+            return std::nullopt;
+        QTranslator probe;
+        if (probe.load(language, QStringLiteral("nubo"), QStringLiteral("_"), catalogues))
+            return language;
+    }
+    return std::nullopt;
+}
+
+bool install(QCoreApplication &app, const QLocale &language, const QString &name, const QString &folder)
+{
+    auto translator = std::make_unique<QTranslator>(&app);
+    if (!translator->load(language, name, QStringLiteral("_"), folder))
+        return false;
+    QCoreApplication::installTranslator(translator.release());
+    return true;
+}
+
+} // namespace
+
+void installTranslations(QCoreApplication &app)
+{
+    // English says nothing: the first line on the console stays the one that matters.
+    const std::optional<QLocale> language = chosenLanguage();
+    if (!language)
+        return;
+    const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    const bool qtLoaded = install(app, *language, QStringLiteral("qtbase"), qtFolder);
+    if (!install(app, *language, QStringLiteral("nubo"), catalogues))
+        return;
+    installedLanguage() = language;
+    qCInfo(lcApp).noquote()
+        << QStringLiteral("Translations: %1%2")
+               .arg(language->name(),
+                    qtLoaded ? QString() : QStringLiteral(" (Qt's own texts untranslated: none in %1)").arg(qtFolder));
+}
+
+QLocale translationLocale()
+{
+    return installedLanguage().value_or(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+} // namespace nubo
