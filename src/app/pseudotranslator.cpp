@@ -48,6 +48,13 @@ qsizetype keptRun(QStringView s, qsizetype i)
             ++j;
         return j > digits ? j - i : 0;
     }
+    if (c == u'{') {
+        // A named placeholder the code fills in itself: {name}.
+        qsizetype j = i + 1;
+        while (j < size && (isAsciiLetter(s[j]) || s[j] == u'_'))
+            ++j;
+        return j > i + 1 && j < size && s[j] == u'}' ? j + 1 - i : 0;
+    }
     if (c == u'<') {
         // A tag when it closes before the next "<" and starts like one.
         const qsizetype end = s.indexOf(u'>', i + 1);
@@ -131,7 +138,7 @@ QString PseudoTranslator::pseudo(QStringView source)
             const QStringView kept = source.mid(i, run);
             out += kept;
             // A tag takes no room; a placeholder, an entity and a mnemonic's letter do.
-            if (c == u'%')
+            if (c == u'%' || c == u'{')
                 shown += run;
             else if (c == u'&')
                 shown += 1;

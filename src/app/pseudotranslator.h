@@ -8,8 +8,8 @@ namespace nubo {
 
 /// The pseudo-locale: every text comes back bracketed, accented and about 40 %
 /// longer, so a screen shows at a glance which texts were never translated and
-/// where a longer language would be cut. Placeholders (%1, %n, %L1), tags and
-/// entities, `&` mnemonics and line breaks stay as they were; Qt replaces %n
+/// where a longer language would be cut. Placeholders (%1, %n, %L1, {name}), tags
+/// and entities, `&` mnemonics and line breaks stay as they were; Qt replaces %n
 /// after translate(), so plurals work.
 class PseudoTranslator : public QTranslator {
 public:

@@ -13,7 +13,7 @@ namespace {
 // What Qt, rich text or a shortcut reads in a text, in order.
 QStringList kept(const QString &text)
 {
-    static const QRegularExpression re(QStringLiteral(R"(%L?\d+|%L?n|<[^<>]+>|&[#a-zA-Z0-9]+;|&\w|\n)"));
+    static const QRegularExpression re(QStringLiteral(R"(%L?\d+|%L?n|\{\w+\}|<[^<>]+>|&[#a-zA-Z0-9]+;|&\w|\n)"));
     QStringList out;
     for (auto it = re.globalMatch(text); it.hasNext();)
         out << it.next().captured();
@@ -44,6 +44,8 @@ private slots:
         QTest::newRow("placeholder") << "Break in %1" << u"[Bréák~~ íñ~~ %1~]"_qs;
         QTest::newRow("localised number") << "%L1 ml today" << u"[%L1 mł~~~ tödáý~~]"_qs;
         QTest::newRow("plural") << "%n minutes" << u"[%n míñütéš~~~~]"_qs;
+        QTest::newRow("named placeholder") << "Nice stretch, {name}!" << u"[Ñíçé~~ štrétçh~~~, {name}!~~~~]"_qs;
+        QTest::newRow("braces") << "{ a }" << u"[{ á~~ }]"_qs;
         QTest::newRow("two placeholders") << "%1 of %2 breaks" << u"[%1 öf~~ %2 bréákš~~~~]"_qs;
         QTest::newRow("rich text") << "<b>Hard</b> mode" << u"[<b>Hárd</b>~~ mödé~~]"_qs;
         QTest::newRow("link") << "See <a href=\"https://nubo.app\">the site</a>"
