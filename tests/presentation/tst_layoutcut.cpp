@@ -6,6 +6,7 @@
 // pixel size.
 #include "app/application.h"
 #include "app/pseudotranslator.h"
+#include "app/translations.h"
 #include "core/hostchannels.h"
 #include "core/route/approuter.h"
 #include "core/route/routename.h"
@@ -310,7 +311,7 @@ std::vector<PageCase> pageCases()
         out.push_back({QByteArray("settings pane=") + pane, prefsWith(R"("water_enabled": true)"),
                        [pane](Rig &r) { return r.show(QStringLiteral("/settings?pane=") + QLatin1String(pane)); }});
     }
-    out.push_back({"settings pane=timer custom, working hours", prefsWith(R"("work_minutes": 37)"), [](Rig &r) {
+    out.push_back({"settings pane=timer custom hours", prefsWith(R"("work_minutes": 37)"), [](Rig &r) {
                        return r.show(QStringLiteral("/settings?pane=timer"))
                               && r.callOn("nubo::WorkingHoursViewModel", "setEnabled", Q_ARG(bool, true));
                    }});
@@ -358,8 +359,17 @@ const std::vector<Allowed> &allowList()
         {QRegularExpression(QStringLiteral("^Sam$")), "the user's name, typed in"},
         {QRegularExpression(QStringLiteral("^Nubo$")), "the app's name"},
         {QRegularExpression(QStringLiteral("^Firefox$")), "an application's name, from the desktop"},
+        {QRegularExpression(QStringLiteral("^~?/\\S*$")), "a path: the user's folders are named on disk"},
     };
     return list;
+}
+
+// Whether a text, or the English left in it, is on the allow list.
+bool isAllowed(const QString &text, const QString &english)
+{
+    return std::any_of(allowList().begin(), allowList().end(), [&](const Allowed &a) {
+        return a.text.match(text).hasMatch() || a.text.match(english).hasMatch();
+    });
 }
 
 // What the locale names itself (weekdays, months): right in any catalogue.
@@ -443,9 +453,10 @@ QString pathOf(const QQuickItem *item, const QQuickItem *root)
 // the user can still read.
 bool hasFullTextToolTip(const QQuickItem *item, const QString &text)
 {
+    // The control's own, perhaps made by a loader only once the text is cut.
     int level = 0;
-    for (const QQuickItem *i = item; i && level < 4; i = i->parentItem(), ++level) {
-        for (const QObject *child : i->children()) {
+    for (const QQuickItem *i = item; i && level < 3; i = i->parentItem(), ++level) {
+        for (const QObject *child : i->findChildren<QObject *>()) {
             if (child->inherits("QQuickToolTip") && child->property("text").toString() == text)
                 return true;
         }
@@ -542,8 +553,7 @@ void checkText(QQuickItem *item, const QQuickItem *root, bool pseudo, std::vecto
     if (pseudo) {
         const QString english = untranslatedPart(text);
         if (!english.isEmpty()) {
-            const bool allowed = std::any_of(allowList().begin(), allowList().end(),
-                                             [&](const Allowed &a) { return a.text.match(english).hasMatch(); });
+            const bool allowed = isAllowed(text, english);
             if (!allowed)
                 report(QStringLiteral("plain English in the pseudo-locale %1: \"%2\"").arg(missedTr, english));
         }
@@ -558,8 +568,7 @@ void checkUnseenTexts(QQuickItem *item, const QQuickItem *root, std::vector<Find
         const QString english = untranslatedPart(text);
         if (english.isEmpty())
             return;
-        const bool allowed = std::any_of(allowList().begin(), allowList().end(),
-                                         [&](const Allowed &a) { return a.text.match(english).hasMatch(); });
+        const bool allowed = isAllowed(text, english);
         if (!allowed)
             out.push_back({pathOf(item, root), text,
                            QStringLiteral("%1 in plain English in the pseudo-locale %2: \"%3\"")
@@ -797,7 +806,7 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<int>("index");
         const auto cases = pageCases();
-        for (const Language l : {Language::english, Language::pseudo}) {
+        for (const Language l : {Language::english, Language::german, Language::pseudo}) {
             for (std::size_t i = 0; i < cases.size(); ++i) {
                 QTest::addRow("%s %s", cases[i].name.constData(), qPrintable(languageName(l))) << int(l) << int(i);
             }
@@ -810,10 +819,19 @@ private slots:
         QFETCH(int, index);
         const PageCase page = pageCases()[std::size_t(index)];
         const bool pseudo = Language(language) == Language::pseudo;
-        PseudoTranslator pseudoTranslator;
+        // The language as Nubo's start finds it: the session's languages, or the pseudo-locale asked for.
+        const auto restore = qScopeGuard([] {
+            removeTranslations();
+            qunsetenv(PseudoTranslator::environmentVariable);
+            qunsetenv("LANGUAGE");
+        });
         if (pseudo)
-            QVERIFY(QCoreApplication::installTranslator(&pseudoTranslator));
-        const auto restore = qScopeGuard([&] { QCoreApplication::removeTranslator(&pseudoTranslator); });
+            qputenv(PseudoTranslator::environmentVariable, "1");
+        if (Language(language) == Language::german)
+            qputenv("LANGUAGE", "de_DE:de");
+        installTranslations(*qApp);
+        if (Language(language) == Language::german)
+            QCOMPARE(translationLocale().language(), QLocale::German);
 
         Rig rig(page.prefs);
         QVERIFY(rig.app->start().ok());
@@ -854,8 +872,6 @@ private slots:
                 .arg(QLatin1String(what));
         };
         QVERIFY2(cut == 0, qPrintable(summary("cut, out of their box or covered", cut)));
-        if (pseudo)
-            QEXPECT_FAIL("", "the texts go through tr() in another branch", Continue);
         QVERIFY2(qsizetype(found.size()) == cut, qPrintable(summary("untranslated", qsizetype(found.size()) - cut)));
     }
 };
