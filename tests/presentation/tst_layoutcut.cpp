@@ -520,13 +520,19 @@ void checkText(QQuickItem *item, const QQuickItem *root, bool pseudo, std::vecto
     const QRectF drawn = sceneRect(item, item->boundingRect()).intersected(sceneRect(item, item->clipRect()));
     for (const QQuickItem *a = item->parentItem(); a; a = a->parentItem()) {
         const bool flickable = a->inherits("QQuickFlickable");
-        const bool card = a->inherits("QQuickRectangle") && a != root
-                          && (a->property("color").value<QColor>().alpha() > 0 || borderWidth(a) > 0);
-        if (!a->clip() && !card && !flickable)
+        // A control draws its card as its background, beside its content rather than round it.
+        const auto *background =
+            a->inherits("QQuickControl") ? a->property("background").value<QQuickItem *>() : nullptr;
+        const QQuickItem *shape = background && background->isVisible() ? background : a;
+        const bool card = shape->inherits("QQuickRectangle") && a != root
+                          && (shape->property("color").value<QColor>().alpha() > 0 || borderWidth(shape) > 0);
+        // The window itself ends where its content item does.
+        const bool window = !a->parentItem();
+        if (!a->clip() && !card && !flickable && !window)
             continue;
-        if (a->width() <= 0 || a->height() <= 0)
+        if (shape->width() <= 0 || shape->height() <= 0)
             continue;
-        const QRectF box = sceneRect(a, QRectF(0, 0, a->width(), a->height()));
+        const QRectF box = sceneRect(shape, QRectF(0, 0, shape->width(), shape->height()));
         const bool scrollsY = flickable && a->property("contentHeight").toReal() > a->height() + tolerance;
         const bool scrollsX = flickable && a->property("contentWidth").toReal() > a->width() + tolerance;
         const bool outX =
@@ -535,7 +541,10 @@ void checkText(QQuickItem *item, const QQuickItem *root, bool pseudo, std::vecto
                           && (drawn.top() < box.top() - tolerance || drawn.bottom() > box.bottom() + tolerance);
         if (outX || outY) {
             report(QStringLiteral("runs out of %1 %2: text %3,%4 %5×%6, box %7,%8 %9×%10")
-                       .arg(a->clip() ? QStringLiteral("clipping") : QStringLiteral("card"), pathOf(a, root))
+                       .arg(a->clip() ? QStringLiteral("clipping")
+                            : window  ? QStringLiteral("the window")
+                                      : QStringLiteral("card"),
+                            pathOf(a, root))
                        .arg(drawn.x())
                        .arg(drawn.y())
                        .arg(drawn.width())
@@ -748,6 +757,10 @@ private slots:
         QTest::newRow("out of its card") << QByteArray(R"(Rectangle { color: "white"; width: 60; height: 30
             Text { x: 30; text: "[Štárt~~]" } })")
                                          << QStringLiteral("runs out of card");
+        QTest::newRow("out of its control's card") << QByteArray(R"(Button { width: 60; height: 30
+            background: Rectangle { color: "white" }
+            contentItem: Item { Text { x: 30; text: "[Štárt~~]" } } })")
+                                                   << QStringLiteral("runs out of card");
         QTest::newRow("clipped") << QByteArray(R"(Item { clip: true; width: 60; height: 30
             Text { y: 20; text: "[Štárt~~]" } })")
                                  << QStringLiteral("runs out of clipping");
