@@ -40,9 +40,9 @@ void installOwned(std::unique_ptr<QTranslator> translator)
 
 // The first of the user's languages that Nubo speaks, or nullopt for English. English listed
 // before a translated language wins: QTranslator would skip it, having no file for it.
-std::optional<QLocale> chosenLanguage()
+std::optional<QLocale> chosenLanguage(const QStringList &languages)
 {
-    for (const QString &name : QLocale::system().uiLanguages()) {
+    for (const QString &name : languages) {
         const QLocale language(name);
         if (language.language() == QLocale::English || language.language() == QLocale::C)
             return std::nullopt;
@@ -66,6 +66,11 @@ bool install(QCoreApplication &app, const QLocale &language, const QString &name
 
 void installTranslations(QCoreApplication &app)
 {
+    installTranslations(app, QLocale::system().uiLanguages());
+}
+
+void installTranslations(QCoreApplication &app, const QStringList &languages)
+{
     // The pseudo-locale stands in for every catalogue; numbers stay English.
     if (PseudoTranslator::requested()) {
         installOwned(std::make_unique<PseudoTranslator>(&app));
@@ -73,7 +78,7 @@ void installTranslations(QCoreApplication &app)
         return;
     }
     // English says nothing: the first line on the console stays the one that matters.
-    const std::optional<QLocale> language = chosenLanguage();
+    const std::optional<QLocale> language = chosenLanguage(languages);
     if (!language)
         return;
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);

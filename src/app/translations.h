@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLocale>
+#include <QStringList>
 
 class QCoreApplication;
 
@@ -11,6 +12,9 @@ namespace nubo {
 /// Call once, after the application object exists and before any text is made. With
 /// NUBO_PSEUDO_LOCALE=1 the pseudo-locale (`PseudoTranslator`) stands in for every catalogue.
 void installTranslations(QCoreApplication &app);
+/// The same for these languages, in order ("de-DE", "en-US"): Qt reads the session's
+/// languages once per process, so a test that shows several uses this.
+void installTranslations(QCoreApplication &app, const QStringList &languages);
 
 /// Takes back what installTranslations() installed: English again (tests show one page in
 /// several languages in one process).

@@ -836,15 +836,13 @@ private slots:
         const auto restore = qScopeGuard([] {
             removeTranslations();
             qunsetenv(PseudoTranslator::environmentVariable);
-            qunsetenv("LANGUAGE");
         });
         if (pseudo)
             qputenv(PseudoTranslator::environmentVariable, "1");
-        if (Language(language) == Language::german)
-            qputenv("LANGUAGE", "de_DE:de");
-        installTranslations(*qApp);
-        if (Language(language) == Language::german)
-            QCOMPARE(translationLocale().language(), QLocale::German);
+        // Whatever the session running the test speaks.
+        const bool german = Language(language) == Language::german;
+        installTranslations(*qApp, {german ? QStringLiteral("de-DE") : QStringLiteral("en-US")});
+        QCOMPARE(translationLocale().language(), german ? QLocale::German : QLocale::English);
 
         Rig rig(page.prefs);
         QVERIFY(rig.app->start().ok());
