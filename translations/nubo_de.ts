@@ -358,6 +358,13 @@
     </message>
 </context>
 <context>
+    <name>ExternalLinks</name>
+    <message>
+        <source>Link copied</source>
+        <translation>Link kopiert</translation>
+    </message>
+</context>
+<context>
     <name>HeadsUpScreen</name>
     <message>
         <source>Got it</source>
@@ -1294,6 +1301,14 @@ Nubo speichert seine Einstellungen in %2 und seinen Verlauf in %3.</translation>
     <message>
         <source>outside working hours</source>
         <translation>außerhalb der Arbeitszeiten</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>angehalten</translation>
+    </message>
+    <message>
+        <source>away</source>
+        <translation>weg</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,20 @@ private slots:
         QVERIFY(!rig.service.mainMode());
     }
 
+    // A new popover location while shown takes its page's size, within the display.
+    void popoverRouteChange_resizesWithinTheDisplay()
+    {
+        WindowRig rig;
+        rig.engineRig.store->values[prefkey::onboardingDone] = false;
+        QVERIFY(rig.service.init().ok());
+        QVERIFY(rig.service.showPopover(std::nullopt, "/").ok());
+        rig.settle();
+        rig.log.clear();
+        rig.router->go(QStringLiteral("/onboarding?step=2"));
+        rig.settle();
+        QCOMPARE(rig.log, QStringList({"go /onboarding?step=2", "setSize 720x560", "screens clampToScreen"}));
+    }
+
     void break_enterAndLeave_inExactOrder()
     {
         WindowRig rig;

@@ -63,7 +63,11 @@ T.RadioButton {
         Row {
             id: titleRow
             spacing: Theme.space.md
+            // Beside the title only while both fit the card; a longer language puts it below.
+            readonly property bool badgeFits: titleText.implicitWidth + spacing + besideBadge.implicitWidth
+                                              <= card.availableWidth
             Text {
+                id: titleText
                 anchors.verticalCenter: parent.verticalCenter
                 text: card.title
                 textFormat: Text.PlainText
@@ -72,8 +76,9 @@ T.RadioButton {
                 Behavior on color { ColorAnimation { duration: Theme.duration.normal } }
             }
             Badge {
+                id: besideBadge
                 anchors.verticalCenter: parent.verticalCenter
-                visible: card.badge.length > 0 && !card.badgeBelow
+                visible: card.badge.length > 0 && !card.badgeBelow && titleRow.badgeFits
                 ink: card.ink
                 label: card.badge
             }
@@ -88,7 +93,7 @@ T.RadioButton {
             Behavior on color { ColorAnimation { duration: Theme.duration.normal } }
         }
         Item {
-            visible: card.badge.length > 0 && card.badgeBelow
+            visible: card.badge.length > 0 && (card.badgeBelow || !titleRow.badgeFits)
             width: parent.width
             height: belowBadge.implicitHeight + Theme.space.sm
             Badge {

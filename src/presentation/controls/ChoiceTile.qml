@@ -58,7 +58,7 @@ T.RadioButton {
             horizontalAlignment: Text.AlignHCenter
             text: tile.mainLabel
             textFormat: Text.PlainText
-            elide: Text.ElideRight
+            wrapMode: Text.WordWrap
             font: Theme.titleFont
             color: tile.ink
         }
@@ -68,7 +68,7 @@ T.RadioButton {
             horizontalAlignment: Text.AlignHCenter
             text: tile.smallLabel
             textFormat: Text.PlainText
-            elide: Text.ElideRight
+            wrapMode: Text.WordWrap
             font: Theme.captionFont
             color: tile.ink
         }

@@ -36,6 +36,10 @@ T.Button {
         color: control.enabled ? Theme.onAccent : control.faded(Theme.onAccent)
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+        // A long translation takes a second line; beyond it the label ends in
+        // "…" and the tool tip shows it whole.
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
         elide: Text.ElideRight
     }
     background: Rectangle {

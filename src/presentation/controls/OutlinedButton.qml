@@ -32,6 +32,10 @@ T.Button {
         color: Theme.text
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+        // A long translation takes a second line; beyond it the label ends in
+        // "…" and the tool tip shows it whole.
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
         elide: Text.ElideRight
     }
     background: Rectangle {

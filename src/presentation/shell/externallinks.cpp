@@ -42,7 +42,7 @@ QString ExternalLinks::shareSite(std::optional<QRect> anchor)
 {
     Q_UNUSED(anchor);
     m_copy(m_siteUrl.toString());
-    return QString::fromLatin1(copiedNote);
+    return QCoreApplication::translate("ExternalLinks", copiedNote);
 }
 
 } // namespace nubo

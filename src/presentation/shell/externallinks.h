@@ -27,7 +27,7 @@ public:
     /// without a share sheet. Returns the note to show where the menu was.
     QString shareSite(std::optional<QRect> anchor);
 
-    static constexpr const char *copiedNote = "Link copied";
+    static constexpr const char *copiedNote = QT_TRANSLATE_NOOP("ExternalLinks", "Link copied");
 
 private:
     QUrl m_siteUrl;

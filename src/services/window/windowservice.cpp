@@ -424,7 +424,9 @@ Status WindowService::resizeForState(bool recenter)
     }
     if (mainMode())
         NUBO_TRY(setWindowMode(false));
-    return m_window.setSize(sizeFor(p));
+    NUBO_TRY(m_window.setSize(sizeFor(p)));
+    // A popover taller than a small or scaled display would lose its bottom.
+    return callScreens(&ScreensGateway::clampToScreen, channelmethod::clampToScreen);
 }
 
 // --- the break ---

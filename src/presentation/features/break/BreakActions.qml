@@ -101,7 +101,7 @@ Item {
                         font.pixelSize: Theme.fontSize.caption
                         font.bold: true
                         color: Theme.text
-                        elide: Text.ElideRight
+                        wrapMode: Text.WordWrap
                     }
                 }
                 Rectangle {

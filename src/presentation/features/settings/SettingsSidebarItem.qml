@@ -24,12 +24,16 @@ T.AbstractButton {
     Keys.onEnterPressed: item.clicked()
 
     contentItem: Text {
+        id: label
         text: item.text
         textFormat: Text.PlainText
         font.family: Theme.bodyFont.family
         font.pixelSize: Theme.fontSize.body
         font.weight: item.selected ? Font.Bold : Font.Medium
         color: Theme.text
+        // A long pane name takes a second line, then ends in "…" with the tool tip.
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
         elide: Text.ElideRight
         verticalAlignment: Text.AlignVCenter
     }
@@ -38,5 +42,10 @@ T.AbstractButton {
         color: item.selected ? Theme.surface : item.hovered ? Qt.alpha(Theme.surface, 0.5) : "transparent"
         border.width: item.visualFocus ? Theme.control.focusRing : 0
         border.color: Theme.text
+    }
+
+    HoverToolTip {
+        text: item.text
+        visible: label.truncated && (item.hovered || item.visualFocus) && !item.down
     }
 }

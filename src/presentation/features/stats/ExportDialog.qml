@@ -152,6 +152,15 @@ FocusScope {
                         font: Theme.bodyBoldFont
                         color: Theme.text
                         elide: Text.ElideMiddle
+
+                        // A long path shows whole under the pointer.
+                        HoverHandler {
+                            id: destinationHover
+                        }
+                        HoverToolTip {
+                            text: parent.text
+                            visible: parent.truncated && destinationHover.hovered
+                        }
                     }
                 }
                 OutlinedButton {

@@ -1,7 +1,8 @@
 import QtQuick
 import Nubo
 
-// One of today's figures: a large value over a small muted caption.
+// One of today's figures: a large value over a small muted caption; both wrap
+// rather than lose words in a longer language.
 Rectangle {
     id: card
 
@@ -32,7 +33,7 @@ Rectangle {
             textFormat: Text.PlainText
             font: Theme.displayFont
             color: Theme.text
-            elide: Text.ElideRight
+            wrapMode: Text.WordWrap
         }
         Text {
             width: parent.width
@@ -41,7 +42,7 @@ Rectangle {
             textFormat: Text.PlainText
             font: Theme.captionFont
             color: Theme.textMuted
-            elide: Text.ElideRight
+            wrapMode: Text.WordWrap
         }
     }
 }

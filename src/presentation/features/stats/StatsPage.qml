@@ -68,28 +68,39 @@ Rectangle {
                     width: parent.width
                     spacing: Theme.space.lg
                     readonly property real cardWidth: (width - 3 * spacing) / 4
+                    // A caption that wraps makes its card taller: the four stay level.
+                    readonly property real cardHeight: Math.max(breaksCard.implicitHeight, focusCard.implicitHeight,
+                                                                streakCard.implicitHeight, skipsCard.implicitHeight)
 
                     StatCard {
+                        id: breaksCard
                         objectName: "breaksCard"
                         width: cards.cardWidth
+                        height: cards.cardHeight
                         value: vm.screen.breaksToday
                         caption: qsTr("Breaks today")
                     }
                     StatCard {
+                        id: focusCard
                         objectName: "focusCard"
                         width: cards.cardWidth
+                        height: cards.cardHeight
                         value: vm.screen.focusToday
                         caption: qsTr("Focus time today")
                     }
                     StatCard {
+                        id: streakCard
                         objectName: "streakCard"
                         width: cards.cardWidth
+                        height: cards.cardHeight
                         value: vm.screen.streak
                         caption: qsTr("Current streak")
                     }
                     StatCard {
+                        id: skipsCard
                         objectName: "skipsCard"
                         width: cards.cardWidth
+                        height: cards.cardHeight
                         value: vm.screen.skipsToday
                         caption: qsTr("Skips used today")
                     }

@@ -58,7 +58,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     font: Theme.bodyBoldFont
                     color: Theme.text
-                    elide: Text.ElideRight
+                    wrapMode: Text.WordWrap
                 }
                 Text {
                     objectName: "waterAmount"
@@ -67,7 +67,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     font: Theme.bodyFont
                     color: Theme.text
-                    elide: Text.ElideRight
+                    wrapMode: Text.WordWrap
                 }
                 Text {
                     objectName: "waterStreak"
@@ -76,7 +76,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     font: Theme.captionFont
                     color: Theme.textMuted
-                    elide: Text.ElideRight
+                    wrapMode: Text.WordWrap
                 }
             }
         }
@@ -88,7 +88,7 @@ Rectangle {
             textFormat: Text.PlainText
             font: Theme.captionFont
             color: Theme.textMuted
-            elide: Text.ElideRight
+            wrapMode: Text.WordWrap
         }
 
         Item {
@@ -105,7 +105,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 font: Theme.bodyFont
                 color: Theme.text
-                elide: Text.ElideRight
+                wrapMode: Text.WordWrap
             }
             TextButton {
                 id: undoButton

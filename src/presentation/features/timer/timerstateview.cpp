@@ -67,7 +67,7 @@ QString clockCaption(const TimerState &state)
                 return s.isBreakHeld() ? QCoreApplication::translate("TimerStateView", "break on hold")
                                        : QCoreApplication::translate("TimerStateView", "until your next break");
             },
-            [](const TimerPaused &) { return QStringLiteral("paused"); },
+            [](const TimerPaused &) { return QCoreApplication::translate("TimerStateView", "paused"); },
             [](const TimerIdlePaused &) {
                 return QCoreApplication::translate("TimerStateView", "paused, no activity");
             },
@@ -77,7 +77,7 @@ QString clockCaption(const TimerState &state)
             [](const TimerCatchUp &) { return QCoreApplication::translate("TimerStateView", "break waiting"); },
             [](const TimerOnBreak &) { return QCoreApplication::translate("TimerStateView", "stretch break"); },
             [](const TimerBreakComplete &) { return QCoreApplication::translate("TimerStateView", "nice stretch!"); },
-            [](const TimerSteppedAway &) { return QStringLiteral("away"); },
+            [](const TimerSteppedAway &) { return QCoreApplication::translate("TimerStateView", "away"); },
             [](const TimerWelcomeBack &) { return QCoreApplication::translate("TimerStateView", "welcome back"); },
             [](const TimerResting &) { return QCoreApplication::translate("TimerStateView", "outside working hours"); },
         },
