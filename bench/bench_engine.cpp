@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One engine tick runs every second all day: measure its cost in a working interval.
 #include "data/repositories/settingsrepository.h"
 #include "data/repositories/statsrecorder.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Preferences files that no version of Nubo writes but a user or a tool might:
 // many keys Nubo does not know, and a very long user name. Times the open of the
 // file and one settings load (the water and meeting services load every second).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What mirroring the break screen costs: the CPU time of one capture-and-send at
 // the host's 2880 × 1800 target (capture, conversion, the host's image and its
 // repaint of the cover), and the process's CPU share over a running break with

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What one frame of Nubo costs: advancing a character and painting it at the
 // sizes the screens use.
 

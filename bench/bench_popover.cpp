@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the open popover costs while the timer works: the process's CPU time over
 // a stretch of real ticking, with the window shown on the software scene graph.
 //

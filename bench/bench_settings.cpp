@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One settings save: the whole record set in memory, then preferences.json written
 // once (temporary file, write, fsync, rename). Beside it, the 23 single-key
 // rewrites a save used to cost. Results: docs/benchmarks.md.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The statistics window recomputes its whole snapshot on every refresh: measure
 // it over a year of history (365 day records, 2,000 break sessions, 2,500 drinks).
 // Two histories: every day at the water goal, so the hydration streak walks back

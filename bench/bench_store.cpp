@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Record store against SQLite doing the same work, in one run.
 // SQLite is set up as a user of a small database would: one table, WAL,
 // synchronous=NORMAL, one transaction per record. Results: docs/benchmarks.md.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Nubo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package's copyright file (machine-readable format 1.0) and
 # changelog, written at configure time from the tree's own licence facts: the
 # code's licence, .reuse/dep5's paragraphs, the AppStream metadata's CC0 and the

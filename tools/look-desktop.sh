@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Nubo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the look-* scripts: runs the calling script again on the private
 # desktop the end-to-end tests use (tests/e2e/desktop.py: Xvfb with two monitors,
 # trayer, its own session bus, everything ended on exit), with Nubo's XDG folders

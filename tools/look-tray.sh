@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Nubo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Looks at the tray item and the popover on a private X display with a tray host
 # and no window manager (tools/look-desktop.sh): runs nubo, then takes
 # screenshots of the start, the window hidden and opened again by left presses on

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Nubo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Looks at the water card on a private X display with a tray host and no window
 # manager (tools/look-desktop.sh): nubo_preview raises a water reminder with
 # Nubo put away, and the screenshot shows where the card sits; the log says

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Nubo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """What a running Nubo costs the machine, measured from outside.
 
 Starts the real nubo on a private Xvfb with two monitors, a window manager

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the desktop asks of a running Nubo goes through the tray menu's commands,
 // and only while the menu offers them.
 #include "app/application.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The service locator: one instance per lazy singleton, built on first use;
 // a new instance from every factory lookup.
 #include "core/servicelocator.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pseudo-locale: bracketed, accented, 40 % longer, and everything Qt or the
 // text format reads (placeholders, tags, entities, mnemonics, line breaks) kept.
 #include "app/pseudotranslator.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up: the first page follows onboarding, and the root view follows the
 // saved appearance without rebuilding for other saves.
 #include "app/application.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up steps 3, 4 and 7: the window service prepares the window, then the
 // tray item comes up, then the popover opens on its first page.
 #include "app/application.h"

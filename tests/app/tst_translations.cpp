@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The German catalogue as the start-up loads it: texts of each kind (a plain label, a
 // plural, a format with arguments, a catalogue table, texts made by core code) come out
 // German, and names the code compares stay as they are.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The building blocks every service stands on: broadcasts, state holders, host
 // channels, local date-times, enum names and handing freed memory back.
 #include "core/appearance.h"

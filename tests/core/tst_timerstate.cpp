@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The timer's states compare by member and fields, and derive what readers need.
 #include "core/timerstate.h"
 

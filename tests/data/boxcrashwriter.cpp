@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes to two boxes as fast as it can until it is killed, printing each write
 // once it has returned: "s <key>" for an appended record, "d <n>" for a rewrite of
 // one day key (which compacts that box every 62 writes).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The exercise catalogue and how a break's exercises are picked.
 #include "data/repositories/exerciserepository.h"
 #include "support/fakepreferencesstore.h"

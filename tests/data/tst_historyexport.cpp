@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The history export: what it writes reads back as what the store holds, it
 // reads a store another Nubo holds without waiting or changing it, and it never
 // writes over a file unasked.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings record: defaults, lenient loading, normalised saving, and the JSON
 // preferences file it lives in.
 #include "data/repositories/settingsrepository.h"

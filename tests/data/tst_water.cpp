@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The water log: drinks, undo, skipped reminders, totals and the goal streak.
 #include "boxstore/box.h"
 #include "data/repositories/waterrepository.h"

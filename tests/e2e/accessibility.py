@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Nubo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The real nubo as a screen reader meets it: on the private desktop, with the
 accessibility bus of at-spi2-core on the private session bus, pyatspi lists the
 accessible trees of onboarding (a fresh home), the popover's timer page, the

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Nubo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A private desktop for driving the real nubo from outside.
 
 Xvfb with two monitors (LEFT 1920x1080 at 0,0 and RIGHT 1280x1024 at 1920,0),

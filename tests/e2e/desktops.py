@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Nubo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The break on the desktops people run: the real nubo on a private two-monitor
 session with a given window manager and panel, a break taken over D-Bus, and what
 the user would see checked from outside.

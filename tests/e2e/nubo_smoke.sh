@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Nubo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts the real nubo on the test display and checks that its one window opens
 # on the right first page and that it quits cleanly on SIGTERM.
 # Usage: nubo_smoke.sh <path to nubo>

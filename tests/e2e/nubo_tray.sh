@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Nubo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real nubo on the test display, without and then with a tray host: without
 # one it says so and its window keeps a task-bar entry; with one the window is a
 # tool window (no task-bar entry) and the tray holds Nubo's icon. The popover on

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Nubo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """End-to-end scenarios: the real nubo on a private two-monitor desktop, driven
 from outside and checked by what a user would see and the files it writes.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary bytes to the box reader (as raw frames and as real box files
 // opened through the store), to the record readers and to the preferences file
 // reader. Every input must end in a value or an error, never a crash, a hang or a

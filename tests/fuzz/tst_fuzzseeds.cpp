@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every seed of the fuzz target through the target's own steps, in the normal
 // build: the hostile files kept there (deep nesting, many keys, a long name,
 // counters at their limit, damaged frames) end in a value or an error.

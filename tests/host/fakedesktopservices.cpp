@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Stand-ins for desktop services, on the session bus it is given (a test's
 // private bus): the idle monitors, the login manager's sleep announcement and
 // the time-date service's zone announcement.

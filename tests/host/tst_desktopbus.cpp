@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The host's ears on the desktop, against stand-in services on a private bus:
 // where idle time comes from in X11 and Wayland sessions, the wake-up after a
 // suspend, and a change of time zone while running.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The front window watch against an X server of its own: the test plays the
 // window manager, setting the root's active window and the windows' states, and
 // the watch follows by their events alone.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The host's channel handlers against the real facilities this machine offers:
 // an X server for idle time, a private sound server for the microphone and the
 // chime, a fixture process tree for the camera, a private autostart folder.

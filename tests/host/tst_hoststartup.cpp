@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up failures are seen: one line on stderr and a small error dialog, then
 // exit status 1; without any display, one line and exit status 1, never an abort.
 #include "host/startupfailure.h"

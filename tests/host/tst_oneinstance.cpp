@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One Nubo per session and per data folder: a second launch hands over to the
 // first over D-Bus and leaves without touching the files; a Nubo that finds the
 // data folder held waits for it in one logged line, reads the preferences only

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The screens channel on several displays (offscreen, four screens from
 // screens.json): covers, the mirror image and clip, the seek rule, clamping.
 #include "host/channels/coverwindow.h"

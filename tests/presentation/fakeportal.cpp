@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A stand-in for the desktop portal's settings interface on the session bus:
 // answers color-scheme with the value given on the command line and announces
 // each new value read from standard input.

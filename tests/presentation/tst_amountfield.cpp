@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The typed water amount shared by the water card and the settings: its
 // checking, and the AmountField on screen.
 #include "presentation/common/amountinput.h"

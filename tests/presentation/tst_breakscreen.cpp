@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The break screen: canvas scale, what each mode offers, the two-tap emergency
 // skip, the completion countdown, and the page itself with its mirror.
 #include "app/application.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The break screen's controller: segments, progress, and the ways a break ends.
 #include "presentation/features/break/breaksessioncontroller.h"
 #include "support/breakrig.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The heads-up, catch-up and welcome-back cards: their view models over the real
 // engine, window service and prompt tracker, the warning chains and their
 // picker, and the pages themselves in the application's window.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Exercise media and the break screen mirror: finding and fitting strips, the
 // clip views' claim on the mirror slot, and the mirror's capture and back-off.
 #include "core/hostchannels.h"

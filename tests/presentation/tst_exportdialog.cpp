@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The statistics window's export: the dialog's view model (formats, places,
 // replacing only after a second press) and the dialog on the real page.
 #include "app/application.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The smart-pausing pane's full-screen hold: the switch, the apps with a rule of
 // their own and the picker of running apps, over the real repository.
 #include "data/repositories/fullscreenholdrepository.h"

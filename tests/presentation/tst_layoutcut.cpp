@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every page and card in a long language: no text is cut, none runs out of its
 // box or its card, and in the pseudo-locale none is still in plain English (a
 // missed tr). Run once at scale 1 and once at QT_SCALE_FACTOR=2 on a 1920 × 1080

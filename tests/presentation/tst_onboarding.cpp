@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The first-run walk-through: its controller over the real settings, engine
 // and launch at login (through a fake host channel), and its view model.
 #include "app/application.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's line about what cannot be saved: told once per problem, gone when
 // saving works again, and shown over the popover's page.
 #include "data/boxfixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings controller over the real repository, meeting service and launch
 // at login (through a fake host channel), and the settings window's view model.
 #include "app/application.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The statistics window: the snapshot (week, month, water), its texts, the bar
 // chart's geometry, when it refreshes, and the page itself.
 #include "app/application.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tray item as a StatusNotifierItem, read over a private bus by a small panel
 // written for the test: it plays the watcher the item registers with, reads the
 // label, icon and menu as a panel would, and clicks entries.

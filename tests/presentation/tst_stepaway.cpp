@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The step-away page through its view model: the choices, custom minutes and
 // starting the time away.
 #include "presentation/features/step_away/stepawayviewmodel.h"

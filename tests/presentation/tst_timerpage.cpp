@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The timer popover through its view model, the summary under the timer, the
 // character's moments, the ring and the site links.
 #include "app/setupservicelocator.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the timer screen, the step-away screen and the character's moments show
 // for each situation.
 #include "core/stepawayinput.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The water card through its view model and on screen, raised by the real
 // water reminder.
 #include "app/application.h"

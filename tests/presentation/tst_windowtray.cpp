@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real window manager over a Qt Quick window and the real tray item's menu,
 // offscreen: sizes per page, flags per mode, prevented close, full-screen events,
 // and the menu built from the tray service's items.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The timer pane's working hours: the switch, typed times, adding and dropping
 // ranges and copying a day, over the real repository.
 #include "data/repositories/workinghoursrepository.h"

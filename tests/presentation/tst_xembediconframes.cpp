@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Tray icon frames drawn on the X server, read back from real windows on the
 // test's X display: composited over a ParentRelative background at depth 24,
 // copied at depth 32, and drawn again after Qt repaints its own widget.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Holding breaks for the application in front: the stored rules, the decision,
 // and the meeting status and engine following the host's reports.
 #include "core/hostchannels.h"

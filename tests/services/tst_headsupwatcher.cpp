@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Day parts and the heads-up watcher over the real engine: how a warning ends
 // decides whether the ignored count goes up, back to zero or stays.
 #include "enginerig.h"

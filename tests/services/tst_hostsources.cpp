@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The library's side of the host channels: what each source makes of the host's
 // replies, and launch at login changing only what differs.
 #include "core/hostchannels.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The prompt tracker: ignored counts per kind, kept across restarts.
 #include "data/sources/local/preferencesprovider.h"
 #include "services/prompttracker.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Idle pausing, call and do-not-disturb holds, and the break chime, each driven
 // by a fake host source and a real engine.
 #include "core/hostchannels.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tray service: title, menu key and menu for every state, the menu's
 // commands, the icon animation, refreshes on state, do-not-disturb and settings,
 // and a desktop without a tray.

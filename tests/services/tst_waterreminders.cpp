@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Water reminders: when the prompt goes up and down, driven second by second
 // with a fake clock, the real engine, the real meeting service on a fake camera,
 // and the real water log in a temporary folder.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window service with a fake window: the exact window operations for the
 // break, the popover toggle, cards and their restore, placement under the tray
 // icon, water prompts, onboarding, and its failure handling.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Working hours: the stored value, the week's arithmetic, and the engine resting
 // outside them on the wall clock (range ends, midnight, clock changes, sleep,
 // zone changes).

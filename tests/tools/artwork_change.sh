@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Nubo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The artwork check tolerates a stray pixel of rendering noise but fails on a
 # changed drawing. Usage: artwork_change.sh <nubo_artgen> <assets directory>
 set -u

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Nubo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into a throwaway prefix and checks that a desktop finds
 # Nubo there: the entry named for the bus name it activates, the bus's service
 # file, the icon in every hicolor size and the AppStream metadata.

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Nubo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Each layer includes only the layers below it (one include root, src/), no
 # screen includes another screen's folder, and the core depends on QtCore only.
 # Usage: layering.sh <src directory>

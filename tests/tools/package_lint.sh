@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Nubo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package from a build folder into a throwaway folder and
 # checks it as Debian would: lintian must report no error, and the package must
 # install under /usr with the D-Bus service file naming /usr/bin/nubo.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The preferences the preview tool starts a picture from, read back by the real
 // settings: text from the command line arrives as that text and cannot add or
 // change other fields.

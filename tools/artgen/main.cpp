@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws Nubo's artwork from the pixel descriptions in this folder and writes the
 // PNGs the app ships: sprite sheets, tray icons and the application icon.
 //

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Nubo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Encodes the exercise clips from the frames nubo_artgen draws: VP9 in MP4,
 # 12 frames a second, small enough to ship (each well under 500 KB). VP9 because
 # the decoders scripts/setup installs (GStreamer's base and good plug-ins: qtdemux

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every styled control once, in both states where they have two (nubo_preview controls).
 import QtQuick
 import Nubo

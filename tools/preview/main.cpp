@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nubo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders Nubo's looks to PNG files without a desktop, for looking at them:
 //
 //   nubo_preview contact-sheet <out.png> [--size <px>]

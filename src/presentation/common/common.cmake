@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Nubo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # View pieces shared by several screens: the pixel character, the ring, the dots,
 # the typed water amount, the option cards, the break-mode picker, pills and
 # setting rows of settings and onboarding, and the choices they offer.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Nubo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Every styled control, on QtQuick.Templates.
 list(APPEND nubo_qml_files
   controls/ChoiceTile.qml

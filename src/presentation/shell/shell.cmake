@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Nubo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The root view, the window's frame and the site links.
 target_sources(nubo_presentation PRIVATE
   shell/approot.cpp shell/approot.h

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Nubo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Palette, type scale, tokens and the desktop's colour scheme.
 target_sources(nubo_presentation PRIVATE
   theme/appfonts.cpp theme/appfonts.h

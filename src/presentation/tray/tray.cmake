@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Nubo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The tray item: a StatusNotifierItem over D-Bus where the panel hosts one, else
 # QSystemTrayIcon (XEmbed).
 target_sources(nubo_presentation PRIVATE

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Nubo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The break screen, its exercise media and its mirror.
 target_sources(nubo_presentation PRIVATE
   features/break/breaksessioncontroller.cpp features/break/breaksessioncontroller.h

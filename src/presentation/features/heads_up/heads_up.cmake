@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Nubo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The heads-up card before a break, its warning chains and their picker.
 target_sources(nubo_presentation PRIVATE
   features/heads_up/headsupscreen.cpp features/heads_up/headsupscreen.h

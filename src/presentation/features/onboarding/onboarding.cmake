@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Nubo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The first-run walk-through.
 target_sources(nubo_presentation PRIVATE
   features/onboarding/onboardingcontroller.cpp features/onboarding/onboardingcontroller.h

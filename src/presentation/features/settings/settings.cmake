@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Nubo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The settings window: a sidebar of panes over the settings controller.
 target_sources(nubo_presentation PRIVATE
   features/settings/fullscreenholdscreen.h

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Nubo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The statistics window.
 target_sources(nubo_presentation PRIVATE
   features/stats/barchart.cpp features/stats/barchart.h

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Nubo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Step away for a while.
 target_sources(nubo_presentation PRIVATE
   features/step_away/stepawaycontroller.cpp features/step_away/stepawaycontroller.h

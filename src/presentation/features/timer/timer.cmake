@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Nubo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The timer popover.
 target_sources(nubo_presentation PRIVATE
   features/timer/delightlooks.cpp features/timer/delightlooks.h
