@@ -15,8 +15,9 @@ folders and the timer working, then reads /proc while it runs:
 
 For each: CPU seconds per minute (utime + stime, children included), the X
 server's CPU seconds per minute over the same time, context
-switches per second over all threads (voluntary + involuntary), RSS, PSS and
-USS from smaps_rollup at the first minute and at the end, and the slope of RSS
+switches per second over all threads (voluntary + involuntary, and the
+involuntary ones apart: preemptions, which follow the machine's load), the
+load average as each measurement begins and ends, RSS, PSS and USS from smaps_rollup at the first minute and at the end, and the slope of RSS
 over the run. --cycles N runs N work/break cycles of 1 + 2 minutes instead
 (a break lasts at least 2 minutes) and reads RSS, PSS and USS at one phase of
 each: --read-after seconds (20) after the break's full-screen window went away,
@@ -61,8 +62,9 @@ def cpu_seconds(pid):
 
 
 def context_switches(pid):
-    """Voluntary + involuntary switches over every thread, and per thread."""
-    total, per_thread = 0, {}
+    """Voluntary + involuntary switches over every thread, per thread, and the
+    involuntary ones alone (a thread preempted while it ran: the machine's load)."""
+    total, per_thread, involuntary = 0, {}, 0
     for tid in os.listdir(f"/proc/{pid}/task"):
         try:
             with open(f"/proc/{pid}/task/{tid}/status") as f:
@@ -75,9 +77,11 @@ def context_switches(pid):
         for line in text.splitlines():
             if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
                 n += int(line.split()[1])
+            if line.startswith("nonvoluntary_ctxt_switches"):
+                involuntary += int(line.split()[1])
         total += n
         per_thread[f"{name}/{tid}"] = n
-    return total, per_thread
+    return total, per_thread, involuntary
 
 
 def memory(pid):
@@ -122,6 +126,7 @@ def measure(pid, seconds, label, xserver=None):
     client costs the machine there too."""
     start_cpu, start_cs = cpu_seconds(pid), context_switches(pid)
     start_x = cpu_seconds(xserver) if xserver else 0.0
+    start_load = os.getloadavg()[0]
     start_t = time.monotonic()
     first_mem = memory(pid)
     rss = [(0.0, first_mem["rss"])]
@@ -137,6 +142,9 @@ def measure(pid, seconds, label, xserver=None):
         "seconds": round(elapsed, 1),
         "cpu_s_per_min": round(60 * (cpu_seconds(pid) - start_cpu) / elapsed, 4),
         "cs_per_s": round((end_cs[0] - start_cs[0]) / elapsed, 2),
+        "cs_involuntary_per_s": round((end_cs[2] - start_cs[2]) / elapsed, 2),
+        # The machine's one-minute load average as the measurement began and ended.
+        "load_average": [round(start_load, 2), round(os.getloadavg()[0], 2)],
         "xserver_cpu_s_per_min": round(60 * (cpu_seconds(xserver) - start_x) / elapsed, 4) if xserver else None,
         "busiest_threads_cs_per_s": {k: round(v, 2) for k, v in busiest},
         "mem_start_mb": {k: round(v, 1) for k, v in first_mem.items()},

@@ -27,6 +27,13 @@ void prepareProcess()
     // core), and the media threads of a break leave theirs fragmented and never
     // reused. Two are plenty for a program this quiet. Before any thread starts.
     mallopt(M_ARENA_MAX, 2);
+    // Blocks above the threshold (128 kB) are mapped afresh and unmapped when
+    // freed, so the break mirror's two window frames a second (8 MB each on a
+    // 1080p display) cost a page fault for every page they fill. From the heap
+    // they are reused; what stays free is given back after the break, with the
+    // trim that follows every break and hidden window.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
 #endif
 
     // The window service needs to place the window itself, which Wayland forbids.

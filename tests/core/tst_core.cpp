@@ -4,6 +4,7 @@
 // The building blocks every service stands on: broadcasts, state holders, host
 // channels, local date-times, enum names and handing freed memory back.
 #include "core/appearance.h"
+#include "core/beat.h"
 #include "core/breakmode.h"
 #include "core/broadcast.h"
 #include "core/freedmemory.h"
@@ -64,6 +65,25 @@ public:
 class TestCore : public QObject {
     Q_OBJECT
 private slots:
+    // The wait to a timer's next beat: none on one, the rest of the period after.
+    void msUntilBeat_data()
+    {
+        QTest::addColumn<qint64>("now");
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<int>("wait");
+        QTest::newRow("on a beat") << qint64(10000) << 125 << 0;
+        QTest::newRow("just after") << qint64(10001) << 125 << 124;
+        QTest::newRow("just before") << qint64(10249) << 250 << 1;
+        QTest::newRow("no interval") << qint64(10001) << 0 << 0;
+    }
+    void msUntilBeat()
+    {
+        QFETCH(qint64, now);
+        QFETCH(int, interval);
+        QFETCH(int, wait);
+        QCOMPARE(nubo::msUntilBeat(now, interval), wait);
+    }
+
     void storedNames_readBackToTheirMember()
     {
         checkStoredNames<Appearance>(appearanceNames, appearanceName, appearanceFromName,

@@ -10,12 +10,14 @@
 #include "data/repositories/settingsrepository.h"
 #include "data/repositories/statsrepository.h"
 #include "data/sources/local/statsdatabase.h"
+#include "imagediff/imagediff.h"
 #include "presentation/features/break/breaksessionviewmodel.h"
 #include "services/greeter.h"
 #include "services/timerengine.h"
 #include "support/breakrig.h"
 
 #include <QFile>
+#include <QPainter>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -366,9 +368,41 @@ private slots:
         f.close();
         HostChannels channels;
         QList<QVariantMap> sent;
+        // What a host would show, put together from whole images and patches, and
+        // the window's own frame at that moment, smoothly scaled to the same size.
+        QQuickWindow *shownWindow = nullptr;
+        QImage hostImage;
+        QImage windowImage;
         channels.setHandler(channel::screens, [&](const QString &method, const QVariantMap &args) {
             if (method == u"updateMirror") {
                 sent.append(args);
+                const int w = int(args.value("width").toLongLong());
+                const int h = int(args.value("height").toLongLong());
+                const QByteArray pixels = args.value("pixels").toByteArray();
+                const auto rgba = [&](qsizetype offset, int rw, int rh) {
+                    return QImage(reinterpret_cast<const uchar *>(pixels.constData()) + offset, rw, rh, rw * 4,
+                                  QImage::Format_RGBA8888_Premultiplied)
+                        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                };
+                if (!args.contains("changed")) {
+                    hostImage = rgba(0, w, h);
+                } else {
+                    qsizetype offset = 0;
+                    QPainter painter(&hostImage);
+                    painter.setCompositionMode(QPainter::CompositionMode_Source);
+                    for (const QVariant &v : args.value("changed").toList()) {
+                        const QVariantMap r = v.toMap();
+                        const int rw = int(r.value("width").toLongLong());
+                        const int rh = int(r.value("height").toLongLong());
+                        painter.drawImage(QPoint(int(r.value("x").toLongLong()), int(r.value("y").toLongLong())),
+                                          rgba(offset, rw, rh));
+                        offset += qsizetype(rw) * rh * 4;
+                    }
+                }
+                if (shownWindow)
+                    windowImage = shownWindow->grabWindow()
+                                      .convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                                      .scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
                 return ChannelReply::success(
                     QVariantMap{{"shown", true}, {"width", qint64(640)}, {"height", qint64(400)}});
             }
@@ -388,6 +422,7 @@ private slots:
         window->resize(1280, 800);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
+        shownWindow = window;
         auto *page = window->property("page").value<QQuickItem *>();
         QVERIFY(page);
         QTRY_VERIFY(page->findChild<QQuickItem *>(QStringLiteral("segmentCountdown")));
@@ -408,6 +443,14 @@ private slots:
         const QVariantMap ground = sent[0].value("ground").toMap();
         QVERIFY(ground.value("height").toDouble() > 0 && ground.value("height").toDouble() < 0.1);
         QVERIFY(ground.value("colour").toLongLong() != sent[0].value("background").toLongLong());
+
+        // Later captures send only what changed; put together, they show what the
+        // window shows (the strip moves three times a second, the countdown once).
+        QTRY_VERIFY_WITH_TIMEOUT(sent.size() >= 6, 8000);
+        QVERIFY(std::any_of(sent.begin() + 2, sent.end(), [](const QVariantMap &m) { return m.contains("changed"); }));
+        const imagediff::Difference d = imagediff::compare(hostImage, windowImage);
+        QVERIFY2(!d.sizeDiffers && d.pixels <= imagediff::allowedPixels,
+                 qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(d.pixels).arg(d.largest)));
         window->hide();
     }
 };

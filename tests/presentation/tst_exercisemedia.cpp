@@ -478,6 +478,82 @@ private slots:
         QCOMPARE(ScreenMirror::changedRects(before, after.copy(0, 0, 10, 10)), QList<QRect>{QRect(0, 0, 10, 10)});
     }
 
+    // The window's frame reduced to the host's size: patches give exactly what the
+    // whole reduction gives there, which is the average the smooth scale makes
+    // (a band of colour keeps its colour, an edge blends), at any ratio.
+    void reduceInto_data()
+    {
+        QTest::addColumn<QSize>("source");
+        QTest::addColumn<QRect>("from");
+        QTest::addColumn<QSize>("target");
+        QTest::newRow("two thirds") << QSize(300, 200) << QRect(0, 0, 300, 200) << QSize(200, 133);
+        QTest::newRow("half, of a part") << QSize(320, 220) << QRect(10, 20, 300, 200) << QSize(150, 100);
+        QTest::newRow("a quarter (scale 2 to 0.5)") << QSize(400, 240) << QRect(0, 0, 400, 240) << QSize(100, 60);
+        QTest::newRow("the same size copies") << QSize(120, 90) << QRect(10, 5, 100, 80) << QSize(100, 80);
+    }
+    void reduceInto()
+    {
+        QFETCH(QSize, source);
+        QFETCH(QRect, from);
+        QFETCH(QSize, target);
+        QImage image(source, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        {
+            QPainter p(&image);
+            p.fillRect(QRect(from.topLeft() + QPoint(30, 20), QSize(90, 60)), QColor(30, 60, 200));
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setBrush(QColor(250, 160, 20, 180));
+            p.drawEllipse(QRect(from.topLeft() + QPoint(from.width() * 2 / 3, 10), QSize(70, 90)));
+        }
+        QImage whole(target, QImage::Format_ARGB32_Premultiplied);
+        ScreenMirror::reduceInto(image, from, whole, whole.rect());
+        const QImage smooth = image.copy(from).scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const imagediff::Difference d = imagediff::compare(whole, smooth, 40);
+        QVERIFY2(d.pixels <= target.width() + target.height(), qPrintable(QString::number(d.pixels)));
+        // Inside the band, well away from its edges, the band's own colour.
+        const double sx = double(target.width()) / from.width();
+        const double sy = double(target.height()) / from.height();
+        QCOMPARE(QColor(whole.pixel(int(40 * sx), int(50 * sy))), QColor(30, 60, 200));
+        if (from.size() == target)
+            QCOMPARE(whole, image.copy(from));
+
+        // Patches, where a change in the source would send the mirror, over a stale image.
+        QImage patched(target, QImage::Format_ARGB32_Premultiplied);
+        patched.fill(Qt::black);
+        for (int y = from.top(); y < from.bottom(); y += 37)
+            for (int x = from.left(); x < from.right(); x += 41) {
+                const QRect changed = QRect(x, y, 41, 37).intersected(from);
+                ScreenMirror::reduceInto(image, from, patched, ScreenMirror::reducedArea(changed, from, target));
+            }
+        QCOMPARE(patched, whole);
+    }
+
+    // The target pixels that read a changed source area: every one whose share of
+    // the source touches it, none beyond, within the target.
+    void reducedArea_data()
+    {
+        QTest::addColumn<QRect>("changed");
+        QTest::addColumn<QRect>("from");
+        QTest::addColumn<QSize>("target");
+        QTest::addColumn<QRect>("area");
+        QTest::newRow("halves, aligned") << QRect(4, 6, 4, 2) << QRect(0, 0, 100, 100) << QSize(50, 50)
+                                         << QRect(2, 3, 2, 1);
+        QTest::newRow("halves, straddling")
+            << QRect(5, 5, 1, 1) << QRect(0, 0, 100, 100) << QSize(50, 50) << QRect(2, 2, 1, 1);
+        QTest::newRow("two thirds, a pixel read by two")
+            << QRect(1, 1, 1, 1) << QRect(0, 0, 300, 300) << QSize(200, 200) << QRect(0, 0, 2, 2);
+        QTest::newRow("offset part, at the far edge")
+            << QRect(308, 218, 2, 2) << QRect(10, 20, 300, 200) << QSize(150, 100) << QRect(149, 99, 1, 1);
+    }
+    void reducedArea()
+    {
+        QFETCH(QRect, changed);
+        QFETCH(QRect, from);
+        QFETCH(QSize, target);
+        QFETCH(QRect, area);
+        QCOMPARE(ScreenMirror::reducedArea(changed, from, target), area);
+    }
+
     void videoInfo_fractionsOfTheBoundary()
     {
         // A boundary of 1000 × 500 with the clip box 200 × 100 at (100, 50),

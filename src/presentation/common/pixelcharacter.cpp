@@ -3,6 +3,7 @@
 
 #include "presentation/common/pixelcharacter.h"
 
+#include "core/beat.h"
 #include "presentation/log.h"
 #include "presentation/theme/theme.h"
 
@@ -107,8 +108,8 @@ PixelCharacter::PixelCharacter(QQuickItem *parent) : QQuickItem(parent), m_timer
     setAntialiasing(false);
     setSmooth(false);
     setImplicitSize(m_side, m_side);
-    // A few milliseconds either way do not show; a coarse timer may share its
-    // wake-up with the tray's frames and the engine's tick.
+    // A few milliseconds either way do not show; a coarse timer started on its
+    // beat shares its wake-ups with the tray's frames and the engine's tick.
     m_timer.setTimerType(Qt::CoarseTimer);
     connect(&m_timer, &QTimer::timeout, this, &PixelCharacter::advance);
     // Made inside a window already: the scene change came before this class was.
@@ -273,7 +274,7 @@ void PixelCharacter::updateTimer()
     }
     if (!m_timer.isActive() || m_timer.interval() != *interval) {
         m_timer.setInterval(*interval);
-        m_timer.start();
+        startOnBeat(m_timer);
     }
 }
 

@@ -61,6 +61,7 @@ Item {
                     placeholderAnimation: exercise.model.screen.placeholderAnimation
                     mirrorSlot: exercise.mirrorSlot
                     radius: card.radius
+                    backdrop: card.color
                     }
                 }
                 Rectangle {

@@ -14,10 +14,16 @@ Item {
     property string placeholderAnimation: "cheering"
     property MirroredVideoSlot mirrorSlot
     property real radius: Theme.radius.xxl
+    // The card's colour under the strip: painted opaque on it, a frame step
+    // redraws only the frame's box and nothing beneath it.
+    property color backdrop: "transparent"
 
     ExerciseFrames {
         id: frames
-        anchors.fill: parent
+        anchors.centerIn: parent
+        width: Math.min(parent.width, implicitWidth)
+        height: Math.min(parent.height, implicitHeight)
+        fillColor: media.backdrop
         exerciseId: media.exerciseId
         visible: !showFallback
     }

@@ -20,6 +20,9 @@ ExerciseFrames::ExerciseFrames(QQuickItem *parent) : QQuickPaintedItem(parent)
     m_timer.setInterval(1000 / framesPerSecond);
     connect(&m_timer, &QTimer::timeout, this, &ExerciseFrames::advance);
     setImplicitSize(boxSide, boxSide);
+    // On an opaque fill nothing under the item needs drawing when a frame changes.
+    connect(this, &QQuickPaintedItem::fillColorChanged, this,
+            [this] { setOpaquePainting(fillColor().isValid() && fillColor().alpha() == 255); });
 }
 
 ExerciseFrames::~ExerciseFrames()

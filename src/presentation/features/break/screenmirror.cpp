@@ -6,6 +6,7 @@
 #include "core/servicelocator.h"
 
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 
 #include <algorithm>
 #include <bit>
@@ -70,6 +71,16 @@ void ScreenMirror::send()
         return;
     const double scale = m_sender->captureScale(size());
     const QSize target(std::max(1, int(std::lround(width() * scale))), std::max(1, int(std::lround(height() * scale))));
+    // The software scene graph hands out the frame the window has drawn (after
+    // drawing what changed since, as it would have anyway); rendering the page
+    // again at the host's size would draw every item twice a second. Only a
+    // host that needs more pixels than the window has gets the page rendered.
+    const auto *renderer = window()->rendererInterface();
+    if (renderer && renderer->graphicsApi() == QSGRendererInterface::Software
+        && scale <= window()->effectiveDevicePixelRatio() + 1e-9 && captureFrame(target)) {
+        return;
+    }
+    m_frame = QImage();
     m_grab = grabToImage(target);
     if (!m_grab) {
         m_sender->abandon();
@@ -86,10 +97,54 @@ void ScreenMirror::deliver()
         m_sender->abandon();
         return;
     }
-    const QVariant video = videoInfo(m_slot ? m_slot->current() : std::nullopt, this);
     std::optional<QList<QRect>> changed;
     if (!m_shown.isNull() && m_shown.size() == image.size() && m_shown.format() == image.format())
         changed = changedRects(m_shown, image);
+    post(image, changed);
+}
+
+bool ScreenMirror::captureFrame(QSize target)
+{
+    QImage frame = window()->grabWindow();
+    if (frame.format() != QImage::Format_ARGB32_Premultiplied && frame.format() != QImage::Format_RGB32)
+        frame = frame.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const qreal dpr = window()->effectiveDevicePixelRatio();
+    const QRectF inScene = mapRectToScene(QRectF(0, 0, width(), height()));
+    const QRect area = QRectF(inScene.topLeft() * dpr, inScene.size() * dpr).toAlignedRect().intersected(frame.rect());
+    // Part of the page off the window: only rendering it shows the rest.
+    if (frame.isNull() || area.width() < target.width() || area.height() < target.height()) {
+        m_frame = QImage();
+        return false;
+    }
+    std::optional<QList<QRect>> changed;
+    if (!m_shown.isNull() && m_shown.size() == target && m_frame.size() == frame.size() && m_frameArea == area
+        && m_frame.format() == frame.format()) {
+        // Compared at the window's own pixels; what changed there is reduced again.
+        QList<QRect> reduced;
+        for (const QRect &r : changedRects(m_frame, frame)) {
+            const QRect inArea = r.intersected(area);
+            if (inArea.isEmpty())
+                continue;
+            const QRect out = reducedArea(inArea, area, target);
+            reduceInto(frame, area, m_shown, out);
+            reduced.append(out);
+        }
+        changed = reduced;
+    } else {
+        m_shown = QImage(target, QImage::Format_ARGB32_Premultiplied);
+        reduceInto(frame, area, m_shown, m_shown.rect());
+    }
+    m_frame = frame;
+    m_frameArea = area;
+    post(m_shown, changed);
+    if (m_shown.isNull())
+        m_frame = QImage();
+    return true;
+}
+
+void ScreenMirror::post(const QImage &image, const std::optional<QList<QRect>> &changed)
+{
+    const QVariant video = videoInfo(m_slot ? m_slot->current() : std::nullopt, this);
     // Nothing moved: the host keeps what it shows. A playing clip still reports
     // where it is, so the host's copy stays in step.
     if (changed && changed->isEmpty() && video.isNull()) {
@@ -105,6 +160,7 @@ void ScreenMirror::deliver()
         bytes = rgbaBytes(image);
         if (bytes.isEmpty()) {
             m_sender->abandon();
+            m_shown = QImage();
             return;
         }
     }
@@ -174,6 +230,113 @@ QList<QRect> ScreenMirror::changedRects(const QImage &before, const QImage &afte
         return a.top() != b.top() ? a.top() < b.top() : a.left() < b.left();
     });
     return out;
+}
+
+namespace {
+
+// How one axis of a reduction reads its source: for each target pixel the
+// first source pixel it covers and the share of each one, in 1/256ths adding
+// up to 256.
+struct Spans {
+    std::vector<int> first;
+    std::vector<int> start; // into weights, one more entry than targets
+    std::vector<quint32> weights;
+};
+
+Spans spansFor(int sourceLength, int targetLength, int from, int to)
+{
+    Spans s;
+    const double step = double(sourceLength) / targetLength;
+    s.start.push_back(0);
+    for (int t = from; t < to; ++t) {
+        const double a = t * step;
+        const double b = std::min(double(sourceLength), (t + 1) * step);
+        const int first = std::min(sourceLength - 1, int(std::floor(a)));
+        const int last = std::max(first, std::min(sourceLength - 1, int(std::ceil(b)) - 1));
+        s.first.push_back(first);
+        quint32 total = 0;
+        for (int i = first; i <= last; ++i) {
+            const double cover = std::min(b, double(i + 1)) - std::max(a, double(i));
+            const auto w = quint32(std::lround(std::max(0.0, cover) / step * 256));
+            s.weights.push_back(w);
+            total += w;
+        }
+        // Rounding may leave the shares a little off 256: the largest takes it.
+        auto begin = s.weights.end() - (last - first + 1);
+        auto biggest = std::max_element(begin, s.weights.end());
+        *biggest = quint32(int(*biggest) + 256 - int(total));
+        s.start.push_back(int(s.weights.size()));
+    }
+    return s;
+}
+
+} // namespace
+
+QRect ScreenMirror::reducedArea(const QRect &changed, const QRect &from, QSize target)
+{
+    const double sx = double(from.width()) / target.width();
+    const double sy = double(from.height()) / target.height();
+    const int left = int(std::floor((changed.left() - from.left()) / sx));
+    const int top = int(std::floor((changed.top() - from.top()) / sy));
+    const int right = int(std::ceil((changed.right() + 1 - from.left()) / sx));
+    const int bottom = int(std::ceil((changed.bottom() + 1 - from.top()) / sy));
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)).intersected(QRect(QPoint(0, 0), target));
+}
+
+void ScreenMirror::reduceInto(const QImage &source, const QRect &from, QImage &target, const QRect &area)
+{
+    const QRect out = area.intersected(target.rect());
+    if (out.isEmpty() || from.isEmpty() || source.depth() != 32 || target.depth() != 32)
+        return;
+    if (from.size() == target.size()) {
+        // The same size: a plain copy of the rows.
+        for (int y = out.top(); y <= out.bottom(); ++y)
+            std::memcpy(target.scanLine(y) + out.left() * 4,
+                        source.constScanLine(from.top() + y) + (from.left() + out.left()) * 4, size_t(out.width()) * 4);
+        return;
+    }
+    const Spans xs = spansFor(from.width(), target.width(), out.left(), out.right() + 1);
+    const Spans ys = spansFor(from.height(), target.height(), out.top(), out.bottom() + 1);
+    // The source columns this area reads, summed down each column first.
+    const int firstColumn = xs.first.front();
+    const int lastColumn = xs.first.back() + (xs.start.back() - xs.start[xs.start.size() - 2]) - 1;
+    const int columns = lastColumn - firstColumn + 1;
+    std::vector<quint32> sums(size_t(columns) * 4);
+    for (int row = 0; row < out.height(); ++row) {
+        std::fill(sums.begin(), sums.end(), 0u);
+        const int wFirst = ys.start[row];
+        const int wCount = ys.start[row + 1] - wFirst;
+        for (int k = 0; k < wCount; ++k) {
+            const quint32 w = ys.weights[wFirst + k];
+            if (!w)
+                continue;
+            const auto *line = reinterpret_cast<const quint32 *>(source.constScanLine(from.top() + ys.first[row] + k))
+                               + from.left() + firstColumn;
+            quint32 *sum = sums.data();
+            for (int c = 0; c < columns; ++c, sum += 4) {
+                const quint32 p = line[c];
+                sum[0] += (p & 0xFF) * w;
+                sum[1] += ((p >> 8) & 0xFF) * w;
+                sum[2] += ((p >> 16) & 0xFF) * w;
+                sum[3] += (p >> 24) * w;
+            }
+        }
+        auto *dst = reinterpret_cast<quint32 *>(target.scanLine(out.top() + row)) + out.left();
+        for (int col = 0; col < out.width(); ++col) {
+            const int first = xs.start[col];
+            const int count = xs.start[col + 1] - first;
+            const quint32 *sum = sums.data() + size_t(xs.first[col] - firstColumn) * 4;
+            quint32 acc[4] = {1u << 15, 1u << 15, 1u << 15, 1u << 15};
+            for (int k = 0; k < count; ++k, sum += 4) {
+                const quint32 w = xs.weights[first + k];
+                acc[0] += sum[0] * w;
+                acc[1] += sum[1] * w;
+                acc[2] += sum[2] * w;
+                acc[3] += sum[3] * w;
+            }
+            dst[col] = (acc[0] >> 16) | ((acc[1] >> 16) << 8) | ((acc[2] >> 16) << 16) | ((acc[3] >> 16) << 24);
+        }
+    }
 }
 
 QByteArray ScreenMirror::rgbaBytes(const QImage &image)

@@ -20,7 +20,10 @@ namespace nubo {
 
 /// Wraps the break screen and, twice a second, sends its image and where its
 /// clip plays to the host, which shows them on the other displays. After the
-/// first image only the parts that changed go, and nothing when none did.
+/// first image only the parts that changed go, and nothing when none did. On
+/// the software scene graph the image is made from the frame the window has
+/// already drawn, reduced to the host's size where it changed; the page is
+/// rendered again only where the host needs more pixels than the window has.
 class ScreenMirror : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -48,6 +51,14 @@ public:
     /// format): changed tiles joined along each row of tiles, then runs of the
     /// same columns joined down; top to bottom, left to right.
     [[nodiscard]] static QList<QRect> changedRects(const QImage &before, const QImage &after);
+    /// Fills `area` of `target` with the part `from` of `source` reduced to
+    /// `target`'s whole size, each target pixel the average of the source pixels
+    /// it covers (32-bit images; `from` at least as large as `target`). Any area
+    /// gives the pixels the whole reduction would give there.
+    static void reduceInto(const QImage &source, const QRect &from, QImage &target, const QRect &area);
+    /// The target pixels whose average reads source pixels in `changed` (both
+    /// in `source`'s pixels, `changed` inside `from`).
+    [[nodiscard]] static QRect reducedArea(const QRect &changed, const QRect &from, QSize target);
 
     [[nodiscard]] MirroredVideoSlot *mirrorSlot() const { return m_slot; }
     void setMirrorSlot(MirroredVideoSlot *slot);
@@ -74,6 +85,10 @@ signals:
 
 private:
     void deliver();
+    /// One capture from the window's own frame, reduced to `target`; false
+    /// when the frame does not hold the whole page.
+    bool captureFrame(QSize target);
+    void post(const QImage &image, const std::optional<QList<QRect>> &changed);
 
     std::unique_ptr<MirrorSender> m_sender;
     QPointer<MirroredVideoSlot> m_slot;
@@ -84,6 +99,9 @@ private:
     QSharedPointer<QQuickItemGrabResult> m_grab;
     /// The last image the host showed, what the next one is compared with.
     QImage m_shown;
+    /// The window's frame that `m_shown` was made from, and the part of it.
+    QImage m_frame;
+    QRect m_frameArea;
 };
 
 } // namespace nubo
