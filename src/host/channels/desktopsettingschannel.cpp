@@ -3,19 +3,16 @@
 
 #include "host/channels/desktopsettingschannel.h"
 
-#include <QDBusArgument>
-#include <QDBusMessage>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "platform/portalsettings.h"
+
 namespace nubo::host {
 
 namespace {
-const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
-const QString settingsInterface = QStringLiteral("org.freedesktop.portal.Settings");
 const QString interfaceGroup = QStringLiteral("org.gnome.desktop.interface");
 const QString animationsKey = QStringLiteral("enable-animations");
 // Asked at start and when the desktop says it changed; never hold the start up for long.
@@ -24,20 +21,8 @@ constexpr int gsettingsTimeoutMs = 1000;
 
 std::optional<bool> readPortal(const QDBusConnection &bus)
 {
-    if (!bus.isConnected())
-        return std::nullopt;
-    // ReadOne is the current method; Read is what older portals offer.
-    for (const char *method : {"ReadOne", "Read"}) {
-        QDBusMessage msg =
-            QDBusMessage::createMethodCall(portalService, portalPath, settingsInterface, QLatin1String(method));
-        msg << interfaceGroup << animationsKey;
-        const QDBusMessage reply = bus.call(msg, QDBus::Block, portalTimeoutMs);
-        if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
-            return DesktopSettingsChannel::portalValue(reply.arguments().constFirst());
-        if (reply.errorName() != QLatin1String("org.freedesktop.DBus.Error.UnknownMethod"))
-            return std::nullopt;
-    }
-    return std::nullopt;
+    const auto value = platform::readPortalSetting(bus, interfaceGroup, animationsKey, portalTimeoutMs);
+    return value ? DesktopSettingsChannel::portalValue(*value) : std::nullopt;
 }
 
 std::optional<bool> readGSettings()
@@ -77,8 +62,9 @@ DesktopSettingsChannel::DesktopSettingsChannel(HostChannels &channels, const QDB
         parent)
 {
     if (bus.isConnected())
-        QDBusConnection(bus).connect(portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"),
-                                     this, SLOT(onSettingChanged(QString, QString, QDBusVariant)));
+        QDBusConnection(bus).connect(platform::portalService, platform::portalPath, platform::portalSettingsInterface,
+                                     QStringLiteral("SettingChanged"), this,
+                                     SLOT(onSettingChanged(QString, QString, QDBusVariant)));
 }
 
 DesktopSettingsChannel::DesktopSettingsChannel(HostChannels &channels, Sources sources, QObject *parent)
@@ -153,15 +139,7 @@ std::optional<bool> DesktopSettingsChannel::readGtkFiles(const QString &configHo
 
 std::optional<bool> DesktopSettingsChannel::portalValue(const QVariant &value)
 {
-    QVariant v = value;
-    for (int depth = 0; depth < 4; ++depth) {
-        if (v.metaType() == QMetaType::fromType<QDBusVariant>())
-            v = v.value<QDBusVariant>().variant();
-        else if (v.metaType() == QMetaType::fromType<QDBusArgument>())
-            v = qdbus_cast<QDBusVariant>(v.value<QDBusArgument>()).variant();
-        else
-            break;
-    }
+    const QVariant v = platform::unwrapPortalValue(value);
     if (v.typeId() != QMetaType::Bool)
         return std::nullopt;
     return v.toBool();
