@@ -100,6 +100,19 @@ struct Rig {
         for (int i = 0; i < n; ++i)
             engine().tick();
     }
+    // Starts the timer and lets time pass, a second a tick, until the water prompt shows.
+    bool waterPrompt()
+    {
+        auto &reminders = locator().get<WaterReminderService>();
+        engine().start();
+        for (int i = 0; i < 3600 && !reminders.isPromptShowing(); ++i) {
+            reminders.tick();
+            now = now + 1s;
+            uptime.awake += 1s;
+            uptime.sinceBoot += 1s;
+        }
+        return reminders.isPromptShowing();
+    }
     // Calls a method on the first object of the page of that class (a pane's own view model).
     template <typename... Args>
     bool callOn(const char *className, const char *method, Args... args)
@@ -247,26 +260,10 @@ std::vector<PageCase> pageCases()
                        r.engine().resumeFromIdle();
                        return true;
                    }});
-    out.push_back({"water", prefsWith(R"("water_enabled": true)"), [](Rig &r) {
-                       auto &reminders = r.locator().get<WaterReminderService>();
-                       r.engine().start();
-                       for (int i = 0; i < 3600 && !reminders.isPromptShowing(); ++i) {
-                           reminders.tick();
-                           r.now = r.now + 1s;
-                           r.uptime.awake += 1s;
-                           r.uptime.sinceBoot += 1s;
-                       }
-                       return reminders.isPromptShowing();
-                   }});
+    out.push_back({"water", prefsWith(R"("water_enabled": true)"), [](Rig &r) { return r.waterPrompt(); }});
     out.push_back({"water typed", prefsWith(R"("water_enabled": true)"), [](Rig &r) {
-                       auto &reminders = r.locator().get<WaterReminderService>();
-                       r.engine().start();
-                       for (int i = 0; i < 3600 && !reminders.isPromptShowing(); ++i) {
-                           reminders.tick();
-                           r.now = r.now + 1s;
-                           r.uptime.awake += 1s;
-                           r.uptime.sinceBoot += 1s;
-                       }
+                       if (!r.waterPrompt())
+                           return false;
                        QObject *vm = nullptr;
                        for (int i = 0; i < 200 && !((vm = r.model()) && vm->inherits("nubo::WaterCardViewModel")); ++i)
                            QTest::qWait(10);
