@@ -39,6 +39,18 @@ QScreen *screenNamed(const QString &name)
     return nullptr;
 }
 
+// The clip's place on the break screen, as fractions of the page.
+QVariantMap demoClip()
+{
+    return {{"asset", "assets/exercises/demo.mp4"},
+            {"x", 0.1},
+            {"y", 0.25},
+            {"width", 0.5},
+            {"height", 0.5},
+            {"radius", 0.01},
+            {"position", 0.0}};
+}
+
 } // namespace
 
 class TestScreenCovers : public QObject {
@@ -187,13 +199,7 @@ private slots:
     {
         placeAppOn("retina");
         m_screens->coverOtherScreens();
-        const QVariantMap video{{"asset", "assets/exercises/demo.mp4"},
-                                {"x", 0.1},
-                                {"y", 0.25},
-                                {"width", 0.5},
-                                {"height", 0.5},
-                                {"radius", 0.01},
-                                {"position", 0.0}};
+        const QVariantMap video = demoClip();
         const QVariantMap reply = mirror({{"pixels", solid(1280, 800, qRgba(255, 0, 0, 255))},
                                           {"width", 1280},
                                           {"height", 800},
@@ -303,13 +309,7 @@ private slots:
             px.replace(qsizetype(w) * (h - groundRows) * 4, ground.size(), ground);
             return px;
         };
-        const QVariantMap video{{"asset", "assets/exercises/demo.mp4"},
-                                {"x", 0.1},
-                                {"y", 0.25},
-                                {"width", 0.5},
-                                {"height", 0.5},
-                                {"radius", 0.01},
-                                {"position", 0.0}};
+        const QVariantMap video = demoClip();
         const QVariantMap ground{{"colour", 0x00FF00}, {"height", 0.1}};
         QCOMPARE(mirror({{"pixels", withGround(1600, 900, 90)},
                          {"width", 1600},
