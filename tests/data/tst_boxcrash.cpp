@@ -37,13 +37,18 @@ private slots:
             QProcess writer;
             writer.start(QStringLiteral(BOX_CRASH_WRITER), {dir.path()});
             QVERIFY(writer.waitForStarted());
+            // The delay counts from the first acknowledged write: a slow start
+            // (a sanitizer build, a loaded machine) must not eat the whole run.
+            QVERIFY2(writer.waitForReadyRead(30000), "the writer got going");
+            QByteArray output = writer.readAllStandardOutput();
             QTest::qWait(int(random.bounded(40, 400)));
             QCOMPARE(writer.state(), QProcess::Running);
             ::kill(pid_t(writer.processId()), SIGKILL);
             QVERIFY(writer.waitForFinished());
+            output += writer.readAllStandardOutput();
 
             qint64 lastSession = -1;
-            for (const QByteArray &line : writer.readAllStandardOutput().split('\n')) {
+            for (const QByteArray &line : output.split('\n')) {
                 if (line.startsWith("s "))
                     lastSession = line.mid(2).toLongLong();
                 else if (line.startsWith("d "))
@@ -67,7 +72,6 @@ private slots:
             const qint64 dayValue = day.value()->get("day").value_or("0").toLongLong();
             QVERIFY(dayValue >= acknowledgedDay && dayValue <= acknowledgedDay + 1);
             acknowledgedDay = dayValue;
-            QVERIFY2(s.autoIncrement() > 0 || run > 0, "the writer got going");
             recovered += int(log.lines().count(QStringLiteral("Recovering corrupted box.")));
             // A kill only ever tears the last write: nothing is ever set aside for it.
             QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*.damaged-*")}, QDir::Files), QStringList());
