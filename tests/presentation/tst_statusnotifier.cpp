@@ -178,6 +178,9 @@ class TestStatusNotifier : public QObject {
         QVERIFY(panel().connect(service, path, sniInterface, "NewToolTip", &l, SLOT(newToolTip())));
         QVERIFY(panel().connect(service, StatusNotifierMenuBarItem::menuPath, menuInterface, "LayoutUpdated", &l,
                                 SLOT(layoutUpdated(uint, int))));
+        // The match rules travel to the bus daemon on their own; a call on the same
+        // connection returns only after it has read them, so no signal slips past.
+        QVERIFY(panel().interface()->isServiceRegistered(service).value());
     }
 
     bool watcherUp() { return panel().registerService(StatusNotifierMenuBarItem::watcherService); }
