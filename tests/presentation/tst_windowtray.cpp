@@ -11,6 +11,9 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -287,6 +290,28 @@ private slots:
         manager.releaseHiddenSurface();
         QVERIFY(window.isVisible());
         QVERIFY(window.handle());
+    }
+
+    // What only the window's scripts held goes at once, not at the next collection.
+    void collectGarbage_freesWhatTheWindowsScriptsNoLongerReach()
+    {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nWindow {}", QUrl());
+        std::unique_ptr<QObject> root(component.create());
+        auto *window = qobject_cast<QQuickWindow *>(root.get());
+        QVERIFY2(window, qPrintable(component.errorString()));
+        QuickWindowManager manager;
+        QuickWindowManager without;
+        without.collectGarbage(); // no window yet: nothing to do
+        manager.setWindow(window);
+
+        QPointer<QObject> garbage = new QObject;
+        (void)engine.newQObject(garbage); // owned by the scripts, and no longer reached
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(garbage);
+        manager.collectGarbage();
+        QTRY_VERIFY(!garbage);
     }
 
     void window_withoutWindow_failsToInitialize()

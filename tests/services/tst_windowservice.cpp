@@ -206,8 +206,10 @@ private slots:
         QTRY_COMPARE(releases, 1);
         QTest::qWait(20);
         QCOMPARE(releases, 1);
-        // The break's backing store goes back with the heap, the window hidden.
+        // The break's backing store and its pages' script garbage go back with the
+        // heap, the window hidden.
         QCOMPARE(rig.window.surfaceReleases, 1);
+        QCOMPARE(rig.window.garbageCollections, 1);
 
         // Closing the popover releases what its page held.
         QVERIFY(rig.service.togglePopover(QRectF(1800, 0, 24, 24)).ok());

@@ -156,6 +156,8 @@ public:
     /// Not logged: it comes on a timer, after whatever a test compares.
     void releaseHiddenSurface() override { surfaceReleases += visible ? 0 : 1; }
     int surfaceReleases = 0;
+    void collectGarbage() override { ++garbageCollections; }
+    int garbageCollections = 0;
     [[nodiscard]] bool isVisible() const override { return visible && !minimized; }
     [[nodiscard]] bool isFocused() const override { return focused; }
     [[nodiscard]] bool isFullScreen() const override { return fullScreen; }

@@ -9,6 +9,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
@@ -376,6 +377,14 @@ void QuickWindowManager::releaseHiddenSurface()
     (void)m_window->grabWindow();
     m_window->destroy();
     m_window->resize(size);
+}
+
+void QuickWindowManager::collectGarbage()
+{
+    if (!m_window)
+        return;
+    if (QQmlEngine *engine = qmlEngine(m_window))
+        engine->collectGarbage();
 }
 
 Status QuickWindowManager::minimize()

@@ -52,6 +52,7 @@ public:
     Status focus() override;
     Status hide() override;
     void releaseHiddenSurface() override;
+    void collectGarbage() override;
     Status minimize() override;
     [[nodiscard]] bool isVisible() const override;
     [[nodiscard]] bool isFocused() const override;

@@ -64,6 +64,10 @@ public:
     /// Gives back what a hidden window keeps for drawing at the size it last showed
     /// (a full-screen break's backing store); it draws at its size again when shown.
     virtual void releaseHiddenSurface() {}
+    /// Frees what the window's scripts no longer reach (mostly the value copies a
+    /// page's bindings read), which would otherwise wait for a collection that a
+    /// closed popover may not bring for hours.
+    virtual void collectGarbage() {}
     /// Keeps the window in the task bar, out of the way.
     virtual Status minimize() = 0;
     /// Visible and not minimised.

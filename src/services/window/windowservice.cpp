@@ -53,6 +53,8 @@ WindowService::WindowService(TimerEngine &engine, AppRouter &router, SettingsRep
     m_releaseMemory.setSingleShot(true);
     setMemoryRelease(returnFreedMemory);
     connect(&m_releaseMemory, &QTimer::timeout, this, [this] {
+        // The collection first: what it frees goes back with the heap's trim.
+        m_window.collectGarbage();
         m_window.releaseHiddenSurface();
         m_release();
     });
