@@ -354,6 +354,10 @@ private slots:
         QVERIFY(!onBreak[0]->isEnabled());
         QVERIFY(!onBreak[11]->isEnabled());
         QVERIFY(!onBreak[6]->isChecked());
+        // The old "Step away" submenu goes with its entries; only the new one stays.
+        const QPointer<QMenu> oldSub = sub;
+        QTRY_VERIFY(!oldSub);
+        QCOMPARE(item.menu()->findChildren<QMenu *>().size(), 1);
 
         QVERIFY(item.setTitle("24:05").ok());
         QCOMPARE(item.icon()->toolTip(), "Nubo 24:05");

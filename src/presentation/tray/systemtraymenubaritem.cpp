@@ -137,6 +137,11 @@ Status SystemTrayMenuBarItem::setContextMenu(const std::vector<MenuItem> &items)
 {
     if (!m_menu)
         return Error{QStringLiteral("the tray item was removed")};
+    // clear() deletes the actions the menu owns but not the submenus it made (their
+    // entries belong to them), which would pile up with every rebuild. Later, not
+    // now: the rebuild may come from a click on one of their entries.
+    for (QMenu *sub : m_menu->findChildren<QMenu *>(Qt::FindDirectChildrenOnly))
+        sub->deleteLater();
     m_menu->clear();
     m_items.clear();
     addItems(m_menu.get(), items);
